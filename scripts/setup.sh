@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs the Debian packages and the locale that building and testing need.
+# As root it installs what is missing; otherwise it prints the one line to run.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libgl-dev
+  locales fonts-noto-cjk fonts-ipafont-gothic
+  xvfb xauth
+  clang-14 libclang-rt-14-dev
+  valgrind hyperfine
+  python3 python3-icalendar
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+
+have_locale() { locale -a 2>/dev/null | grep -qiE '^ja_JP\.utf-?8$'; }
+
+if [[ ${#missing[@]} -eq 0 ]] && have_locale; then
+  exit 0
+fi
+
+if [[ $(id -u) -ne 0 ]]; then
+  echo "Missing set-up. Run once as root:" >&2
+  line="apt-get update && apt-get install -y ${missing[*]:-locales}"
+  have_locale || line+=" && localedef -i ja_JP -f UTF-8 ja_JP.UTF-8"
+  echo "  sudo sh -c '$line'" >&2
+  exit 1
+fi
+
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+if ! have_locale; then
+  echo "Generating the ja_JP.UTF-8 locale"
+  localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+fi

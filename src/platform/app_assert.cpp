@@ -1,0 +1,32 @@
+#include "platform/app_assert.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace twnalo {
+namespace {
+
+void report_to_stderr(const std::string& text)
+{
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+AssertionReporter g_reporter = report_to_stderr;
+
+}  // namespace
+
+void SetAssertionReporter(AssertionReporter reporter)
+{
+    g_reporter = reporter ? reporter : report_to_stderr;
+}
+
+void AssertionFailed(const char* expression, const char* source, int line)
+{
+    g_reporter(std::string("Assertion failed: ") + expression + ", file " + source + ", line " +
+               std::to_string(line));
+    g_reporter("Abnormal program termination");
+    // No destructors, no atexit handlers: the program state is not to be trusted.
+    std::_Exit(3);
+}
+
+}  // namespace twnalo

@@ -1,0 +1,41 @@
+#include "platform/date.h"
+
+#include <cmath>
+
+#include "platform/exception.h"
+
+namespace twnalo {
+namespace {
+
+using namespace std::chrono;
+
+constexpr sys_days kEpoch = sys_days{1899y / December / 30};
+
+sys_days to_days(TDateTime date)
+{
+    return kEpoch + days{static_cast<days::rep>(std::floor(date))};
+}
+
+}  // namespace
+
+TDateTime EncodeDate(std::uint16_t y, std::uint16_t m, std::uint16_t d)
+{
+    const year_month_day ymd{year{y}, month{m}, day{d}};
+    // year{y} accepts up to 32767, so the upper bound is ours to enforce.
+    if (y < 1 || y > 9999 || !ymd.ok()) {
+        throw EConvertError("日付に変換できない値が渡されました");
+    }
+    return static_cast<TDateTime>((sys_days{ymd} - kEpoch).count());
+}
+
+int DayOfWeek(TDateTime date)
+{
+    return static_cast<int>(weekday{to_days(date)}.c_encoding()) + 1;
+}
+
+year_month_day DecodeDate(TDateTime date)
+{
+    return year_month_day{to_days(date)};
+}
+
+}  // namespace twnalo
