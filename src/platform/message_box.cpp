@@ -1,0 +1,56 @@
+#include "platform/message_box.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "platform/app_assert.h"
+
+namespace twnalo {
+namespace {
+
+void write_to_stderr(const std::string& text, const std::string&, std::uint32_t)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+}
+
+std::string& title()
+{
+    static std::string s;
+    return s;
+}
+
+MessageBoxHandler& handler()
+{
+    static MessageBoxHandler h = write_to_stderr;
+    return h;
+}
+
+}  // namespace
+
+void SetApplicationTitle(const std::string& new_title)
+{
+    title() = new_title;
+}
+
+const std::string& ApplicationTitle()
+{
+    return title();
+}
+
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler new_handler)
+{
+    if (!new_handler) {
+        new_handler = write_to_stderr;
+    }
+    return std::exchange(handler(), std::move(new_handler));
+}
+
+void ShowAppMessage(const char* pszMessage, std::uint32_t flags)
+{
+    TWNALO_ASSERT(pszMessage != NULL);
+    handler()(pszMessage, title(), flags);
+}
+
+}  // namespace twnalo

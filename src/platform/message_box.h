@@ -1,0 +1,37 @@
+#pragma once
+// The program's message box and the application title that captions it.
+//
+// The box itself is one replaceable handler, so that the same call shows a
+// modal dialog in the window program, a line on standard error in the
+// command-line tool, and a record in tests.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace twnalo {
+
+// The title both programs set at start; every message box carries it.
+inline constexpr char kApplicationTitle[] = "Tarnwick/Holiday Ver.1.0";
+
+// Message-box style bits: the error icon with a single OK button.
+inline constexpr std::uint32_t MB_ICONERROR = 0x10;
+
+// The process-wide application title; empty until a program sets it.
+void SetApplicationTitle(const std::string& title);
+const std::string& ApplicationTitle();
+
+// Shows one message: text, caption and style flags. Returns when the user
+// has dismissed it. Must not throw (it runs while errors are being reported).
+using MessageBoxHandler = std::function<void(const std::string& text, const std::string& caption, std::uint32_t flags)>;
+
+// Installs handler and returns the one it replaces; an empty handler brings
+// back the default, which writes the text on a line of its own to standard
+// error (after flushing standard output, so earlier output stays before it).
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+
+// Shows pszMessage (not null; asserted) captioned with the application title,
+// with flags handed to the box as they are.
+void ShowAppMessage(const char* pszMessage, std::uint32_t flags);
+
+}  // namespace twnalo
