@@ -1,0 +1,83 @@
+#include "platform/date_text.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/code_page.h"
+
+namespace twnalo {
+namespace {
+
+// Owns a locale object from newlocale; falls back to the C locale.
+class LocaleHandle {
+public:
+    explicit LocaleHandle(const char* name)
+        : locale_(::newlocale(LC_TIME_MASK, name, static_cast<locale_t>(0)))
+    {
+        if (locale_ == static_cast<locale_t>(0)) {
+            locale_ = ::newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0));
+        }
+    }
+    ~LocaleHandle()
+    {
+        if (locale_ != static_cast<locale_t>(0)) {
+            ::freelocale(locale_);
+        }
+    }
+    LocaleHandle(const LocaleHandle&) = delete;
+    LocaleHandle& operator=(const LocaleHandle&) = delete;
+
+    locale_t get() const { return locale_; }
+
+private:
+    locale_t locale_;
+};
+
+constexpr std::array<const char*, 7> kCWeekdays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+}  // namespace
+
+DateTextFormat::DateTextFormat() : DateTextFormat("") {}
+
+DateTextFormat::DateTextFormat(const char* locale_name)
+{
+    const LocaleHandle locale(locale_name);
+    if (locale.get() == static_cast<locale_t>(0)) {
+        // Not even the C locale could be had (out of memory).
+        for (std::size_t i = 0; i < weekday_names_.size(); ++i) {
+            weekday_names_[i] = kCWeekdays[i];
+        }
+        return;
+    }
+    // The names are in the character set of the locale's time category, which
+    // glibc tells as _NL_TIME_CODESET (CODESET would give the character-type
+    // category's, here the C locale's); the list shows UTF-8.
+    const char* codeset = ::nl_langinfo_l(_NL_TIME_CODESET, locale.get());
+    if (codeset == nullptr || *codeset == '\0') {
+        codeset = "ANSI_X3.4-1968";
+    }
+    const bool is_utf8 = std::strcmp(codeset, "UTF-8") == 0;
+    for (std::size_t i = 0; i < weekday_names_.size(); ++i) {
+        const char* name = ::nl_langinfo_l(static_cast<nl_item>(ABDAY_1 + static_cast<int>(i)), locale.get());
+        weekday_names_[i] = is_utf8 ? std::string(name) : ConvertToUtf8(name, codeset);
+    }
+}
+
+std::string DateTextFormat::Format(TDateTime date) const
+{
+    const std::chrono::year_month_day ymd = DecodeDate(date);
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%04d/%02u/%02u(", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+    return digits + weekday_names_[static_cast<std::size_t>(DayOfWeek(date) - 1)] + ")";
+}
+
+std::string FormatDateText(TDateTime date)
+{
+    return DateTextFormat().Format(date);
+}
+
+}  // namespace twnalo

@@ -1,0 +1,35 @@
+#pragma once
+// The date text of a holiday row: "yyyy/mm/dd(ddd)" under the user's locale.
+
+#include <array>
+#include <string>
+
+#include "platform/date.h"
+
+namespace twnalo {
+
+// Formats dates as "yyyy/mm/dd(ddd)": the year in four digits, month and day
+// in two, and the abbreviated weekday name of a locale, in UTF-8. The date
+// separator is always "/": POSIX locales have no date separator of their own.
+// Reading the locale changes nothing process-wide (no setlocale).
+class DateTextFormat {
+public:
+    // The user's locale for dates, as the environment names it (LC_ALL, else
+    // LC_TIME, else LANG): ja_JP.UTF-8 gives "月", the C locale "Mon".
+    DateTextFormat();
+
+    // The locale named locale_name (such as "ja_JP.UTF-8"). A locale that the
+    // system does not have gives the C locale's names.
+    explicit DateTextFormat(const char* locale_name);
+
+    // The text of date, which must lie in years 1 to 9999 (the encoder's range).
+    std::string Format(TDateTime date) const;
+
+private:
+    std::array<std::string, 7> weekday_names_;  // [0] = Sunday, UTF-8
+};
+
+// The text of date under the user's locale; reads the locale on every call.
+std::string FormatDateText(TDateTime date);
+
+}  // namespace twnalo

@@ -1,0 +1,85 @@
+#include "platform/code_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace twnalo {
+namespace {
+
+const std::string kFffd = "\xEF\xBF\xBD";
+
+TEST(IsValidUtf8, AcceptsOnlyWellFormedSequences)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"empty", "", true},
+        {"ASCII", "Holiday, 1, d1", true},
+        {"Japanese", "振替休日", true},
+        {"four-byte character", "\xF0\x9F\x8E\x8C", true},
+        {"highest code point", "\xF4\x8F\xBF\xBF", true},
+        {"code page 932 text", "\x8f\x6a\x93\xfa", false},
+        {"lone continuation byte", "\x80", false},
+        {"overlong slash", "\xC0\xAF", false},
+        {"overlong three-byte form", "\xE0\x80\xAF", false},
+        {"overlong four-byte form", "\xF0\x80\x80\xAF", false},
+        {"surrogate", "\xED\xA0\x80", false},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"byte F5", "\xF5\x80\x80\x80", false},
+        {"cut off at the end", "\xE7\xA5", false},
+        {"cut off before ASCII", "\xE7\xA5" "a", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(IsValidUtf8(c.bytes), c.valid);
+    }
+}
+
+TEST(DisplayText, KeepsUtf8ConvertsCodePage932ReplacesTheRest)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"empty", "", ""},
+        {"ASCII, valid in both", "Foundation Day", "Foundation Day"},
+        {"UTF-8 from a Linux editor", "海の日", "海の日"},
+        {"code page 932", "\x8a\x43\x82\xcc\x93\xfa", "海の日"},
+        {"code page 932 with 0x5C as second byte", "\x95\x5c", "表"},
+        {"half-width katakana", "\xb1\xb2", "ｱｲ"},
+        {"NEC special character", "\x87\x40", "①"},
+        {"unassigned byte amid text", "\x8f\x6a\xff\x93\xfa", "祝" + kFffd + "日"},
+        {"unassigned pair: the trail byte is read again", "\x85\x40", kFffd + "@"},
+        {"lead byte cut off at the end", "\x8f\x6a\x93", "祝" + kFffd},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DisplayText(c.bytes), c.shown);
+    }
+}
+
+TEST(ConvertToUtf8, OutputLongerThanOneBufferIsWhole)
+{
+    std::string cp932, utf8;
+    for (int i = 0; i < 500; ++i) {
+        cp932 += "\x8f\x6a";  // each 2 bytes become 3
+        utf8 += "祝";
+    }
+    EXPECT_EQ(ConvertToUtf8(cp932, "CP932"), utf8);
+}
+
+TEST(ConvertToUtf8, OtherCharacterSets)
+{
+    EXPECT_EQ(ConvertToUtf8("\xb7\xee", "EUC-JP"), "月");
+    // A character set the system does not know keeps ASCII and replaces the rest.
+    EXPECT_EQ(ConvertToUtf8("Mo\xb7\xee", "NO-SUCH-CHARSET"), "Mo" + kFffd + kFffd);
+}
+
+}  // namespace
+}  // namespace twnalo

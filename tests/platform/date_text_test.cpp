@@ -1,0 +1,106 @@
+#include "platform/date_text.h"
+
+#include <gtest/gtest.h>
+#include <locale.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace twnalo {
+namespace {
+
+// True when the system has the locale; the set-up script generates ja_JP.UTF-8.
+bool have_locale(const char* name)
+{
+    const locale_t loc = ::newlocale(LC_TIME_MASK, name, static_cast<locale_t>(0));
+    if (loc == static_cast<locale_t>(0)) {
+        return false;
+    }
+    ::freelocale(loc);
+    return true;
+}
+
+// Sets an environment variable for one scope and puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnv()
+    {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DateTextFormat, JapaneseLocaleGivesJapaneseWeekdays)
+{
+    ASSERT_TRUE(have_locale("ja_JP.UTF-8")) << "run scripts/setup.sh as root to generate ja_JP.UTF-8";
+    const DateTextFormat format("ja_JP.UTF-8");
+    struct Case {
+        std::uint16_t y, m, d;
+        const char* text;
+    };
+    // One week, so every weekday name is checked once.
+    const Case cases[] = {
+        {2003, 7, 20, "2003/07/20(日)"}, {2003, 7, 21, "2003/07/21(月)"}, {2003, 7, 22, "2003/07/22(火)"},
+        {2003, 7, 23, "2003/07/23(水)"}, {2003, 7, 24, "2003/07/24(木)"}, {2003, 7, 25, "2003/07/25(金)"},
+        {2003, 7, 26, "2003/07/26(土)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(format.Format(EncodeDate(c.y, c.m, c.d)), c.text);
+    }
+}
+
+TEST(DateTextFormat, DigitsArePaddedToFourAndTwo)
+{
+    const DateTextFormat format("C");
+    EXPECT_EQ(format.Format(EncodeDate(1900, 1, 1)), "1900/01/01(Mon)");
+    EXPECT_EQ(format.Format(EncodeDate(2099, 12, 31)), "2099/12/31(Thu)");
+    EXPECT_EQ(format.Format(EncodeDate(5, 3, 9)), "0005/03/09(Wed)");
+}
+
+TEST(DateTextFormat, UnknownLocaleFallsBackToC)
+{
+    EXPECT_EQ(DateTextFormat("xx_NOWHERE.UTF-8").Format(EncodeDate(2003, 7, 21)), "2003/07/21(Mon)");
+}
+
+TEST(FormatDateText, FollowsTheUsersLocaleWithoutChangingTheProcessLocale)
+{
+    ASSERT_TRUE(have_locale("ja_JP.UTF-8")) << "run scripts/setup.sh as root to generate ja_JP.UTF-8";
+    const std::string before = ::setlocale(LC_ALL, nullptr);
+    {
+        const ScopedEnv env("LC_ALL", "ja_JP.UTF-8");
+        EXPECT_EQ(FormatDateText(EncodeDate(2003, 7, 21)), "2003/07/21(月)");
+    }
+    {
+        const ScopedEnv env("LC_ALL", "C");
+        EXPECT_EQ(FormatDateText(EncodeDate(2003, 7, 21)), "2003/07/21(Mon)");
+    }
+    EXPECT_EQ(::setlocale(LC_ALL, nullptr), before);
+}
+
+TEST(DateTextFormat, LocaleInAnotherCharacterSetComesOutAsUtf8)
+{
+    // Only where the system has such a locale; the set-up script does not make one.
+    if (!have_locale("ja_JP.eucJP")) {
+        GTEST_SKIP() << "no ja_JP.eucJP locale";
+    }
+    EXPECT_EQ(DateTextFormat("ja_JP.eucJP").Format(EncodeDate(2003, 7, 21)), "2003/07/21(月)");
+}
+
+}  // namespace
+}  // namespace twnalo
