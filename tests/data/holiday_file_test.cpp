@@ -1,0 +1,303 @@
+// The shipped data/Nalo_ja.csv: that it is what the generator makes, that it
+// reads as the listing reads it, and that it lists the right days.
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calendar/holiday_def.h"
+#include "holiday_file.h"
+#include "platform/date.h"
+
+namespace twnalo {
+namespace {
+
+std::string shipped_file_path()
+{
+    const char* dir = std::getenv("TWNALO_SOURCE_DIR");
+    return std::string(dir != nullptr ? dir : ".") + "/data/Nalo_ja.csv";
+}
+
+std::string read_bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The definition lines as the listing reads the file: carriage returns
+// dropped, a Ctrl-Z ends the text, lines cut at line feeds, empty lines and
+// lines beginning with "#" skipped.
+std::vector<std::string> definition_lines(const std::string& bytes)
+{
+    std::string text;
+    for (const char c : bytes) {
+        if (c == '\x1a') {
+            break;
+        }
+        if (c != '\r') {
+            text += c;
+        }
+    }
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line[0] != '#') {
+            lines.push_back(line);
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Code page 932 to UTF-8; false when the bytes are no code page 932 text.
+bool from_cp932(const std::string& cp932, std::string& utf8)
+{
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        return false;
+    }
+    std::string in = cp932;
+    std::string out(cp932.size() * 3 + 1, '\0');
+    char* in_ptr = in.data();
+    std::size_t in_left = in.size();
+    char* out_ptr = out.data();
+    std::size_t out_left = out.size();
+    const std::size_t done = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
+    iconv_close(cd);
+    if (done == static_cast<std::size_t>(-1)) {
+        return false;
+    }
+    utf8.assign(out.data(), out.size() - out_left);
+    return true;
+}
+
+struct Listed {
+    TDateTime date;
+    std::string name;  // UTF-8
+};
+
+class ShippedHolidayFile : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { lines_ = definition_lines(read_bytes(shipped_file_path())); }
+
+    // What the listing shows for year, in file order.
+    static std::vector<Listed> listing(int year)
+    {
+        std::vector<Listed> rows;
+        for (const std::string& line : lines_) {
+            std::string name;
+            TDateTime date = 0;
+            if (EvalHolidayDef(year, line, name, date) > 0) {
+                std::string utf8;
+                EXPECT_TRUE(from_cp932(name, utf8)) << line;
+                rows.push_back({date, utf8});
+            }
+        }
+        return rows;
+    }
+
+    // The rows of a year as "MM/DD name".
+    static std::vector<std::string> row_texts(int year)
+    {
+        std::vector<std::string> texts;
+        for (const Listed& row : listing(year)) {
+            const std::chrono::year_month_day ymd = DecodeDate(row.date);
+            char day[8];
+            std::snprintf(day, sizeof day, "%02u/%02u", static_cast<unsigned>(ymd.month()),
+                          static_cast<unsigned>(ymd.day()));
+            texts.push_back(std::string(day) + " " + row.name);
+        }
+        return texts;
+    }
+
+    static std::vector<std::string> lines_;
+};
+
+std::vector<std::string> ShippedHolidayFile::lines_;
+
+TEST(HolidayFile, ShippedFileIsWhatTheGeneratorMakes)
+{
+    const std::string shipped = read_bytes(shipped_file_path());
+    ASSERT_FALSE(shipped.empty()) << "no file at " << shipped_file_path();
+    const std::string made = holiday_file::make_holiday_file();
+    if (shipped == made) {
+        return;
+    }
+    std::istringstream a(shipped);
+    std::istringstream b(made);
+    std::string line_a;
+    std::string line_b;
+    int n = 1;
+    while (std::getline(a, line_a) && std::getline(b, line_b) && line_a == line_b) {
+        ++n;
+    }
+    ADD_FAILURE() << "data/Nalo_ja.csv differs from the generator's output from line " << n
+                  << "; regenerate it with make_holiday_file data/Nalo_ja.csv";
+}
+
+TEST_F(ShippedHolidayFile, IsCodePage932WithCrLfLineEnds)
+{
+    const std::string bytes = read_bytes(shipped_file_path());
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    EXPECT_EQ(bytes.find('\x1a'), std::string::npos);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "a CR without LF at byte " << i;
+        } else if (bytes[i] == '\n') {
+            ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "an LF without CR at byte " << i;
+        }
+    }
+    std::string utf8;
+    EXPECT_TRUE(from_cp932(bytes, utf8));
+    EXPECT_EQ(bytes.front(), '#') << "the file begins with its comment block";
+}
+
+TEST_F(ShippedHolidayFile, DaysOffAreOneYearLines)
+{
+    for (const std::string& line : lines_) {
+        std::string utf8;
+        ASSERT_TRUE(from_cp932(line, utf8));
+        if (!utf8.starts_with("振替休日,") && !utf8.starts_with("国民の休日,")) {
+            continue;
+        }
+        SCOPED_TRACE(utf8);
+        std::vector<std::string> fields;
+        std::stringstream in(utf8);
+        for (std::string field; std::getline(in, field, ',');) {
+            fields.push_back(field);
+        }
+        ASSERT_EQ(fields.size(), 5u);
+        EXPECT_FALSE(fields[3].empty());
+        EXPECT_EQ(fields[3], fields[4]);
+    }
+}
+
+TEST_F(ShippedHolidayFile, EveryYearListsEachDayOnceInDateOrder)
+{
+    for (int year = holiday_file::kFirstProgramYear; year <= holiday_file::kLastProgramYear; ++year) {
+        SCOPED_TRACE(year);
+        TDateTime previous = -1;
+        for (const std::string& line : lines_) {
+            std::string name;
+            TDateTime date = 0;
+            int result = 0;
+            ASSERT_NO_THROW(result = EvalHolidayDef(year, line, name, date)) << line;
+            ASSERT_GE(result, 0) << line;
+            if (result == 0) {
+                continue;
+            }
+            ASSERT_GE(year, 1948) << "nothing before the Act: " << line;
+            ASSERT_GT(date, previous) << line;
+            previous = date;
+        }
+    }
+}
+
+TEST_F(ShippedHolidayFile, PinnedYears)
+{
+    struct Case {
+        int year;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {1948, {"09/23 秋分の日", "11/03 文化の日", "11/23 勤労感謝の日"}},
+        // 11 February was a Sunday before the substitute holiday began.
+        {1973, {"01/01 元日", "01/15 成人の日", "02/11 建国記念の日", "03/21 春分の日", "04/29 天皇誕生日",
+                "04/30 振替休日", "05/03 憲法記念日", "05/05 こどもの日", "09/15 敬老の日", "09/23 秋分の日",
+                "09/24 振替休日", "10/10 体育の日", "11/03 文化の日", "11/23 勤労感謝の日"}},
+        {1989, {"01/01 元日", "01/02 振替休日", "01/15 成人の日", "01/16 振替休日", "02/11 建国記念の日",
+                "02/24 昭和天皇の大喪の礼", "03/21 春分の日", "04/29 みどりの日", "05/03 憲法記念日",
+                "05/04 国民の休日", "05/05 こどもの日", "09/15 敬老の日", "09/23 秋分の日", "10/10 体育の日",
+                "11/03 文化の日", "11/23 勤労感謝の日", "12/23 天皇誕生日"}},
+        // 4 May a Sunday: the substitute goes on past the holiday after it.
+        {2008, {"01/01 元日", "01/14 成人の日", "02/11 建国記念の日", "03/20 春分の日", "04/29 昭和の日",
+                "05/03 憲法記念日", "05/04 みどりの日", "05/05 こどもの日", "05/06 振替休日", "07/21 海の日",
+                "09/15 敬老の日", "09/23 秋分の日", "10/13 体育の日", "11/03 文化の日", "11/23 勤労感謝の日",
+                "11/24 振替休日", "12/23 天皇誕生日"}},
+        {2009, {"01/01 元日", "01/12 成人の日", "02/11 建国記念の日", "03/20 春分の日", "04/29 昭和の日",
+                "05/03 憲法記念日", "05/04 みどりの日", "05/05 こどもの日", "05/06 振替休日", "07/20 海の日",
+                "09/21 敬老の日", "09/22 国民の休日", "09/23 秋分の日", "10/12 体育の日", "11/03 文化の日",
+                "11/23 勤労感謝の日", "12/23 天皇誕生日"}},
+        {2015, {"01/01 元日", "01/12 成人の日", "02/11 建国記念の日", "03/21 春分の日", "04/29 昭和の日",
+                "05/03 憲法記念日", "05/04 みどりの日", "05/05 こどもの日", "05/06 振替休日", "07/20 海の日",
+                "09/21 敬老の日", "09/22 国民の休日", "09/23 秋分の日", "10/12 体育の日", "11/03 文化の日",
+                "11/23 勤労感謝の日", "12/23 天皇誕生日"}},
+        {2019, {"01/01 元日", "01/14 成人の日", "02/11 建国記念の日", "03/21 春分の日", "04/29 昭和の日",
+                "04/30 国民の休日", "05/01 即位の日", "05/02 国民の休日", "05/03 憲法記念日", "05/04 みどりの日",
+                "05/05 こどもの日", "05/06 振替休日", "07/15 海の日", "08/11 山の日", "08/12 振替休日",
+                "09/16 敬老の日", "09/23 秋分の日", "10/14 体育の日", "10/22 即位礼正殿の儀", "11/03 文化の日",
+                "11/04 振替休日", "11/23 勤労感謝の日"}},
+        {2020, {"01/01 元日", "01/13 成人の日", "02/11 建国記念の日", "02/23 天皇誕生日", "02/24 振替休日",
+                "03/20 春分の日", "04/29 昭和の日", "05/03 憲法記念日", "05/04 みどりの日", "05/05 こどもの日",
+                "05/06 振替休日", "07/23 海の日", "07/24 スポーツの日", "08/10 山の日", "09/21 敬老の日",
+                "09/22 秋分の日", "11/03 文化の日", "11/23 勤労感謝の日"}},
+        {2021, {"01/01 元日", "01/11 成人の日", "02/11 建国記念の日", "02/23 天皇誕生日", "03/20 春分の日",
+                "04/29 昭和の日", "05/03 憲法記念日", "05/04 みどりの日", "05/05 こどもの日", "07/22 海の日",
+                "07/23 スポーツの日", "08/08 山の日", "08/09 振替休日", "09/20 敬老の日", "09/23 秋分の日",
+                "11/03 文化の日", "11/23 勤労感謝の日"}},
+        {2026, {"01/01 元日", "01/12 成人の日", "02/11 建国記念の日", "02/23 天皇誕生日", "03/20 春分の日",
+                "04/29 昭和の日", "05/03 憲法記念日", "05/04 みどりの日", "05/05 こどもの日", "05/06 振替休日",
+                "07/20 海の日", "08/11 山の日", "09/21 敬老の日", "09/22 国民の休日", "09/23 秋分の日",
+                "10/12 スポーツの日", "11/03 文化の日", "11/23 勤労感謝の日"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        EXPECT_EQ(row_texts(c.year), c.rows);
+    }
+}
+
+TEST_F(ShippedHolidayFile, FirstSubstituteHolidayIs30April1973)
+{
+    for (int year = 1948; year <= 1973; ++year) {
+        for (const Listed& row : listing(year)) {
+            if (row.name == "振替休日") {
+                EXPECT_EQ(row.date, EncodeDate(1973, 4, 30)) << "a substitute holiday in " << year;
+                return;
+            }
+        }
+    }
+    ADD_FAILURE() << "no substitute holiday up to 1973";
+}
+
+// 4 May, between two holidays from 1988 on: off as a citizens' holiday on
+// Tuesday to Saturday, as the substitute for 3 May on a Monday, not at all
+// on a Sunday; from 2007 it is a holiday of its own.
+TEST_F(ShippedHolidayFile, FourthOfMayFrom1986)
+{
+    for (int year = 1986; year <= 2099; ++year) {
+        SCOPED_TRACE(year);
+        const TDateTime may4 = EncodeDate(static_cast<std::uint16_t>(year), 5, 4);
+        std::string expected;
+        if (year >= 2007) {
+            expected = "みどりの日";
+        } else if (DayOfWeek(may4) == 2) {
+            expected = "振替休日";
+        } else if (DayOfWeek(may4) != 1 && year >= 1988) {
+            expected = "国民の休日";
+        }
+        std::string found;
+        for (const Listed& row : listing(year)) {
+            if (row.date == may4) {
+                found = row.name;
+            }
+        }
+        EXPECT_EQ(found, expected);
+    }
+}
+
+}  // namespace
+}  // namespace twnalo
