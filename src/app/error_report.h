@@ -1,0 +1,35 @@
+#pragma once
+// The application's error report, and the guard through which Qt enters
+// every handler of the window.
+//
+// Qt gives no defined behaviour to an exception that leaves an event handler
+// or a slot, so no exception may reach it: an Exception is reported here and
+// the program carries on.
+
+#include <utility>
+
+#include "platform/exception.h"
+
+namespace twnalo {
+
+// Shows the error's message, with a full stop added when its last byte sorts
+// after ".", captioned with the application title, with the error icon and
+// one OK button (through ShowAppMessage's box).
+void ShowErrorReport(const Exception& error);
+
+// Runs handler; an Exception that leaves it goes to the error report and
+// the answer is false. Any other exception ends the program (noexcept), as
+// one would that left the entry point.
+template <class Handler>
+bool RunReportingErrors(Handler&& handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+        return true;
+    } catch (const Exception& error) {
+        ShowErrorReport(error);
+        return false;
+    }
+}
+
+}  // namespace twnalo

@@ -1,0 +1,53 @@
+#include "app/message_boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+#include <cstdio>
+
+#include "platform/app_assert.h"
+#include "platform/message_box.h"
+
+namespace twnalo {
+namespace {
+
+QMessageBox::Icon icon_for(std::uint32_t flags)
+{
+    switch (flags & 0xF0) {
+    case 0x10: return QMessageBox::Critical;
+    case 0x20: return QMessageBox::Question;
+    case 0x30: return QMessageBox::Warning;
+    case 0x40: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+void report_assertion(const std::string& text)
+{
+    // Also on standard error: the box may never be seen if the program was
+    // started without a desktop to show it on.
+    std::fprintf(stderr, "%s\n", text.c_str());
+    if (QApplication::instance() != nullptr) {
+        ShowQtMessageBox(text, ApplicationTitle(), MB_ICONERROR);
+    }
+}
+
+}  // namespace
+
+void ShowQtMessageBox(const std::string& text, const std::string& caption, std::uint32_t flags)
+{
+    QMessageBox box(icon_for(flags), QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    // A path in the text must not be taken for markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void InstallWindowMessageBoxes()
+{
+    SetMessageBoxHandler(ShowQtMessageBox);
+    SetAssertionReporter(report_assertion);
+}
+
+}  // namespace twnalo
