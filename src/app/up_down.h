@@ -1,0 +1,61 @@
+#pragma once
+// An up-down control: two arrow buttons that step a position within a
+// range and show it in an associated line edit, as a spin box would, but as
+// a control of its own beside the edit.
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace twnalo {
+
+class TUpDown : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TUpDown(QWidget* parent = nullptr);
+
+    // The edit that shows the position; its Up and Down keys step it too.
+    void setAssociate(QLineEdit* edit);
+    // [minimum, maximum]; the position stops at either end, no wrap-around.
+    void setRange(int minimum, int maximum);
+    void setIncrement(int increment);
+
+    // Until the control is first shown the position is only stored, and may
+    // lie outside the range. When first shown, the control takes its range:
+    // the position is brought into it and written into the edit.
+    void setPosition(int position);
+
+    // Before the first showing, the stored position. After it, the edit's
+    // text when that is a whole number within the range, otherwise the last
+    // position that was: a half-typed or out-of-range year never counts.
+    int position() const;
+
+    // Steps by increment times steps, stopping at the ends of the range, and
+    // writes the new position into the edit (when it changed the text).
+    void stepBy(int steps);
+
+    QToolButton* upButton() const { return up_; }
+    QToolButton* downButton() const { return down_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void associateTextChanged(const QString& text);
+    bool positionFromText(const QString& text, int& position) const;
+    void writePosition();
+
+    QLineEdit* associate_ = nullptr;
+    QToolButton* up_;
+    QToolButton* down_;
+    int minimum_ = 0;
+    int maximum_ = 100;
+    int increment_ = 1;
+    int position_ = 0;
+    bool attached_ = false;  // first shown: the edit shows the position
+};
+
+}  // namespace twnalo
