@@ -1,0 +1,26 @@
+// TWNalo: the window that lists the national holidays of Japan for a year.
+
+#include <QApplication>
+
+#include "app/error_report.h"
+#include "app/main_form.h"
+#include "app/message_boxes.h"
+#include "platform/message_box.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TWNalo"));
+    twnalo::InstallWindowMessageBoxes();
+    // Before the window exists: boxes shown while it is created carry it too.
+    twnalo::SetApplicationTitle(twnalo::kApplicationTitle);
+
+    twnalo::RunReportingErrors([] {
+        twnalo::TfrmTWHoliday form;
+        twnalo::frmTWHoliday = &form;
+        form.show();
+        QApplication::exec();
+        twnalo::frmTWHoliday = nullptr;
+    });
+    return 0;
+}

@@ -1,0 +1,549 @@
+#include "app/main_form.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/app_exe_path.h"
+#include "app/settings_file.h"
+#include "app/up_down.h"
+#include "platform/message_box.h"
+
+namespace twnalo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The window works beside the executable path, and the settings file's path
+// is fixed at its first use: one folder serves the whole test process, and
+// every test starts with it empty.
+class TestFolder {
+public:
+    TestFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "twnalo-app-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot create a temporary folder");
+        }
+        path_ = pattern;
+        SetAppExecutablePath((path_ / "TWNalo").string());
+    }
+    ~TestFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+const fs::path& Folder()
+{
+    static const TestFolder folder;
+    return folder.Path();
+}
+
+fs::path HolidayFile() { return Folder() / "Nalo_ja.csv"; }
+fs::path SettingsFile() { return Folder() / "TWNalo.ini"; }
+
+void WriteFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Names as the real file holds them: code page 932.
+const std::string kGanjitsu = "\x8c\xb3\x93\xfa";                     // 元日
+const std::string kSeijin = "\x90\xac\x90\x6c\x82\xcc\x93\xfa";       // 成人の日
+const std::string kShunbun = "\x8f\x74\x95\xaa\x82\xcc\x93\xfa";      // 春分の日
+
+// Lists 1 January of every year: the first row's date tells the year listed.
+const std::string kNewYearOnly = kGanjitsu + ",1,d1,1900,\r\n";
+
+struct Message {
+    std::string text;
+    std::string caption;
+    std::uint32_t flags;
+};
+
+using Row = std::pair<std::string, std::string>;
+
+std::vector<Row> Rows(const TfrmTWHoliday& form)
+{
+    std::vector<Row> rows;
+    for (int i = 0; i < form.lvHoliday->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = form.lvHoliday->topLevelItem(i);
+        rows.emplace_back(item->text(0).toStdString(), item->text(1).toStdString());
+    }
+    return rows;
+}
+
+// The year of the listed rows, from the first row's date text; 0 for none.
+int ListedYear(const TfrmTWHoliday& form)
+{
+    const auto rows = Rows(form);
+    return rows.empty() ? 0 : std::stoi(rows.front().first.substr(0, 4));
+}
+
+int ClockYear()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
+
+class MainFormTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const auto& entry : fs::directory_iterator(Folder())) {
+            fs::remove_all(entry.path());
+        }
+        SetApplicationTitle(kApplicationTitle);
+        previous_handler_ = SetMessageBoxHandler(
+            [this](const std::string& text, const std::string& caption, std::uint32_t flags) {
+                messages_.push_back({text, caption, flags});
+            });
+    }
+
+    void TearDown() override { SetMessageBoxHandler(std::move(previous_handler_)); }
+
+    std::vector<std::string> MessageTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& message : messages_) {
+            texts.push_back(message.text);
+        }
+        return texts;
+    }
+
+    static void Show(TfrmTWHoliday& form)
+    {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    static void TypeYear(TfrmTWHoliday& form, const char* text)
+    {
+        form.edtYear->selectAll();
+        QTest::keyClick(form.edtYear, Qt::Key_Delete);
+        QTest::keyClicks(form.edtYear, QString::fromLatin1(text));
+    }
+
+    std::vector<Message> messages_;
+
+private:
+    MessageBoxHandler previous_handler_;
+};
+
+// --- start and listing -----------------------------------------------------
+
+TEST_F(MainFormTest, ListsTheClockYearAtCreationAndShowsItOnceShown)
+{
+    WriteFile(HolidayFile(), "# the rules\r\n" + kGanjitsu + ",1,d1,1949,\r\n" + kSeijin + ",1,w2d2,2000,\r\n");
+    const int before = ClockYear();
+    TfrmTWHoliday form;
+    const int after = ClockYear();
+
+    const int year = ListedYear(form);
+    EXPECT_TRUE(year == before || year == after) << year;
+    EXPECT_EQ(form.lvHoliday->topLevelItemCount(), 2);
+    EXPECT_EQ(form.edtYear->text(), "2001") << "the year field is written only when the window is shown";
+
+    Show(form);
+    EXPECT_EQ(form.edtYear->text(), QString::number(year));
+    EXPECT_EQ(ListedYear(form), year);
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(QApplication::focusWidget(), form.lvHoliday);
+}
+
+TEST_F(MainFormTest, ListsRowsInFileOrderWithDateTextAndConvertedNames)
+{
+    WriteFile(HolidayFile(), kShunbun + ",3,eqx,1949,\n" + kGanjitsu + ",1,d1,1949,\n" + kSeijin + ",1,w2d2,2000,\n");
+    TfrmTWHoliday form;
+    Show(form);
+    TypeYear(form, "2003");
+
+    const std::vector<Row> expected = {
+        {"2003/03/21(金)", "春分の日"},
+        {"2003/01/01(水)", "元日"},
+        {"2003/01/13(月)", "成人の日"},
+    };
+    EXPECT_EQ(Rows(form), expected);
+    EXPECT_EQ(form.lvHoliday->headerItem()->text(0), "日付");
+    EXPECT_EQ(form.lvHoliday->headerItem()->text(1), "祝日");
+}
+
+TEST_F(MainFormTest, TypingAndSteppingListTheYearAgain)
+{
+    enum Kind { kType, kBackspace, kUpKey, kDownKey, kUpArrow, kDownArrow };
+    struct Action {
+        Kind kind;
+        const char* text;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Action> actions;  // after typing 2003
+        const char* field;
+        int listed;
+    };
+    const Case cases[] = {
+        {"typed year", {}, "2003", 2003},
+        {"Up key", {{kUpKey, ""}}, "2004", 2004},
+        {"Down key", {{kDownKey, ""}}, "2002", 2002},
+        {"up arrow", {{kUpArrow, ""}}, "2004", 2004},
+        {"down arrow", {{kDownArrow, ""}}, "2002", 2002},
+        {"no step past 2099", {{kType, "2098"}, {kUpKey, ""}, {kUpArrow, ""}, {kUpKey, ""}}, "2099", 2099},
+        {"no step below 1900", {{kType, "1901"}, {kDownArrow, ""}, {kDownKey, ""}, {kDownArrow, ""}}, "1900", 1900},
+        // While the text is no year of the range, the year listed last stays.
+        {"half-typed year", {{kBackspace, ""}, {kBackspace, ""}}, "20", 2003},
+        {"empty field", {{kType, ""}}, "", 2003},
+        {"year after the range", {{kType, "2100"}}, "2100", 2003},
+        {"year before the range", {{kType, "1899"}}, "1899", 2003},
+        {"letters are not taken", {{kType, "20x5"}}, "205", 2003},
+        {"a fifth digit is not taken", {{kType, "20045"}}, "2004", 2004},
+        {"steps from the year listed", {{kBackspace, ""}, {kUpKey, ""}}, "2004", 2004},
+    };
+    WriteFile(HolidayFile(), kNewYearOnly);
+    TfrmTWHoliday form;
+    Show(form);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TypeYear(form, "2003");
+        for (const Action& action : c.actions) {
+            switch (action.kind) {
+            case kType: TypeYear(form, action.text); break;
+            case kBackspace: QTest::keyClick(form.edtYear, Qt::Key_Backspace); break;
+            case kUpKey: QTest::keyClick(form.edtYear, Qt::Key_Up); break;
+            case kDownKey: QTest::keyClick(form.edtYear, Qt::Key_Down); break;
+            case kUpArrow: QTest::mouseClick(form.udYear->upButton(), Qt::LeftButton); break;
+            case kDownArrow: QTest::mouseClick(form.udYear->downButton(), Qt::LeftButton); break;
+            }
+        }
+        EXPECT_EQ(form.edtYear->text().toStdString(), c.field);
+        EXPECT_EQ(ListedYear(form), c.listed);
+        EXPECT_EQ(form.Year(), c.listed);
+    }
+    EXPECT_TRUE(messages_.empty());
+}
+
+// --- the listing's messages and the error report ----------------------------
+
+TEST_F(MainFormTest, MissingFileIsReportedAtCreationAndAgainWhenShown)
+{
+    TfrmTWHoliday form;
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text, "祝日定義ファイルが存在しません。");
+    EXPECT_EQ(messages_[0].caption, "Tarnwick/Holiday Ver.1.0");
+    EXPECT_EQ(messages_[0].flags, 0x10u);
+
+    Show(form);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>(2, "祝日定義ファイルが存在しません。"));
+    EXPECT_EQ(form.lvHoliday->topLevelItemCount(), 0);
+}
+
+TEST_F(MainFormTest, MissingFileLeavesTheRowsOfTheYearBefore)
+{
+    WriteFile(HolidayFile(), kNewYearOnly);
+    TfrmTWHoliday form;
+    Show(form);
+    TypeYear(form, "2003");
+    fs::remove(HolidayFile());
+    messages_.clear();
+
+    QTest::keyClick(form.edtYear, Qt::Key_Up);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"祝日定義ファイルが存在しません。"});
+    EXPECT_EQ(ListedYear(form), 2003);
+}
+
+TEST_F(MainFormTest, BadLineIsReportedWithItsLineNumberAndTheRestListed)
+{
+    WriteFile(HolidayFile(), "# one\r\n#two\r\n\r\nno rule here\r\n" + kGanjitsu + ",1,d1,1900,\r\n");
+    TfrmTWHoliday form;
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text, "祝日定義ファイル 4 行の祝日定義に誤りがありました。");
+    EXPECT_EQ(messages_[0].flags, 0x10u);
+    EXPECT_EQ(form.lvHoliday->topLevelItemCount(), 1);
+}
+
+TEST_F(MainFormTest, ConversionErrorGoesToTheErrorReportAndKeepsTheRowsBefore)
+{
+    // Day 31 of April does not exist: the listing ends at line 2.
+    WriteFile(HolidayFile(), kGanjitsu + ",1,d1,1900,\n" + "x,4,d31,1900,\n" + kShunbun + ",3,eqx,1900,\n");
+    TfrmTWHoliday form;
+
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text, "日付に変換できない値が渡されました.") << "with the report's full stop";
+    EXPECT_EQ(messages_[0].caption, "Tarnwick/Holiday Ver.1.0");
+    EXPECT_EQ(messages_[0].flags, 0x10u);
+    ASSERT_EQ(form.lvHoliday->topLevelItemCount(), 1);
+    EXPECT_EQ(form.lvHoliday->topLevelItem(0)->text(1), "元日");
+    EXPECT_TRUE(form.lvHoliday->updatesEnabled()) << "the update bracket is closed on the way out";
+    EXPECT_EQ(form.UpdateDepth(), 0);
+
+    // The program carries on: the window shows, and a good file lists in full.
+    Show(form);
+    EXPECT_TRUE(form.isVisible());
+    WriteFile(HolidayFile(), kGanjitsu + ",1,d1,1900,\n" + kShunbun + ",3,eqx,1900,\n");
+    TypeYear(form, "2003");
+    EXPECT_EQ(form.lvHoliday->topLevelItemCount(), 2);
+}
+
+// --- layout ------------------------------------------------------------------
+
+TEST_F(MainFormTest, ColumnsShareTheListWidth)
+{
+    struct Case {
+        int list_width;
+        int column_width;
+    };
+    const Case cases[] = {{272, 134}, {273, 134}, {400, 198}, {401, 198}};
+    WriteFile(HolidayFile(), kNewYearOnly);
+    TfrmTWHoliday form;
+    Show(form);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list_width);
+        form.resize(c.list_width, 300);
+        QApplication::processEvents();
+        ASSERT_EQ(form.lvHoliday->width(), c.list_width);
+        EXPECT_EQ(form.lvHoliday->columnWidth(0), c.column_width);
+        EXPECT_EQ(form.lvHoliday->columnWidth(1), c.column_width);
+    }
+}
+
+TEST_F(MainFormTest, TopRowAndListAsLaidOut)
+{
+    WriteFile(HolidayFile(), kNewYearOnly);
+    TfrmTWHoliday form;
+    Show(form);
+    EXPECT_EQ(form.windowTitle(), "Tarnwick/Holiday Ver.1.0");
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(form.StaticText1->text(), "西暦");
+    EXPECT_EQ(form.Label1->text(), "年(&Y)の日本の祝日 :");
+    EXPECT_EQ(form.Panel1->geometry(), QRect(0, 0, form.width(), 20));
+    EXPECT_EQ(form.lvHoliday->geometry(), QRect(0, 20, form.width(), form.height() - 20));
+    EXPECT_EQ(form.edtYear->geometry(), QRect(36, 0, 40, 20));
+    EXPECT_EQ(form.udYear->geometry(), QRect(76, 0, 14, 20));
+    EXPECT_EQ(form.Label1->x(), 97);
+    EXPECT_EQ(form.lvHoliday->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(form.lvHoliday->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+TEST_F(MainFormTest, JapaneseNamesHaveGlyphsInTheWindowFont)
+{
+    WriteFile(HolidayFile(), kNewYearOnly);
+    TfrmTWHoliday form;
+    // Checked in the font itself, not through fallback: a Latin-only font
+    // fails here even where fallback would show the glyphs elsewhere.
+    const QFontMetrics metrics(form.lvHoliday->font());
+    for (const char32_t c : std::u32string_view(U"祝日西暦年本元春分")) {
+        EXPECT_TRUE(metrics.inFontUcs4(c)) << static_cast<unsigned>(c);
+    }
+}
+
+TEST_F(MainFormTest, KeyboardReachesTheListAndTheYearField)
+{
+    WriteFile(HolidayFile(), kNewYearOnly);
+    TfrmTWHoliday form;
+    Show(form);
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_EQ(QApplication::focusWidget(), form.lvHoliday);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.edtYear);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.lvHoliday);
+    // The label's access key takes the focus to the year field.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form.edtYear);
+}
+
+// --- the settings file ---------------------------------------------------------
+
+TEST_F(MainFormTest, BoundsRoundTripThroughTheSettingsFile)
+{
+    WriteFile(HolidayFile(), kNewYearOnly);
+    QRect saved;
+    {
+        TfrmTWHoliday form;
+        Show(form);
+        form.move(120, 80);
+        form.resize(300, 400);
+        QApplication::processEvents();
+        saved = form.frameGeometry();
+        ASSERT_TRUE(form.close());
+    }
+    EXPECT_EQ(GetIniFile().ReadInteger("Window", "Left", -1), saved.x());
+    EXPECT_EQ(GetIniFile().ReadInteger("Window", "Top", -1), saved.y());
+    EXPECT_EQ(GetIniFile().ReadInteger("Window", "Width", -1), saved.width());
+    EXPECT_EQ(GetIniFile().ReadInteger("Window", "Height", -1), saved.height());
+    const std::string text = ReadFile(SettingsFile());
+    EXPECT_LT(text.find("[Window]"), text.find("Left="));
+    EXPECT_LT(text.find("Left="), text.find("Top="));
+    EXPECT_LT(text.find("Top="), text.find("Width="));
+    EXPECT_LT(text.find("Width="), text.find("Height="));
+
+    TfrmTWHoliday again;
+    Show(again);
+    QApplication::processEvents();
+    EXPECT_EQ(again.frameGeometry(), saved);
+}
+
+TEST_F(MainFormTest, FirstStartWithoutSettingsKeepsTheLayoutSize)
+{
+    WriteFile(HolidayFile(), kNewYearOnly);
+    TfrmTWHoliday form;
+    EXPECT_EQ(form.windowWidth(), 280);
+    EXPECT_EQ(form.windowHeight(), 320);
+    Show(form);
+    QApplication::processEvents();
+    EXPECT_EQ(form.frameGeometry().size(), QSize(280, 320));
+    EXPECT_NE(form.pos(), QPoint(287, 172)) << "no stored position: the window manager places the window";
+}
+
+TEST_F(MainFormTest, StoredValuesApplyEachOnItsOwn)
+{
+    struct Case {
+        const char* what;
+        const char* settings;
+        QRect bounds;  // left, top, width, height as the window then asks for them
+    };
+    const Case cases[] = {
+        {"all four", "[Window]\nLeft=100\nTop=50\nWidth=300\nHeight=400\n", {100, 50, 300, 400}},
+        {"Width of letters", "[Window]\nLeft=100\nTop=50\nWidth=abc\nHeight=400\n", {100, 50, 280, 400}},
+        {"Width empty", "[Window]\nLeft=100\nTop=50\nWidth=\nHeight=400\n", {100, 50, 280, 400}},
+        {"Width with text after", "[Window]\nLeft=100\nTop=50\nWidth=300px\nHeight=400\n", {100, 50, 280, 400}},
+        {"Width past 32 bits", "[Window]\nLeft=100\nTop=50\nWidth=2147483648\nHeight=400\n", {100, 50, 280, 400}},
+        {"hexadecimal 0x", "[Window]\nLeft=0x20\nTop=50\nWidth=0x200\nHeight=400\n", {32, 50, 512, 400}},
+        {"hexadecimal $", "[Window]\nLeft=100\nTop=$20\nWidth=$200\nHeight=400\n", {100, 32, 512, 400}},
+        {"blanks around", "[Window]\nLeft = 100 \nTop=50\nWidth=  300\t\nHeight=400\n", {100, 50, 300, 400}},
+        {"other letter case", "[WINDOW]\nleft=100\nTOP=50\nwidth=300\nHeight=400\n", {100, 50, 300, 400}},
+        {"another section", "[Other]\nLeft=100\nTop=50\nWidth=300\nHeight=400\n", {287, 172, 280, 320}},
+    };
+    WriteFile(HolidayFile(), kNewYearOnly);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(SettingsFile(), c.settings);
+        TfrmTWHoliday form;
+        EXPECT_EQ(QRect(form.windowLeft(), form.windowTop(), form.windowWidth(), form.windowHeight()), c.bounds);
+    }
+}
+
+TEST_F(MainFormTest, StoredPositionPlacesTheWindowOnlyOnAScreen)
+{
+    struct Case {
+        const char* what;
+        QPoint stored;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"on the screen", {100, 50}, true},
+        {"left of every screen", {-5000, 50}, false},
+        {"below every screen", {100, 100000}, false},
+    };
+    WriteFile(HolidayFile(), kNewYearOnly);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(SettingsFile(), "[Window]\nLeft=" + std::to_string(c.stored.x()) +
+                                      "\nTop=" + std::to_string(c.stored.y()) + "\n");
+        TfrmTWHoliday form;
+        Show(form);
+        QApplication::processEvents();
+        EXPECT_EQ(form.pos() == c.stored, c.placed);
+        EXPECT_EQ(form.windowLeft(), form.pos().x()) << "once shown, the bounds are the window's";
+    }
+}
+
+TEST_F(MainFormTest, HugeStoredSizeIsBoundedByTheScreen)
+{
+    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFile(SettingsFile(), "[Window]\nWidth=2147483647\nHeight=-2147483648\n");
+    TfrmTWHoliday form;
+    Show(form);
+    QApplication::processEvents();
+    const QSize screen = form.screen()->availableVirtualSize();
+    EXPECT_LE(form.frameGeometry().width(), screen.width());
+    EXPECT_GT(form.height(), 0);
+}
+
+TEST_F(MainFormTest, SaveKeepsEverythingElseInTheFile)
+{
+    const std::string before =
+        "; kept as it is\r\n"
+        "[Other]\r\n"
+        "Width=1\r\n"
+        "\r\n"
+        "[Window]\r\n"
+        "Left=100\r\n"
+        "Extra = keep me\r\n"
+        "Top=50\r\n"
+        "Width=300\r\n"
+        "Height=400\r\n"
+        "[Last]\r\n"
+        "x=y";
+    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFile(SettingsFile(), before);
+    TfrmTWHoliday form;
+    Show(form);
+    form.move(110, 60);
+    QApplication::processEvents();
+    const QRect bounds = form.frameGeometry();
+    ASSERT_TRUE(form.close());
+
+    std::string expected = before;
+    const auto replace = [&expected](const std::string& from, int value) {
+        expected.replace(expected.find(from), from.size(), from.substr(0, from.find('=') + 1) + std::to_string(value));
+    };
+    replace("Left=100", bounds.x());
+    replace("Top=50", bounds.y());
+    replace("Width=300", bounds.width());
+    replace("Height=400", bounds.height());
+    EXPECT_EQ(ReadFile(SettingsFile()), expected);
+}
+
+TEST_F(MainFormTest, UnwritableSettingsFileKeepsTheWindowOpen)
+{
+    WriteFile(HolidayFile(), kNewYearOnly);
+    // A folder of that name: no file can replace it, not even for root.
+    fs::create_directory(SettingsFile());
+    TfrmTWHoliday form;
+    Show(form);
+    const std::string message = SettingsFile().string() + " に書き込めません.";
+
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{message});
+    EXPECT_EQ(messages_.back().flags, 0x10u);
+
+    EXPECT_FALSE(form.close()) << "the next close tries again";
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>(2, message));
+}
+
+}  // namespace
+}  // namespace twnalo
