@@ -28,15 +28,19 @@ void report_assertion(const std::string& text)
     // Also on standard error: the box may never be seen if the program was
     // started without a desktop to show it on.
     std::fprintf(stderr, "%s\n", text.c_str());
-    if (QApplication::instance() != nullptr) {
-        ShowQtMessageBox(text, ApplicationTitle(), MB_ICONERROR);
-    }
+    std::fflush(stderr);
+    ShowAppMessage(text.c_str(), MB_ICONERROR);
 }
 
 }  // namespace
 
 void ShowQtMessageBox(const std::string& text, const std::string& caption, std::uint32_t flags)
 {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        // Before the application object exists, or after it is gone.
+        std::fprintf(stderr, "%s\n", text.c_str());
+        return;
+    }
     QMessageBox box(icon_for(flags), QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     // A path in the text must not be taken for markup.

@@ -9,12 +9,13 @@ namespace twnalo {
 
 // A modal box with text and caption, the icon that flags' icon bits name
 // (0x10 error, 0x20 question, 0x30 warning, 0x40 information) and one OK
-// button, owned by the active window. Returns when it is dismissed.
+// button, owned by the active window. Returns when it is dismissed. Without
+// a QApplication the text goes to standard error instead.
 void ShowQtMessageBox(const std::string& text, const std::string& caption, std::uint32_t flags);
 
-// Installs ShowQtMessageBox as ShowAppMessage's box, and a reporter that
-// shows the assertion's text in such a box, with the error icon, before
-// the program ends.
+// Installs ShowQtMessageBox as ShowAppMessage's box, and routes the
+// assertion's text through ShowAppMessage, with the error icon, before the
+// program ends: a test that replaces the box captures both.
 void InstallWindowMessageBoxes();
 
 }  // namespace twnalo
