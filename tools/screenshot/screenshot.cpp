@@ -1,0 +1,58 @@
+// Shows the main window on the X display (Xvfb, under scripts/screenshot.sh)
+// and writes a PNG of what the screen shows where the window is, for the
+// README. The window reads the holiday file from a copy in a folder of its
+// own, so no settings file of a real run is read or written.
+//
+//   twnalo_screenshot <Nalo_ja.csv> <out.png> [year]
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/app_exe_path.h"
+#include "app/main_form.h"
+#include "platform/message_box.h"
+
+int main(int argc, char* argv[])
+{
+    if (argc < 3 || argc > 4) {
+        std::fprintf(stderr, "usage: %s <Nalo_ja.csv> <out.png> [year]\n", argv[0]);
+        return 2;
+    }
+    QApplication application(argc, argv);
+    twnalo::SetApplicationTitle(twnalo::kApplicationTitle);
+
+    const QTemporaryDir folder;
+    std::error_code error;
+    std::filesystem::copy_file(argv[1], folder.filePath(QStringLiteral("Nalo_ja.csv")).toStdString(), error);
+    if (!folder.isValid() || error) {
+        std::fprintf(stderr, "cannot copy %s into a temporary folder\n", argv[1]);
+        return 1;
+    }
+    twnalo::SetAppExecutablePath(folder.filePath(QStringLiteral("TWNalo")).toStdString());
+
+    twnalo::TfrmTWHoliday form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fprintf(stderr, "the window did not show\n");
+        return 1;
+    }
+    if (argc == 4) {
+        form.edtYear->setText(QString::fromLocal8Bit(argv[3]));
+    }
+    QTest::qWait(300);  // let the list and its header paint
+
+    const QPixmap shot = form.screen()->grabWindow(0, form.frameGeometry().x(), form.frameGeometry().y(),
+                                                   form.frameGeometry().width(), form.frameGeometry().height());
+    if (!shot.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
