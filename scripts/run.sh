@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=build/default/src/app/TWNalo
 if [[ ! -x "$bin" ]]; then
-  echo "The window program is not built yet; the command-line tool is: build/default/src/cli/nalo" >&2
+  echo "The window program is not built (it needs Qt 6 and TWNALO_WITH_WINDOW=ON); the command-line tool is: build/default/src/cli/nalo" >&2
   exit 1
 fi
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Renders the window under Xvfb into docs/screenshot.png, for the README.
+#   scripts/screenshot.sh [year]     (default: the year 2025)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+year=${1:-2025}
+# BUILD_DIR: an already configured build tree to use instead of the preset's.
+build=${BUILD_DIR:-build/default}
+if [[ -z "${BUILD_DIR:-}" ]]; then
+  cmake --preset default >/dev/null
+fi
+cmake --build "$build" --target twnalo_screenshot -j 2
+mkdir -p docs
+# The dates' weekdays as a Japanese user sees them (scripts/setup.sh makes the locale).
+if locale -a 2>/dev/null | grep -qiE '^ja_JP\.utf-?8$'; then
+  export LC_ALL=ja_JP.UTF-8
+fi
+# -a: a free display number; the screen's depth 24 keeps the colours true.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x600x24" \
+  "$build/tools/screenshot/twnalo_screenshot" data/Nalo_ja.csv docs/screenshot.png "$year"
+echo "Wrote docs/screenshot.png"
