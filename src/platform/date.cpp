@@ -20,9 +20,14 @@ sys_days to_days(TDateTime date)
 
 TDateTime EncodeDate(std::uint16_t y, std::uint16_t m, std::uint16_t d)
 {
+    // year{y} accepts up to 32767, so the upper bound is ours to enforce;
+    // month{m} and day{d} keep only a byte (month 259 would pass for 3), so
+    // their bounds are checked before they are made.
+    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > 31) {
+        throw EConvertError("日付に変換できない値が渡されました");
+    }
     const year_month_day ymd{year{y}, month{m}, day{d}};
-    // year{y} accepts up to 32767, so the upper bound is ours to enforce.
-    if (y < 1 || y > 9999 || !ymd.ok()) {
+    if (!ymd.ok()) {
         throw EConvertError("日付に変換できない値が渡されました");
     }
     return static_cast<TDateTime>((sys_days{ymd} - kEpoch).count());

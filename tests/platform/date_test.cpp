@@ -37,6 +37,8 @@ TEST(EncodeDate, RejectsWhatIsNoDate)
         {"29 February of a common year", 2003, 2, 29},
         {"29 February of a century year", 1900, 2, 29},
         {"day 65535", 2000, 1, 65535},
+        {"month 259, whose low byte is 3", 2003, 259, 1},
+        {"day 257, whose low byte is 1", 2003, 1, 257},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
