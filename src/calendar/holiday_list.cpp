@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "calendar/text_line_reader.h"
 #include "path/path_string.h"
 #include "platform/app_assert.h"
 #include "platform/code_page.h"
@@ -12,45 +13,6 @@
 #include "platform/message_box.h"
 
 namespace twnalo {
-namespace {
-
-constexpr int kCtrlZ = 0x1A;
-
-// Cuts a byte stream into lines the way the definition file is read as text.
-// Reads one byte at a time, so nothing past the current line is consumed.
-class TextLineReader {
-public:
-    explicit TextLineReader(std::istream& in) : in_(in) {}
-
-    // The next line without its LF and without any CR; false at the end of
-    // the text (end of file, a read error or Ctrl-Z) when no byte is left.
-    bool NextLine(std::string& line)
-    {
-        line.clear();
-        if (ended_) {
-            return false;
-        }
-        for (;;) {
-            const int c = in_.get();  // a read error sets a flag and gives eof
-            if (c == std::istream::traits_type::eof() || c == kCtrlZ) {
-                ended_ = true;
-                return !line.empty();
-            }
-            if (c == '\n') {
-                return true;
-            }
-            if (c != '\r') {
-                line.push_back(static_cast<char>(c));
-            }
-        }
-    }
-
-private:
-    std::istream& in_;
-    bool ended_ = false;
-};
-
-}  // namespace
 
 std::string BadHolidayLineMessage(std::int64_t line_number)
 {
