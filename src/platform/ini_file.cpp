@@ -76,6 +76,18 @@ bool is_usable_name(std::string_view name, bool is_key)
     return !is_key || (name.find('=') == std::string_view::npos && name.front() != ';' && name.front() != '[');
 }
 
+// A section name whose last byte begins a double-byte character would take
+// the "]" written after it for its second byte, and so never be found again.
+bool ends_in_lead_byte(std::string_view name)
+{
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (is_lead_byte(static_cast<unsigned char>(name[i])) && ++i == name.size()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct IniLine {
     enum class Kind { other, section, key };
     Kind kind = Kind::other;
@@ -457,7 +469,7 @@ int ReadIniInteger(std::string_view text, std::string_view section, std::string_
 std::optional<std::string> WithIniInteger(std::string_view text, std::string_view section, std::string_view key,
                                           int value)
 {
-    if (!is_usable_name(section, false) || !is_usable_name(key, true)) {
+    if (!is_usable_name(section, false) || !is_usable_name(key, true) || ends_in_lead_byte(section)) {
         return std::nullopt;
     }
     char digits[16];

@@ -34,7 +34,9 @@ int ReadIniInteger(std::string_view text, std::string_view section, std::string_
 // line of its section, a missing section goes at the end as "[section]" with
 // the key below it. New lines end in CR LF; every other byte stays. Empty
 // when a name could not be read back (empty, blanks at either end, a line
-// end, and for a key "=" anywhere or ";" or "[" first).
+// end; for a section the first byte of a double-byte character last, which
+// would take the "]" for its second byte; for a key "=" anywhere or ";" or
+// "[" first).
 std::optional<std::string> WithIniInteger(std::string_view text, std::string_view section, std::string_view key,
                                           int value);
 

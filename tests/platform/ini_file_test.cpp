@@ -193,6 +193,9 @@ TEST(WithIniInteger, RefusesNamesThatCannotBeReadBack)
         {"= in the key", "Window", "Le=ft"},
         {"key like a comment", "Window", ";Left"},
         {"key like a header", "Window", "[Left"},
+        // Found by fuzzing: "[Window\x81]" reads as the section "Window\x81]".
+        {"section ending in a lead byte", "Window\x81", "Left"},
+        {"section ending in a lead byte after a double-byte character", "\x83\x41\xE0", "Left"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
