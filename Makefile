@@ -3,7 +3,7 @@
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build run test test-default test-sanitize clean
+.PHONY: all setup build run test test-default test-sanitize fuzz clean
 
 all: build
 
@@ -18,6 +18,7 @@ run: build
 	@bash scripts/run.sh
 
 test: setup test-default test-sanitize
+	$(MAKE) fuzz FUZZ_SECONDS=15
 
 test-default:
 	cmake --preset default
@@ -28,6 +29,16 @@ test-sanitize:
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# The libFuzzer targets of fuzz/, each run FUZZ_SECONDS seconds; a finding fails.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = holiday_def holiday_list ini_file path_string
+
+fuzz: setup
+	CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTWNALO_FUZZ=ON -DTWNALO_WITH_WINDOW=OFF
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
+	bash fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 clean:
 	rm -rf build
