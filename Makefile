@@ -3,7 +3,7 @@
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build run test test-default test-sanitize fuzz clean
+.PHONY: all setup build run test test-default test-sanitize fuzz bench clean
 
 all: build
 
@@ -39,6 +39,13 @@ fuzz: setup
 	  -DTWNALO_FUZZ=ON -DTWNALO_WITH_WINDOW=OFF
 	cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
 	bash fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# The benchmarks of bench/ in a Release build of their own, with a table of
+# the figures against their goals (scripts/bench.sh).
+bench: setup
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTWNALO_BENCH=ON
+	cmake --build build/bench -j $(JOBS) --target twnalo_benchmarks
+	bash scripts/bench.sh build/bench
 
 clean:
 	rm -rf build

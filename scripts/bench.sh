@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Runs the benchmarks built in build/bench (make bench configures and builds
+# them) and prints a table of the figures against their goals.
+#
+#   scripts/bench.sh [BUILD_DIR]
+#
+# The window runs on the offscreen platform. Each Google Benchmark figure is
+# the median of REPETITIONS runs; the start of the window program is timed
+# as a whole process by hyperfine over START_RUNS runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build/bench}
+bin=$build/bench
+out=$build/results
+repetitions=${REPETITIONS:-5}
+start_runs=${START_RUNS:-30}
+mkdir -p "$out"
+
+export QT_QPA_PLATFORM=offscreen
+
+echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) cores; load average:$(cut -d' ' -f1-3 /proc/loadavg | sed 's/^/ /')"
+
+common=(
+  --benchmark_repetitions="$repetitions"
+  --benchmark_report_aggregates_only=true
+  --benchmark_out_format=json
+)
+
+"$bin/calendar_bench" "${common[@]}" --benchmark_out="$out/calendar.json"
+
+if [[ -x "$bin/window_bench" ]]; then
+  # Qt's warnings of the offscreen platform would bury the table.
+  if ! "$bin/window_bench" "${common[@]}" --benchmark_out="$out/window.json" 2>"$out/window.log"; then
+    cat "$out/window.log" >&2
+    exit 1
+  fi
+  # A start that fails is no timing: hyperfine stops on a non-zero status.
+  hyperfine -N --style basic --warmup 3 --runs "$start_runs" \
+    --export-json "$out/window_start.json" "$bin/window_start" 2>"$out/window_start.log"
+fi
+
+python3 bench/summary.py "$out"
+
+# The command-line tool's process timings, where its developer provides them.
+for cli in scripts/bench_cli.sh bench/cli.sh; do
+  if [[ -f "$cli" ]]; then
+    bash "$cli"
+  fi
+done
