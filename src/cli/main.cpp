@@ -1,4 +1,4 @@
-// nalo: the holidays of a year on standard output, for scripts and terminals.
+// nalo: the holidays of Japan on standard output, for scripts and terminals.
 
 #include <cstdio>
 #include <exception>
@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const twnalo::cli::ParseResult parsed = twnalo::cli::ParseOptions(args);
     if (!parsed.ok()) {
-        std::fprintf(stderr, "nalo: %s\n%s\n", parsed.error.c_str(), twnalo::cli::UsageHint().c_str());
+        std::fprintf(stderr, "%s\n", twnalo::cli::UsageErrorLine(parsed.error).c_str());
         return twnalo::cli::kExitUsage;
     }
     try {

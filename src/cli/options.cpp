@@ -7,23 +7,166 @@
 namespace twnalo::cli {
 namespace {
 
-constexpr std::string_view kFileOption = "--file";
+constexpr std::string_view kCheckCommand = "check";
 
 bool looks_like_option(std::string_view arg)
 {
     return arg.size() > 1 && arg.front() == '-' && !(arg[1] >= '0' && arg[1] <= '9');
 }
 
-// Takes one year argument into options, or says why not.
-bool take_year(std::string_view arg, Options& options, std::string& error)
+bool all_digits(std::string_view text)
 {
-    if (options.year) {
-        error = "one year only, but also '" + std::string(arg) + "'";
-        return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
     }
-    options.year = ParseYear(arg, error);
-    return options.year.has_value();
+    return true;
 }
+
+// Walks the arguments once; the first error ends the walk.
+class Parser {
+public:
+    Parser(const std::vector<std::string_view>& args, ParseResult& result) : args_(args), r_(result) {}
+
+    void Run()
+    {
+        for (i_ = 0; i_ < args_.size() && r_.ok(); ++i_) {
+            const std::string_view arg = args_[i_];
+            if (options_ended_ || !looks_like_option(arg)) {
+                take_word(arg);
+            } else if (arg == "--") {
+                options_ended_ = true;
+            } else if (arg == "--help" || arg == "-h") {
+                r_.options.action = Action::kHelp;
+                return;
+            } else if (arg == "--version") {
+                r_.options.action = Action::kVersion;
+                return;
+            } else if (!take_option(arg)) {
+                r_.error = "unknown option '" + std::string(arg) + "'";
+            }
+        }
+        if (r_.ok()) {
+            check_combination();
+        }
+    }
+
+private:
+    // A word that is no option: the check command or the year.
+    void take_word(std::string_view arg)
+    {
+        if (!options_ended_ && arg == kCheckCommand) {
+            if (check_) {
+                r_.error = "check given twice";
+            }
+            check_ = true;
+            return;
+        }
+        if (r_.options.year) {
+            r_.error = "one year only, but also '" + std::string(arg) + "'";
+            return;
+        }
+        r_.options.year = ParseYear(arg, r_.error);
+    }
+
+    // An option with a value; false when arg is none of them.
+    bool take_option(std::string_view arg)
+    {
+        if (const auto v = value_of(arg, "--file", "a path")) {
+            if (r_.options.file) {
+                r_.error = "--file given twice";
+            } else if (v->empty()) {
+                r_.error = "--file needs a path";
+            } else {
+                r_.options.file = std::string(*v);
+            }
+        } else if (const auto v = value_of(arg, "--from", "a year")) {
+            take_year_of("--from", *v, r_.options.from);
+        } else if (const auto v = value_of(arg, "--to", "a year")) {
+            take_year_of("--to", *v, r_.options.to);
+        } else if (const auto v = value_of(arg, "--date", "a date (YYYY-MM-DD)")) {
+            if (const auto date = ParseIsoDate(*v, r_.error)) {
+                r_.options.dates.push_back(*date);
+            }
+        } else if (const auto v = value_of(arg, "--format", "a format (text, csv, json or ics)")) {
+            if (format_given_) {
+                r_.error = "--format given twice";
+            } else if (const auto format = ParseFormat(*v, r_.error)) {
+                r_.options.format = *format;
+                format_given_ = true;
+            }
+        } else {
+            // Still no error: arg is no known option. An error: value_of
+            // found a known option without its value.
+            return r_.ok() == false;
+        }
+        return true;
+    }
+
+    // The value of option name when arg is it ("--name VALUE" or
+    // "--name=VALUE"); nullopt when arg is another option, or (with an
+    // error set) when the value is missing.
+    std::optional<std::string_view> value_of(std::string_view arg, std::string_view name, const char* what)
+    {
+        if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
+            return arg.substr(name.size() + 1);
+        }
+        if (arg != name) {
+            return std::nullopt;
+        }
+        if (i_ + 1 == args_.size()) {
+            r_.error = std::string(name) + " needs " + what;
+            return std::nullopt;
+        }
+        return args_[++i_];
+    }
+
+    void take_year_of(std::string_view name, std::string_view value, std::optional<std::int16_t>& year)
+    {
+        if (year) {
+            r_.error = std::string(name) + " given twice";
+            return;
+        }
+        year = ParseYear(value, r_.error);
+        if (!year) {
+            r_.error = std::string(name) + ": " + r_.error;
+        }
+    }
+
+    // What each option means depends on the others.
+    void check_combination()
+    {
+        Options& o = r_.options;
+        const bool range = o.from || o.to;
+        if (check_) {
+            if (o.year || range || !o.dates.empty() || format_given_) {
+                r_.error = "check takes nothing but --file";
+            }
+            o.action = Action::kCheck;
+        } else if (!o.dates.empty()) {
+            if (o.year || range) {
+                r_.error = "--date takes no YEAR, --from or --to";
+            }
+            o.action = Action::kQuery;
+        } else if (range && o.year) {
+            r_.error = "a YEAR or --from and --to, not both";
+        } else if (o.from && !o.to) {
+            r_.error = "--from needs --to";
+        } else if (o.to && !o.from) {
+            r_.error = "--to needs --from";
+        } else if (o.from && *o.from > *o.to) {
+            r_.error = "inverted range: --from " + std::to_string(*o.from) + " is after --to " + std::to_string(*o.to);
+        }
+    }
+
+    const std::vector<std::string_view>& args_;
+    ParseResult& r_;
+    std::size_t i_ = 0;
+    bool options_ended_ = false;
+    bool check_ = false;
+    bool format_given_ = false;
+};
 
 }  // namespace
 
@@ -44,81 +187,111 @@ std::optional<std::int16_t> ParseYear(std::string_view text, std::string& error)
     return year;
 }
 
+std::optional<std::chrono::year_month_day> ParseIsoDate(std::string_view text, std::string& error)
+{
+    const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' && all_digits(text.substr(0, 4)) &&
+                        all_digits(text.substr(5, 2)) && all_digits(text.substr(8, 2));
+    if (!shaped) {
+        error = "not a date (YYYY-MM-DD): '" + std::string(text) + "'";
+        return std::nullopt;
+    }
+    const auto number = [&](std::size_t pos, std::size_t count) {
+        unsigned value = 0;
+        std::from_chars(text.data() + pos, text.data() + pos + count, value);  // digits checked above
+        return value;
+    };
+    const unsigned y = number(0, 4), m = number(5, 2), d = number(8, 2);
+    // Two digits fit chrono's month and day, which keep one byte each.
+    const std::chrono::year_month_day date{std::chrono::year{static_cast<int>(y)},
+                                           std::chrono::month{m}, std::chrono::day{d}};
+    if (y < 1 || !date.ok()) {
+        error = "no such day: '" + std::string(text) + "'";
+        return std::nullopt;
+    }
+    return date;
+}
+
+std::optional<Format> ParseFormat(std::string_view text, std::string& error)
+{
+    if (text == "text") return Format::kText;
+    if (text == "csv") return Format::kCsv;
+    if (text == "json") return Format::kJson;
+    if (text == "ics") return Format::kIcs;
+    error = "unknown format '" + std::string(text) + "' (text, csv, json or ics)";
+    return std::nullopt;
+}
+
 ParseResult ParseOptions(const std::vector<std::string_view>& args)
 {
     ParseResult r;
-    bool options_ended = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (options_ended || !looks_like_option(arg)) {
-            if (!take_year(arg, r.options, r.error)) {
-                return r;
-            }
-        } else if (arg == "--") {
-            options_ended = true;
-        } else if (arg == "--help" || arg == "-h") {
-            r.options.action = Action::kHelp;
-            return r;
-        } else if (arg == "--version") {
-            r.options.action = Action::kVersion;
-            return r;
-        } else if (arg == kFileOption || arg.starts_with("--file=")) {
-            if (r.options.file) {
-                r.error = "--file given twice";
-                return r;
-            }
-            if (arg == kFileOption) {
-                if (i + 1 == args.size()) {
-                    r.error = "--file needs a path";
-                    return r;
-                }
-                r.options.file = std::string(args[++i]);
-            } else {
-                r.options.file = std::string(arg.substr(kFileOption.size() + 1));
-            }
-            if (r.options.file->empty()) {
-                r.error = "--file needs a path";
-                return r;
-            }
-        } else {
-            r.error = "unknown option '" + std::string(arg) + "'";
-            return r;
-        }
-    }
+    Parser(args, r).Run();
     return r;
 }
 
-std::string UsageHint()
+std::string UsageErrorLine(const std::string& error)
 {
-    return "Usage: nalo [--file PATH] [YEAR]  (nalo --help tells more)";
+    return "nalo: " + error + "; see nalo --help";
 }
 
 std::string HelpText()
 {
-    return "Usage: nalo [--file PATH] [YEAR]\n"
+    return "Usage: nalo [--file PATH] [--format FORMAT] [YEAR]\n"
+           "       nalo [--file PATH] [--format FORMAT] --from YEAR --to YEAR\n"
+           "       nalo [--file PATH] [--format FORMAT] --date YYYY-MM-DD [--date ...]\n"
+           "       nalo check [--file PATH]\n"
            "       nalo --help | --version\n"
            "\n"
            "Lists the national holidays of Japan in YEAR, one a line, in the order of\n"
-           "the rule file: the date as yyyy/mm/dd(ddd), a tab, and the holiday's name\n"
-           "in UTF-8. The weekday is named in the language of your locale (LC_TIME).\n"
+           "the rule file: the date as yyyy/mm/dd(ddd), a tab, and the holiday's name.\n"
+           "The weekday is named in the language of your locale (LC_TIME). All output\n"
+           "is UTF-8.\n"
            "\n"
-           "  YEAR         the year to list; by default this year by the local clock.\n"
-           "               A whole number from -32768 to 32767, listed as it is (the\n"
-           "               window's year field offers 1900 to 2099). Anything else is\n"
-           "               a usage error.\n"
-           "  --file PATH  read the holiday rules from PATH instead of Nalo_ja.csv\n"
-           "               beside the nalo executable (--file=PATH works too).\n"
-           "  --help, -h   show this help.\n"
-           "  --version    show the program's name and version.\n"
-           "  --           end of options: a YEAR may follow.\n"
+           "  YEAR           the year to list; by default this year by the local clock.\n"
+           "                 A whole number from -32768 to 32767, listed as it is (the\n"
+           "                 window's year field offers 1900 to 2099).\n"
+           "  --from YEAR --to YEAR\n"
+           "                 list every year from the first to the last in turn; both\n"
+           "                 are needed, and the first may not come after the last.\n"
+           "  --date YYYY-MM-DD\n"
+           "                 print the name of each holiday on that day, one a line\n"
+           "                 (with --format csv, json or ics: its rows in that format).\n"
+           "                 May be given more than once; the days are answered in\n"
+           "                 the order given.\n"
+           "  --format FORMAT\n"
+           "                 text   the date text, a tab and the name (the default)\n"
+           "                 csv    RFC 4180: a header \"date,name\", ISO dates, CR LF\n"
+           "                 json   an array of {\"date\": \"YYYY-MM-DD\", \"name\": ...}\n"
+           "                 ics    an iCalendar file (RFC 5545): one all-day event a\n"
+           "                        holiday, for importing into a calendar program\n"
+           "  --file PATH    read the holiday rules from PATH instead of Nalo_ja.csv\n"
+           "                 beside the nalo executable.\n"
+           "  check          read the rule file and evaluate every rule for every year\n"
+           "                 from 1900 to 2099; report each malformed line, each rule\n"
+           "                 for a day that does not exist, each rule that never holds\n"
+           "                 and each date given twice in one year, as PATH:LINE: text.\n"
+           "  --help, -h     show this help.\n"
+           "  --version      show the program's name and version.\n"
+           "  --             end of options: a YEAR may follow.\n"
+           "Each option's value may also follow an \"=\": --from=2025.\n"
+           "\n"
+           "Examples:\n"
+           "  nalo 2025                              this year's holidays, as text\n"
+           "  nalo --from 2025 --to 2027 --format csv > holidays.csv\n"
+           "  nalo --from 2025 --to 2030 --format ics > holidays.ics\n"
+           "  nalo --format json 2025\n"
+           "  nalo --date 2025-05-05                 prints こどもの日\n"
+           "  if nalo --date \"$(date +%F)\" >/dev/null; then echo holiday; fi\n"
+           "  nalo check --file my_rules.csv\n"
            "\n"
            "A rule file that cannot be opened, every malformed rule line and a rule for\n"
            "a day that does not exist are reported on standard error, with the texts\n"
-           "that the window shows; the holidays listed before such an error stay\n"
-           "listed, and no later rule is read after a day that does not exist.\n"
+           "that the window shows, for each year listed; the holidays listed before\n"
+           "such an error stay listed, and no later rule of that year is read after a\n"
+           "day that does not exist (the next year of a range is listed as usual).\n"
            "\n"
-           "Exit status: 0 when the listing ran without any message, 1 when a message\n"
-           "or an error was reported, 2 for wrong arguments.\n";
+           "Exit status: 0 when the listing ran without any message; 1 when a message\n"
+           "or an error was reported, when a --date day is no holiday, or when check\n"
+           "found a problem; 2 for wrong arguments.\n";
 }
 
 }  // namespace twnalo::cli

@@ -1,12 +1,16 @@
 #pragma once
 // The command line of nalo, the command-line holiday lister.
 //
-//   nalo [--file PATH] [YEAR]    list the holidays of YEAR
+//   nalo [--file PATH] [--format F] [YEAR]               list the holidays of YEAR
+//   nalo [--file PATH] [--format F] --from Y1 --to Y2    list Y1 to Y2 in turn
+//   nalo [--file PATH] [--format F] --date YYYY-MM-DD... the holidays on days
+//   nalo check [--file PATH]                             find mistakes in the rules
 //   nalo --help | --version
 //
 // Parsing only turns the arguments into Options or a usage error; it reads
 // no file and no clock, so it is tested on its own.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,15 +19,30 @@
 
 namespace twnalo::cli {
 
-enum class Action { kList, kHelp, kVersion };
+enum class Action {
+    kList,   // a year or a range of years
+    kQuery,  // the holidays on the days of --date
+    kCheck,  // the rule-file checker
+    kHelp,
+    kVersion,
+};
+
+// How rows are written (listing and query alike).
+enum class Format { kText, kCsv, kJson, kIcs };
 
 struct Options {
     Action action = Action::kList;
     // The definition file; none means Nalo_ja.csv beside the executable.
     std::optional<std::string> file;
-    // The year, [-32768, 32767] like the window's year; none means the local
-    // clock's year.
+    // The year, [-32768, 32767] like the window's year; none (and no range)
+    // means the local clock's year.
     std::optional<std::int16_t> year;
+    // --from and --to: both or neither, from <= to; no year then.
+    std::optional<std::int16_t> from;
+    std::optional<std::int16_t> to;
+    // kQuery: the days asked about, in the order given; each exists.
+    std::vector<std::chrono::year_month_day> dates;
+    Format format = Format::kText;
 };
 
 // The parsed options, or the text of a usage error (without program name).
@@ -36,15 +55,23 @@ struct ParseResult {
 
 // Parses the arguments after the program name. --help and --version win as
 // soon as they are met. "--" ends the options; an argument of "-" followed by
-// a digit is a (negative) year, not an option.
+// a digit is a (negative) year, not an option. An option's value follows it
+// as the next argument or after "=" (--from=2003).
 ParseResult ParseOptions(const std::vector<std::string_view>& args);
 
 // A year: decimal digits with an optional leading "-", nothing else, within
 // [-32768, 32767]; the error text otherwise.
 std::optional<std::int16_t> ParseYear(std::string_view text, std::string& error);
 
-// The one-line hint shown after a usage error.
-std::string UsageHint();
+// A day as "YYYY-MM-DD" exactly (four, two and two digits) that exists in
+// the Gregorian calendar; the error text otherwise.
+std::optional<std::chrono::year_month_day> ParseIsoDate(std::string_view text, std::string& error);
+
+// A format's name, "text", "csv", "json" or "ics"; the error text otherwise.
+std::optional<Format> ParseFormat(std::string_view text, std::string& error);
+
+// The one line that reports a usage error on standard error.
+std::string UsageErrorLine(const std::string& error);
 
 // The text of --help.
 std::string HelpText();

@@ -6,13 +6,18 @@
 namespace twnalo::cli {
 
 // Exit statuses.
-inline constexpr int kExitOk = 0;          // listed without any message
-inline constexpr int kExitReported = 1;    // a message or an error was reported
-inline constexpr int kExitUsage = 2;       // wrong arguments
+inline constexpr int kExitOk = 0;        // listed without any message; every --date a holiday; check clean
+inline constexpr int kExitReported = 1;  // a message, an error, a --date no holiday, or a problem found
+inline constexpr int kExitUsage = 2;     // wrong arguments
 
-// Carries out options: the listing prints its rows to standard output as
-// "date<TAB>name" lines and its messages, and an error that ends it, to
-// standard error (through ShowAppMessage). Returns the exit status.
+// The years that nalo check evaluates: the window's years.
+inline constexpr int kCheckFirstYear = 1900;
+inline constexpr int kCheckLastYear = 2099;
+
+// Carries out options: rows go to standard output in the chosen format as
+// they are listed; the listing's messages, and an error that ends a year's
+// listing, go to standard error (through ShowAppMessage). Returns the exit
+// status.
 int Run(const Options& options);
 
 }  // namespace twnalo::cli

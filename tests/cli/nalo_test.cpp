@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 
 const fs::path kNalo = NALO_PATH;
 const fs::path kFixtures = NALO_FIXTURES;
+const fs::path kShipped = fs::path(NALO_SOURCE_DIR) / "data" / "Nalo_ja.csv";
 
 // A folder of its own for one test, removed with everything in it.
 class TempDir {
@@ -123,17 +125,47 @@ const std::string kSample2003 =
 const std::string kBadLine3 = "祝日定義ファイル 3 行の祝日定義に誤りがありました。\n";
 const std::string kBadLine5 = "祝日定義ファイル 5 行の祝日定義に誤りがありました。\n";
 const std::string kMissing = "祝日定義ファイルが存在しません。\n";
-const std::string kUsage = "Usage: nalo [--file PATH] [YEAR]  (nalo --help tells more)\n";
+const std::string kNoSuchDay = "日付に変換できない値が渡されました.\n";
+
+std::string usage_error(const std::string& problem)
+{
+    return "nalo: " + problem + "; see nalo --help\n";
+}
+
+// The lines of text that begin with prefix, in order.
+std::string lines_starting(const std::string& text, const std::string& prefix)
+{
+    std::istringstream in(text);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(prefix)) {
+            out += line + "\n";
+        }
+    }
+    return out;
+}
+
+struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::string out, err;
+};
+
+void expect_outcomes(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome o = run(kNalo, c.args);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, c.err);
+    }
+}
 
 TEST(Nalo, ExitStatusAndOutput)
 {
-    struct Case {
-        const char* what;
-        std::vector<std::string> args;
-        int status;
-        std::string out, err;
-    };
-    const Case cases[] = {
+    expect_outcomes({
         {"version", {"--version"}, 0, "Tarnwick/Holiday Ver.1.0\n", ""},
         {"a file and a year", {"--file", fixture("sample.csv"), "2003"}, 0, kSample2003, ""},
         {"a year outside 1900 to 2099 is listed as it is", {"--file=" + fixture("sample.csv"), "2100"}, 0,
@@ -144,22 +176,162 @@ TEST(Nalo, ExitStatusAndOutput)
          {"--file", fixture("bad_lines.csv"), "2003"}, 1,
          "2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n", kBadLine3 + kBadLine5},
         {"a day that does not exist ends the listing with the error report",
-         {"--file", fixture("no_such_day.csv"), "2003"}, 1, "2003/01/01(Wed)\t元日\n",
-         "日付に変換できない値が渡されました.\n"},
+         {"--file", fixture("no_such_day.csv"), "2003"}, 1, "2003/01/01(Wed)\t元日\n", kNoSuchDay},
         {"a file that cannot be opened", {"--file", fixture("absent.csv"), "2003"}, 1, "", kMissing},
         {"a folder is no file", {"--file", kFixtures.string(), "2003"}, 1, "", kMissing},
-        {"not a year", {"abc"}, 2, "", "nalo: not a year: 'abc'\n" + kUsage},
-        {"a year beyond 16 bits", {"40000"}, 2, "", "nalo: year out of range (-32768 to 32767): '40000'\n" + kUsage},
-        {"--file without a path", {"--file"}, 2, "", "nalo: --file needs a path\n" + kUsage},
-        {"unknown option", {"--from", "2003"}, 2, "", "nalo: unknown option '--from'\n" + kUsage},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Outcome o = run(kNalo, c.args);
-        EXPECT_EQ(o.status, c.status);
-        EXPECT_EQ(o.out, c.out);
-        EXPECT_EQ(o.err, c.err);
+    });
+}
+
+TEST(Nalo, UsageErrorsAreOneLineAndStatus2)
+{
+    expect_outcomes({
+        {"not a year", {"abc"}, 2, "", usage_error("not a year: 'abc'")},
+        {"a year beyond 16 bits", {"40000"}, 2, "", usage_error("year out of range (-32768 to 32767): '40000'")},
+        {"--file without a path", {"--file"}, 2, "", usage_error("--file needs a path")},
+        {"unknown option", {"--form", "2003"}, 2, "", usage_error("unknown option '--form'")},
+        {"a range's year that is no number", {"--from", "2003", "--to", "20O5"}, 2, "",
+         usage_error("--to: not a year: '20O5'")},
+        {"an inverted range", {"--from", "2005", "--to", "2003"}, 2, "",
+         usage_error("inverted range: --from 2005 is after --to 2003")},
+        {"a day that does not exist", {"--date", "2003-02-29"}, 2, "", usage_error("no such day: '2003-02-29'")},
+        {"an unknown format", {"--format", "xml"}, 2, "", usage_error("unknown format 'xml' (text, csv, json or ics)")},
+        {"check with a year", {"check", "2003"}, 2, "", usage_error("check takes nothing but --file")},
+    });
+}
+
+TEST(Nalo, RangesListEveryYearInTurn)
+{
+    const std::string sample = fixture("sample.csv");
+    expect_outcomes({
+        {"three years", {"--file", sample, "--from", "2002", "--to", "2004"}, 0,
+         "2002/01/01(Tue)\t元日\n2002/01/14(Mon)\t成人の日\n2002/03/21(Thu)\t春分の日\n" + kSample2003 +
+             "2004/01/01(Thu)\t元日\n2004/01/12(Mon)\t成人の日\n2004/03/20(Sat)\t春分の日\n"
+             "2004/07/19(Mon)\t海の日\n",
+         ""},
+        {"one year", {"--file", sample, "--from", "2003", "--to", "2003"}, 0, kSample2003, ""},
+        {"a bad line is reported for each year listed", {"--file", fixture("bad_lines.csv"), "--from=2003", "--to=2004"},
+         1, "2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n2004/01/01(Thu)\t元日\n2004/07/19(Mon)\t海の日\n",
+         kBadLine3 + kBadLine5 + kBadLine3 + kBadLine5},
+        {"a day that does not exist ends its year only", {"--file", fixture("no_such_day.csv"), "--from", "2003",
+                                                          "--to", "2004"},
+         1, "2003/01/01(Wed)\t元日\n2004/01/01(Thu)\t元日\n", kNoSuchDay + kNoSuchDay},
+        {"a file that cannot be opened: one message", {"--file", fixture("absent.csv"), "--from", "1900", "--to",
+                                                       "2099"},
+         1, "", kMissing},
+    });
+}
+
+TEST(Nalo, RangeOfTheShippedFileListsWhatEachYearLists)
+{
+    const Outcome range = run(kNalo, {"--file", kShipped.string(), "--from", "1900", "--to", "2099"});
+    EXPECT_EQ(range.status, 0);
+    EXPECT_EQ(range.err, "");
+    for (const int year : {1900, 1948, 1949, 1989, 2019, 2020, 2021, 2099}) {
+        SCOPED_TRACE(year);
+        const Outcome single = run(kNalo, {"--file", kShipped.string(), std::to_string(year)});
+        EXPECT_EQ(single.status, 0);
+        EXPECT_EQ(lines_starting(range.out, std::to_string(year) + "/"), single.out);
     }
+    // The years one after the other.
+    std::istringstream lines(range.out);
+    int last_year = 1900;
+    for (std::string line; std::getline(lines, line);) {
+        const int year = std::stoi(line.substr(0, 4));
+        ASSERT_GE(year, last_year) << line;
+        ASSERT_LE(year, 2099) << line;
+        last_year = year;
+    }
+    EXPECT_EQ(last_year, 2099);
+}
+
+TEST(Nalo, QueryPrintsTheNamesOfADay)
+{
+    const std::string shipped = kShipped.string();
+    const std::string names = fixture("names.csv");
+    expect_outcomes({
+        {"a hit", {"--file", shipped, "--date", "2019-05-01"}, 0, "即位の日\n", ""},
+        {"a miss prints nothing", {"--file", shipped, "--date", "2019-05-07"}, 1, "", ""},
+        {"two holidays on one day, in file order", {"--file", names, "--date", "2000-01-01"}, 0,
+         "元日\n二つ目\n元日\n", ""},
+        {"several days, all hits", {"--file", shipped, "--date", "2003-07-21", "--date", "2019-05-01"}, 0,
+         "海の日\n即位の日\n", ""},
+        {"several days, one a miss", {"--file", shipped, "--date", "2003-07-21", "--date", "2003-07-22"}, 1,
+         "海の日\n", ""},
+        {"a day before the rules begin", {"--file", shipped, "--date", "1900-01-01"}, 1, "", ""},
+        {"a query in a format", {"--file", shipped, "--format", "json", "--date", "2019-05-01", "--date",
+                                 "2019-05-07"},
+         1, "[\n  {\"date\": \"2019-05-01\", \"name\": \"即位の日\"}\n]\n", ""},
+        {"the listing's messages, once a year", {"--file", fixture("bad_lines.csv"), "--date", "2003-01-01",
+                                                 "--date", "2003-07-21"},
+         1, "元日\n海の日\n", kBadLine3 + kBadLine5},
+        {"a file that cannot be opened", {"--file", fixture("absent.csv"), "--date", "2003-01-01"}, 1, "",
+         kMissing},
+    });
+}
+
+TEST(Nalo, FormatsOfTheSampleFile)
+{
+    const std::string sample = fixture("sample.csv");
+    const auto event = [](const char* start, const char* end, const char* uid, const char* name) {
+        return std::string("BEGIN:VEVENT\r\nUID:") + uid +
+               "@twnalo.invalid\r\nDTSTAMP:19700101T000000Z\r\n"
+               "DTSTART;VALUE=DATE:" + start + "\r\nDTEND;VALUE=DATE:" + end + "\r\nSUMMARY:" + name +
+               "\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+    };
+    expect_outcomes({
+        {"csv", {"--file", sample, "--format", "csv", "2003"}, 0,
+         "date,name\r\n2003-01-01,元日\r\n2003-01-13,成人の日\r\n2003-03-21,春分の日\r\n2003-07-21,海の日\r\n", ""},
+        {"json", {"--file", sample, "--format", "json", "2003"}, 0,
+         "[\n"
+         "  {\"date\": \"2003-01-01\", \"name\": \"元日\"},\n"
+         "  {\"date\": \"2003-01-13\", \"name\": \"成人の日\"},\n"
+         "  {\"date\": \"2003-03-21\", \"name\": \"春分の日\"},\n"
+         "  {\"date\": \"2003-07-21\", \"name\": \"海の日\"}\n"
+         "]\n",
+         ""},
+        {"ics", {"--file", sample, "--format", "ics", "2003"}, 0,
+         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tarnwick//Holiday Ver.1.0//JA\r\nCALSCALE:GREGORIAN\r\n" +
+             event("20030101", "20030102", "20030101-78f0139ae1452862", "元日") +
+             event("20030113", "20030114", "20030113-d4432da6635e12df", "成人の日") +
+             event("20030321", "20030322", "20030321-2548ff9f4c6f970b", "春分の日") +
+             event("20030721", "20030722", "20030721-bafa3db8e742e591", "海の日") + "END:VCALENDAR\r\n",
+         ""},
+        {"empty documents when nothing holds", {"--file", sample, "--format", "json", "1900"}, 0, "[]\n", ""},
+        {"csv header alone", {"--file", sample, "--format", "csv", "1900"}, 0, "date,name\r\n", ""},
+        {"a document stays whole around an error",
+         {"--file", fixture("no_such_day.csv"), "--format", "json", "--from", "2003", "--to", "2004"}, 1,
+         "[\n  {\"date\": \"2003-01-01\", \"name\": \"元日\"},\n  {\"date\": \"2004-01-01\", \"name\": \"元日\"}\n]\n",
+         kNoSuchDay + kNoSuchDay},
+    });
+}
+
+TEST(Nalo, CheckReportsEachKindOfMistake)
+{
+    const std::string mistakes = fixture("mistakes.csv");
+    expect_outcomes({
+        {"one of each", {"check", "--file", mistakes}, 1,
+         mistakes + ":3: fewer than five fields (name,month,day rule,first year,last year)\n" +
+             mistakes + ":4: first year out of range: '99999999999'\n" +
+             mistakes + ":5: asks for 1948-02-30, a day that does not exist, first in 1948 (152 years in all)\n" +
+             mistakes + ":6: never holds: first year 2010 is after last year 2000\n" +
+             mistakes + ":7: gives 1990-01-01 as line 2 does, first in 1990 (2 years in all)\n" +
+             mistakes + ": 6 definition lines, 1900 to 2099: 5 problems\n",
+         ""},
+        {"a clean file", {"--file", fixture("sample.csv"), "check"}, 0,
+         fixture("sample.csv") + ": 4 definition lines, 1900 to 2099: no problems\n", ""},
+        {"a file that cannot be opened", {"check", "--file", fixture("absent.csv")}, 1, "", kMissing},
+    });
+}
+
+TEST(Nalo, TheShippedFileIsClean)
+{
+    const Outcome o = run(kNalo, {"check", "--file", kShipped.string()});
+    EXPECT_EQ(o.status, 0) << o.out;
+    // The summary line alone.
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
+    EXPECT_TRUE(o.out.starts_with(kShipped.string() + ": ")) << o.out;
+    EXPECT_TRUE(o.out.ends_with(" definition lines, 1900 to 2099: no problems\n")) << o.out;
+    EXPECT_EQ(o.err, "");
 }
 
 TEST(Nalo, HelpExplainsEveryOption)
@@ -167,7 +339,9 @@ TEST(Nalo, HelpExplainsEveryOption)
     const Outcome o = run(kNalo, {"--help"});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err, "");
-    for (const char* option : {"YEAR", "--file PATH", "--help", "--version", "Exit status"}) {
+    for (const char* option : {"YEAR", "--file PATH", "--from YEAR --to YEAR", "--date YYYY-MM-DD",
+                               "--format FORMAT", "text", "csv", "json", "ics", "check", "--help", "--version",
+                               "Examples:", "Exit status"}) {
         EXPECT_NE(o.out.find(option), std::string::npos) << option;
     }
 }
@@ -185,6 +359,9 @@ TEST(Nalo, WeekdayInTheUsersLocale)
     EXPECT_EQ(o.status, 0);
     EXPECT_NE(o.out.find("2003/07/21(月)\t海の日\n"), std::string::npos)
         << o.out << "is the ja_JP.UTF-8 locale generated? (scripts/setup.sh)";
+    // Only the text format shows the locale's weekday; the others are ISO.
+    const Outcome csv = run(kNalo, {"--file", fixture("sample.csv"), "--format", "csv", "2003"}, "ja_JP.UTF-8");
+    EXPECT_NE(csv.out.find("\r\n2003-07-21,海の日\r\n"), std::string::npos) << csv.out;
 }
 
 TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
@@ -209,6 +386,14 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
     const Outcome this_year = run(copy, {});
     EXPECT_EQ(this_year.status, 0);
     EXPECT_TRUE(this_year.out.starts_with(std::to_string(local.tm_year + 1900) + "/01/01(")) << this_year.out;
+
+    const Outcome range = run(copy, {"--from", "2003", "--to", "2003"});
+    EXPECT_EQ(range.out, kSample2003);
+    const Outcome query = run(copy, {"--date", "2003-07-21"});
+    EXPECT_EQ(query.out, "海の日\n");
+    const std::string beside = (dir.path() / "Nalo_ja.csv").string();
+    const Outcome check = run(copy, {"check"});
+    EXPECT_EQ(check.out, beside + ": 4 definition lines, 1900 to 2099: no problems\n");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 namespace twnalo::cli {
 namespace {
 
+using namespace std::chrono;
+
 TEST(ParseOptions, GoodArguments)
 {
     struct Case {
@@ -13,6 +15,9 @@ TEST(ParseOptions, GoodArguments)
         Action action;
         std::optional<std::string> file;
         std::optional<std::int16_t> year;
+        std::optional<std::int16_t> from = std::nullopt, to = std::nullopt;
+        std::vector<year_month_day> dates = {};
+        Format format = Format::kText;
     };
     const Case cases[] = {
         {"nothing: this year beside the executable", {}, Action::kList, std::nullopt, std::nullopt},
@@ -27,8 +32,31 @@ TEST(ParseOptions, GoodArguments)
         {"a path that looks like an option", {"--file", "--help"}, Action::kList, "--help", std::nullopt},
         {"year after --", {"--", "-5"}, Action::kList, std::nullopt, -5},
         {"help wins", {"2003", "--help", "junk"}, Action::kHelp, std::nullopt, 2003},
+        {"help wins over a later usage error", {"--help", "--from", "2005", "--to", "2000"}, Action::kHelp,
+         std::nullopt, std::nullopt},
         {"-h", {"-h"}, Action::kHelp, std::nullopt, std::nullopt},
         {"version", {"--version"}, Action::kVersion, std::nullopt, std::nullopt},
+        {"a range", {"--from", "1900", "--to", "2099"}, Action::kList, std::nullopt, std::nullopt, 1900, 2099},
+        {"a range of one year, with =", {"--to=2003", "--from=2003"}, Action::kList, std::nullopt, std::nullopt,
+         2003, 2003},
+        {"a range of negative years", {"--from", "-3", "--to", "-1"}, Action::kList, std::nullopt, std::nullopt, -3,
+         -1},
+        {"dates in the order given", {"--date", "2003-07-21", "--date=1900-01-01", "--date", "2099-12-31"},
+         Action::kQuery, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+         {2003y / July / 21, 1900y / January / 1, 2099y / December / 31}},
+        {"a leap day", {"--date", "2000-02-29"}, Action::kQuery, std::nullopt, std::nullopt, std::nullopt,
+         std::nullopt, {2000y / February / 29}},
+        {"each format", {"--format", "csv", "2003"}, Action::kList, std::nullopt, 2003, std::nullopt, std::nullopt,
+         {}, Format::kCsv},
+        {"json", {"--format=json"}, Action::kList, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {},
+         Format::kJson},
+        {"ics with a range", {"--from", "2003", "--to", "2004", "--format", "ics"}, Action::kList, std::nullopt,
+         std::nullopt, 2003, 2004, {}, Format::kIcs},
+        {"text", {"--format", "text"}, Action::kList, std::nullopt, std::nullopt},
+        {"a query in a format", {"--format", "json", "--date", "2003-07-21"}, Action::kQuery, std::nullopt,
+         std::nullopt, std::nullopt, std::nullopt, {2003y / July / 21}, Format::kJson},
+        {"check", {"check"}, Action::kCheck, std::nullopt, std::nullopt},
+        {"check with a file before or after", {"--file", "x.csv", "check"}, Action::kCheck, "x.csv", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -37,6 +65,10 @@ TEST(ParseOptions, GoodArguments)
         EXPECT_EQ(r.options.action, c.action);
         EXPECT_EQ(r.options.file, c.file);
         EXPECT_EQ(r.options.year, c.year);
+        EXPECT_EQ(r.options.from, c.from);
+        EXPECT_EQ(r.options.to, c.to);
+        EXPECT_EQ(r.options.dates, c.dates);
+        EXPECT_EQ(r.options.format, c.format);
     }
 }
 
@@ -62,14 +94,52 @@ TEST(ParseOptions, UsageErrors)
         {{"--file="}, "--file needs a path"},
         {{"--file", "a", "--file", "b"}, "--file given twice"},
         {{"--year"}, "unknown option '--year'"},
+        {{"--fromage"}, "unknown option '--fromage'"},
         {{"-x"}, "unknown option '-x'"},
         {{"--", "--help"}, "not a year: '--help'"},
+        {{"--", "check"}, "not a year: 'check'"},
+        // Ranges.
+        {{"--from", "abc", "--to", "2000"}, "--from: not a year: 'abc'"},
+        {{"--from", "2000", "--to", "40000"}, "--to: year out of range (-32768 to 32767): '40000'"},
+        {{"--from", "2005", "--to", "2000"}, "inverted range: --from 2005 is after --to 2000"},
+        {{"--from", "2000"}, "--from needs --to"},
+        {{"--to", "2000"}, "--to needs --from"},
+        {{"--from"}, "--from needs a year"},
+        {{"--from", "2000", "--from", "2001", "--to", "2002"}, "--from given twice"},
+        {{"2003", "--from", "2000", "--to", "2005"}, "a YEAR or --from and --to, not both"},
+        // Dates.
+        {{"--date", "2003-7-21"}, "not a date (YYYY-MM-DD): '2003-7-21'"},
+        {{"--date", "2003/07/21"}, "not a date (YYYY-MM-DD): '2003/07/21'"},
+        {{"--date", "2003-07-21x"}, "not a date (YYYY-MM-DD): '2003-07-21x'"},
+        {{"--date", "+003-07-21"}, "not a date (YYYY-MM-DD): '+003-07-21'"},
+        {{"--date", "2003-02-29"}, "no such day: '2003-02-29'"},
+        {{"--date", "2003-13-01"}, "no such day: '2003-13-01'"},
+        {{"--date", "2003-04-31"}, "no such day: '2003-04-31'"},
+        {{"--date", "0000-01-01"}, "no such day: '0000-01-01'"},
+        {{"--date"}, "--date needs a date (YYYY-MM-DD)"},
+        {{"--date", "2003-07-21", "2003"}, "--date takes no YEAR, --from or --to"},
+        {{"--date", "2003-07-21", "--from", "2003", "--to", "2003"}, "--date takes no YEAR, --from or --to"},
+        // Formats.
+        {{"--format", "xml"}, "unknown format 'xml' (text, csv, json or ics)"},
+        {{"--format", "CSV"}, "unknown format 'CSV' (text, csv, json or ics)"},
+        {{"--format"}, "--format needs a format (text, csv, json or ics)"},
+        {{"--format", "csv", "--format", "json"}, "--format given twice"},
+        // The checker.
+        {{"check", "2003"}, "check takes nothing but --file"},
+        {{"check", "--format", "csv"}, "check takes nothing but --file"},
+        {{"check", "--date", "2003-07-21"}, "check takes nothing but --file"},
+        {{"check", "check"}, "check given twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
         const ParseResult r = ParseOptions(c.args);
         EXPECT_EQ(r.error, c.error);
     }
+}
+
+TEST(UsageErrorLine, OneLineNamingTheProblem)
+{
+    EXPECT_EQ(UsageErrorLine("unknown option '--x'"), "nalo: unknown option '--x'; see nalo --help");
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// CSV (RFC 4180) for spreadsheets and scripts: the header "date,name", then
+// a record a row with the date in ISO form; CR LF ends every record.
+
+#include "cli/row_format.h"
+
+namespace twnalo::cli {
+
+// A field as it stands in a record: within double quotes, with each quote
+// doubled, when it holds a comma, a double quote, a CR or an LF; else as is.
+std::string CsvField(std::string_view text);
+
+class CsvFormat : public RowFormat {
+public:
+    std::string Begin() override;
+    std::string Row(const HolidayRow& row) override;
+};
+
+}  // namespace twnalo::cli

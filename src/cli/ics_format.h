@@ -1,0 +1,41 @@
+#pragma once
+// iCalendar (RFC 5545) for calendar programs: one VCALENDAR with an all-day
+// VEVENT a row.
+//
+// The output is byte for byte the same for the same rows, so that a
+// calendar that imports it again updates its events instead of doubling
+// them: each UID is made from the date and the name (and a count when the
+// same holiday stands twice on one day), and every DTSTAMP is the fixed
+// 19700101T000000Z, as the events have no time of making of their own.
+
+#include <map>
+
+#include "cli/row_format.h"
+
+namespace twnalo::cli {
+
+// text (UTF-8) as an iCalendar TEXT value: backslash, semicolon and comma
+// escaped with a backslash, LF as "\n"; a CR or another control character
+// (which TEXT may not hold; TAB may) becomes U+FFFD.
+std::string IcsText(std::string_view text);
+
+// One content line (UTF-8, without its line end) folded as RFC 5545 wants:
+// no line longer than 75 octets, each continuation line begun with a space,
+// never a UTF-8 character split; CR LF after every line.
+std::string FoldIcsLine(std::string_view line);
+
+// The UID of the occurrence-th (from 1) row with this date and name:
+// "YYYYMMDD-<16 hex digits of the name's FNV-1a hash>[-occurrence]@twnalo.invalid".
+std::string IcsUid(const std::chrono::year_month_day& date, std::string_view name, int occurrence);
+
+class IcsFormat : public RowFormat {
+public:
+    std::string Begin() override;
+    std::string Row(const HolidayRow& row) override;
+    std::string End() override;
+
+private:
+    std::map<std::string, int> uids_;  // the first UID of a date and name -> its rows so far
+};
+
+}  // namespace twnalo::cli

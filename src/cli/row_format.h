@@ -1,0 +1,48 @@
+#pragma once
+// The rows of a listing as nalo writes them: one output format each.
+//
+// A format turns rows into pieces of text and keeps only what it needs to
+// go on (a JSON comma, the iCalendar UIDs given so far). The caller writes
+// each piece out as soon as it is made, so a row written before a message
+// stands before it, and a listing that ends in an error still closes its
+// document with End().
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/options.h"
+
+namespace twnalo::cli {
+
+// One row of a listing.
+struct HolidayRow {
+    std::chrono::year_month_day date;
+    std::string date_text;  // "yyyy/mm/dd(ddd)" as the listing made it
+    std::string name;       // UTF-8, as the listing shows it
+};
+
+class RowFormat {
+public:
+    virtual ~RowFormat() = default;
+    // Before the first row and after the last (also when there is none).
+    virtual std::string Begin() { return ""; }
+    virtual std::string Row(const HolidayRow& row) = 0;
+    virtual std::string End() { return ""; }
+};
+
+// The format of a listing or a query. A text query prints the names alone
+// (query_names); every other format writes a query's rows as it writes a
+// listing's.
+std::unique_ptr<RowFormat> MakeRowFormat(Format format, bool query_names = false);
+
+// The date of a row from its date text, whose first ten bytes read
+// "yyyy/mm/dd" under every locale; nullopt for any other text.
+std::optional<std::chrono::year_month_day> RowDate(std::string_view date_text);
+
+// "YYYY-MM-DD" of a date in years 1 to 9999.
+std::string IsoDate(const std::chrono::year_month_day& date);
+
+}  // namespace twnalo::cli

@@ -1,0 +1,20 @@
+#pragma once
+// The text format: what the window's list shows, a row a line.
+
+#include "cli/row_format.h"
+
+namespace twnalo::cli {
+
+// "date text<TAB>name<LF>", the date text under the user's locale.
+class TextFormat : public RowFormat {
+public:
+    std::string Row(const HolidayRow& row) override;
+};
+
+// "name<LF>": the answer of a text query.
+class NameFormat : public RowFormat {
+public:
+    std::string Row(const HolidayRow& row) override;
+};
+
+}  // namespace twnalo::cli
