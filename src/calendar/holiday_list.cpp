@@ -69,6 +69,7 @@ bool ListHolidaysFromFile(const std::string& path, std::int32_t year, HolidayLis
 void ListHolidaysFromStream(std::istream& in, std::int32_t year, HolidayListView& list, MessageSink& messages)
 {
     const DateTextFormat date_format;  // the user's locale, read once a listing
+    DisplayTextConverter display_text;  // opened once a listing, not once a row
     TextLineReader reader(in);
     const UpdateGuard update(list);
     list.Clear();
@@ -82,7 +83,7 @@ void ListHolidaysFromStream(std::istream& in, std::int32_t year, HolidayListView
         TDateTime date = 0;
         const int result = EvalHolidayDef(year, line, name, date);
         if (result > 0) {
-            list.AddRow(date_format.Format(date), DisplayText(name));
+            list.AddRow(date_format.Format(date), display_text.Convert(name));
         } else if (result < 0) {
             messages.ShowMessage(BadHolidayLineMessage(line_number), MB_ICONERROR);
         }

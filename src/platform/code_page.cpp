@@ -45,18 +45,20 @@ std::size_t utf8_sequence_length(std::string_view s)
     return length;
 }
 
-// Owns one iconv conversion descriptor.
-class Converter {
+}  // namespace
+
+// Owns one iconv conversion descriptor (to UTF-8).
+class Iconv {
 public:
-    explicit Converter(const char* from_code) : cd_(::iconv_open("UTF-8", from_code)) {}
-    ~Converter()
+    explicit Iconv(const char* from_code) : cd_(::iconv_open("UTF-8", from_code)) {}
+    ~Iconv()
     {
         if (ok()) {
             ::iconv_close(cd_);
         }
     }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
 
     bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
     iconv_t get() const { return cd_; }
@@ -64,8 +66,6 @@ public:
 private:
     iconv_t cd_;
 };
-
-}  // namespace
 
 bool IsValidUtf8(std::string_view bytes)
 {
@@ -79,22 +79,27 @@ bool IsValidUtf8(std::string_view bytes)
     return true;
 }
 
-std::string ConvertToUtf8(std::string_view bytes, const char* from_code)
+namespace {
+
+// What ConvertToUtf8 makes of bytes when from_code is unknown: what needs no
+// conversion stays readable, every other byte is unknown.
+std::string ascii_only(std::string_view bytes)
 {
     std::string out;
-    const Converter converter(from_code);
-    if (!converter.ok()) {
-        // Keep what needs no conversion readable; every other byte is unknown.
-        for (const char c : bytes) {
-            if (static_cast<unsigned char>(c) < 0x80) {
-                out += c;
-            } else {
-                out += kReplacement;
-            }
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) < 0x80) {
+            out += c;
+        } else {
+            out += kReplacement;
         }
-        return out;
     }
+    return out;
+}
 
+// ConvertToUtf8 with an open converter, which it leaves in its initial state.
+std::string convert(const Iconv& converter, std::string_view bytes)
+{
+    std::string out;
     // iconv wants non-const input; it only reads it.
     std::string input(bytes);
     char* in = input.data();
@@ -116,7 +121,8 @@ std::string ConvertToUtf8(std::string_view bytes, const char* from_code)
         --in_left;
         ::iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
     }
-    // Flush any shift state (none for code page 932, but harmless).
+    // Flush any shift state (none for code page 932, but harmless); this also
+    // brings the converter back to its initial state for the next text.
     char* dst = buffer;
     std::size_t dst_left = sizeof buffer;
     ::iconv(converter.get(), nullptr, nullptr, &dst, &dst_left);
@@ -124,12 +130,31 @@ std::string ConvertToUtf8(std::string_view bytes, const char* from_code)
     return out;
 }
 
+}  // namespace
+
+std::string ConvertToUtf8(std::string_view bytes, const char* from_code)
+{
+    const Iconv converter(from_code);
+    return converter.ok() ? convert(converter, bytes) : ascii_only(bytes);
+}
+
 std::string DisplayText(std::string_view bytes)
+{
+    return DisplayTextConverter().Convert(bytes);
+}
+
+DisplayTextConverter::DisplayTextConverter() = default;
+DisplayTextConverter::~DisplayTextConverter() = default;
+
+std::string DisplayTextConverter::Convert(std::string_view bytes)
 {
     if (IsValidUtf8(bytes)) {
         return std::string(bytes);
     }
-    return ConvertToUtf8(bytes, "CP932");
+    if (!cp932_) {
+        cp932_ = std::make_unique<Iconv>("CP932");
+    }
+    return cp932_->ok() ? convert(*cp932_, bytes) : ascii_only(bytes);
 }
 
 }  // namespace twnalo

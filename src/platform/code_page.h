@@ -2,6 +2,7 @@
 // Conversion of the program's texts, bytes of code page 932 (Shift JIS), to
 // the UTF-8 that the Linux terminal and the window toolkit show.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,25 @@ std::string ConvertToUtf8(std::string_view bytes, const char* from_code);
 // otherwise converted from code page 932, with U+FFFD for bytes that fit
 // neither.
 std::string DisplayText(std::string_view bytes);
+
+class Iconv;
+
+// DisplayText for many names in a row, as a listing shows them: the code
+// page 932 converter is opened at the first name that needs it and kept for
+// the next, where DisplayText opens one for every name (opening costs more
+// than converting a name). One object serves one thread.
+class DisplayTextConverter {
+public:
+    DisplayTextConverter();
+    ~DisplayTextConverter();
+    DisplayTextConverter(const DisplayTextConverter&) = delete;
+    DisplayTextConverter& operator=(const DisplayTextConverter&) = delete;
+
+    // The same text as DisplayText(bytes).
+    std::string Convert(std::string_view bytes);
+
+private:
+    std::unique_ptr<Iconv> cp932_;  // null until first needed
+};
 
 }  // namespace twnalo

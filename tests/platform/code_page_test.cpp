@@ -62,6 +62,16 @@ TEST(DisplayText, KeepsUtf8ConvertsCodePage932ReplacesTheRest)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(DisplayText(c.bytes), c.shown);
     }
+    // One converter for all, as a listing uses it: nothing of one name, such
+    // as a lead byte cut off at its end, may reach the next. Twice round, so
+    // that every case follows every kind of ending.
+    DisplayTextConverter converter;
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string("one converter: ") + c.what);
+            EXPECT_EQ(converter.Convert(c.bytes), c.shown);
+        }
+    }
 }
 
 TEST(ConvertToUtf8, OutputLongerThanOneBufferIsWhole)
