@@ -1,0 +1,125 @@
+#!/usr/bin/python3
+"""Reads nalo's csv, json and ics output back with real parsers.
+
+Usage: formats_parse_test.py NALO FIXTURES_DIR SHIPPED_FILE
+
+Each format must give back the rows of the text format: the same dates (the
+text's "yyyy/mm/dd" as ISO dates) and the same names, in the same order.
+Run by CTest with Debian's python3, which has python3-icalendar.
+"""
+
+import csv
+import datetime
+import io
+import json
+import os
+import subprocess
+import sys
+import unittest
+
+try:
+    import icalendar
+except ImportError:
+    sys.exit(
+        "formats_parse_test: the Python module icalendar is missing; install the "
+        "Debian package python3-icalendar (make test does) and run this with "
+        "/usr/bin/python3, not another python on PATH")
+
+NALO, FIXTURES, SHIPPED = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
+
+# Each file with the years that show what it holds.
+CASES = [
+    ("sample.csv (code page 932)", "sample.csv", ["--from", "2002", "--to", "2004"]),
+    ("names to quote, escape and fold", "names.csv", ["--from", "1999", "--to", "2000"]),
+    ("the shipped file, 1900 to 2099", None, ["--from", "1900", "--to", "2099"]),
+]
+
+
+def nalo(*args):
+    """nalo's standard output as bytes; fails on a non-zero exit or any message."""
+    done = subprocess.run([NALO, *args], capture_output=True, env={**os.environ, "LC_ALL": "C"})
+    if done.returncode != 0 or done.stderr:
+        raise AssertionError(f"nalo {' '.join(args)}: exit {done.returncode}, {done.stderr.decode()!r}")
+    return done.stdout
+
+
+def path_of(name):
+    return SHIPPED if name is None else os.path.join(FIXTURES, name)
+
+
+def text_rows(path, years):
+    """(date, name) of each row of the text format."""
+    rows = []
+    for line in nalo("--file", path, *years).decode("utf-8").split("\n")[:-1]:
+        date_text, name = line.split("\t", 1)
+        rows.append((datetime.date.fromisoformat(date_text[:10].replace("/", "-")), name))
+    return rows
+
+
+class FormatsParseBack(unittest.TestCase):
+    def each_case(self):
+        for what, name, years in CASES:
+            with self.subTest(what):
+                rows = text_rows(path_of(name), years)
+                self.assertTrue(rows)
+                yield path_of(name), years, rows
+
+    def test_csv(self):
+        for path, years, rows in self.each_case():
+            data = nalo("--file", path, "--format", "csv", *years)
+            records = list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
+            self.assertEqual(records[0], ["date", "name"])
+            self.assertEqual([(datetime.date.fromisoformat(d), n) for d, n in records[1:]], rows)
+            self.assertTrue(data.endswith(b"\r\n"))
+            self.assertNotIn(b"\n", data.replace(b"\r\n", b""), "every record ends in CR LF")
+
+    def test_json(self):
+        for path, years, rows in self.each_case():
+            items = json.loads(nalo("--file", path, "--format", "json", *years).decode("utf-8"))
+            self.assertIsInstance(items, list)
+            self.assertTrue(all(set(item) == {"date", "name"} for item in items))
+            self.assertEqual([(datetime.date.fromisoformat(i["date"]), i["name"]) for i in items], rows)
+
+    def test_ics(self):
+        for path, years, rows in self.each_case():
+            data = nalo("--file", path, "--format", "ics", *years)
+            self.assertEqual(data, nalo("--file", path, "--format", "ics", *years), "the same bytes each run")
+            self.assertTrue(data.endswith(b"\r\n"))
+            for line in data.split(b"\r\n")[:-1]:
+                self.assertNotIn(b"\n", line, "CR LF line ends only")
+                self.assertLessEqual(len(line), 75, line)
+                line.decode("utf-8")  # no character split by a fold
+
+            calendar = icalendar.Calendar.from_ical(data)
+            self.assertEqual(calendar.get("VERSION"), "2.0")
+            self.assertTrue(calendar.get("PRODID"))
+            events = calendar.walk("VEVENT")
+            got = []
+            for event in events:
+                start = event.decoded("DTSTART")
+                end = event.decoded("DTEND")
+                self.assertIs(type(start), datetime.date, "an all-day event")
+                self.assertEqual(end, start + datetime.timedelta(days=1))
+                self.assertTrue(event.get("DTSTAMP"))
+                got.append((start, str(event.get("SUMMARY"))))
+            self.assertEqual(got, rows)
+            uids = [str(event.get("UID")) for event in events]
+            self.assertEqual(len(set(uids)), len(uids), "every UID once")
+
+    def test_query_in_each_format(self):
+        path = os.path.join(FIXTURES, "names.csv")
+        day = ["--date", "2000-01-01"]
+        names = ["元日", "二つ目", "元日"]
+        self.assertEqual(nalo("--file", path, *day).decode("utf-8").splitlines(), names)
+        records = list(csv.reader(io.StringIO(nalo("--file", path, "--format", "csv", *day).decode("utf-8"))))
+        self.assertEqual([n for _, n in records[1:]], names)
+        items = json.loads(nalo("--file", path, "--format", "json", *day))
+        self.assertEqual([i["name"] for i in items], names)
+        calendar = icalendar.Calendar.from_ical(nalo("--file", path, "--format", "ics", *day))
+        self.assertEqual([str(e.get("SUMMARY")) for e in calendar.walk("VEVENT")], names)
+
+
+if __name__ == "__main__":
+    if NALO is None:
+        sys.exit(__doc__)
+    unittest.main(argv=sys.argv[:1])
