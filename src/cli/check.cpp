@@ -41,7 +41,12 @@ struct Duplicate {
 
 std::string quoted(std::string_view field)
 {
-    return "'" + DisplayText(field) + "'";
+    // Appended piece by piece: GCC 12 at -O3 takes "'" + std::string for an
+    // overlapping copy (a false -Wrestrict).
+    std::string s = "'";
+    s += DisplayText(field);
+    s += '\'';
+    return s;
 }
 
 std::string date_text(std::uint16_t y, unsigned m, unsigned d)

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Times nalo as a whole process with hyperfine and prints the medians against
+# the goals: listing 1900-2099 of the shipped file under 20 ms, nalo check of
+# it under 50 ms.
+#
+#   scripts/bench_cli.sh [NALO]
+#
+# NALO is the executable to time; by default the Release build's in
+# build/bench (built here when missing). RUNS (default 100) runs each after
+# 10 warm-up runs. Timings of a busy machine are slower: the load average is
+# printed with them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+nalo=${1:-build/bench/src/cli/nalo}
+if [[ $# -eq 0 && ! -x "$nalo" ]]; then
+  cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build/bench --target nalo -j "$(nproc)" >/dev/null
+fi
+rules=data/Nalo_ja.csv
+runs=${RUNS:-100}
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+echo "nalo: $nalo; load average:$(cut -d' ' -f1-3 /proc/loadavg | sed 's/^/ /')"
+
+# name | goal in ms (- for none) | arguments
+benchmarks=(
+  "process start (--version)|-|--version"
+  "list 1900-2099, text|20|--file $rules --from 1900 --to 2099"
+  "list 1900-2099, csv|-|--file $rules --from 1900 --to 2099 --format csv"
+  "list 1900-2099, json|-|--file $rules --from 1900 --to 2099 --format json"
+  "list 1900-2099, ics|-|--file $rules --from 1900 --to 2099 --format ics"
+  "query one date|-|--file $rules --date 2025-05-05"
+  "check|50|check --file $rules"
+)
+
+printf '%-32s %12s %8s\n' "benchmark" "median (ms)" "goal"
+status=0
+for entry in "${benchmarks[@]}"; do
+  IFS='|' read -r name goal args <<<"$entry"
+  # A run that fails is no timing: hyperfine stops on a non-zero status.
+  # Its warnings (outliers on a busy machine) would break up the table.
+  if ! hyperfine -N --style none --warmup 10 --runs "$runs" --export-csv "$out/result.csv" \
+    "$nalo $args" >/dev/null 2>"$out/log"; then
+    cat "$out/log" >&2
+    exit 1
+  fi
+  median=$(awk -F, 'NR == 2 { printf "%.2f", $4 * 1000 }' "$out/result.csv")
+  verdict=""
+  if [[ "$goal" != "-" ]]; then
+    if awk -v m="$median" -v g="$goal" 'BEGIN { exit !(m < g) }'; then
+      verdict="< $goal ok"
+    else
+      verdict="< $goal MISSED"
+      status=1
+    fi
+  fi
+  printf '%-32s %12s %8s\n' "$name" "$median" "$verdict"
+done
+exit $status
