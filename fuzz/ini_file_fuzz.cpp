@@ -13,6 +13,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
@@ -184,23 +185,31 @@ std::string name_from(FuzzedDataProvider& input)
     return input.ConsumeRandomLengthString(24);
 }
 
-// A folder of this process's own for the file writes, removed at exit. In
-// memory where there is such a place: every write is synced.
-const fs::path& scratch_dir()
-{
-    static const fs::path dir = [] {
+// A folder of its own for one input's file writes, removed with what is in
+// it (libFuzzer ends without running atexit handlers). In memory where there
+// is such a place: every write is synced.
+class ScratchDir {
+public:
+    ScratchDir()
+    {
         std::error_code ec;
         const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
         std::string pattern = (base / "twnalo_ini_fuzz.XXXXXX").string();
         FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(scratch_dir(), ec);
-        });
-        return fs::path(pattern);
-    }();
-    return dir;
-}
+        path_ = pattern;
+    }
+    ~ScratchDir()
+    {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
 
 std::string read_bytes(const fs::path& path)
 {
@@ -211,7 +220,8 @@ std::string read_bytes(const fs::path& path)
 void check_through_file(const std::string& start, const std::vector<Write>& writes, const std::string& end,
                         const std::map<std::pair<std::string, std::string>, Write>& written)
 {
-    const fs::path path = scratch_dir() / "TWNalo.ini";
+    const ScratchDir dir;
+    const fs::path path = dir.path() / "TWNalo.ini";
     std::ofstream(path, std::ios::binary | std::ios::trunc) << start;
     const TIniFile file(path.string());
     for (const Write& w : writes) {
@@ -228,8 +238,6 @@ void check_through_file(const std::string& start, const std::vector<Write>& writ
     for (const auto& [names, w] : written) {
         FUZZ_CHECK(file.ReadInteger(w.section, w.key, w.value == INT_MAX ? 0 : w.value + 1) == w.value);
     }
-    std::error_code ec;
-    fs::remove(path, ec);
 }
 
 void check(FuzzedDataProvider& input)
