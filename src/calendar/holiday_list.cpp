@@ -51,26 +51,12 @@ void ListHolidays(HolidayListHost& host, HolidayListView& list)
     ListHolidaysFromFile(path, host.Year(), list, host);
 }
 
-bool ListHolidaysFromFile(const std::string& path, std::int32_t year, HolidayListView& list,
-                          MessageSink& messages)
-{
-    std::ifstream file(path, std::ios::in | std::ios::binary);
-    // A folder opens for reading on Linux and fails only at the first read,
-    // which would pass for an empty file.
-    std::error_code ec;
-    if (!file.is_open() || std::filesystem::is_directory(path, ec)) {
-        messages.ShowMessage(kMissingHolidayFileMessage, MB_ICONERROR);
-        return false;
-    }
-    ListHolidaysFromStream(file, year, list, messages);
-    return true;
-}
+namespace {
 
-void ListHolidaysFromStream(std::istream& in, std::int32_t year, HolidayListView& list, MessageSink& messages)
+void list_lines(TextLineReader& reader, std::int32_t year, HolidayListView& list, MessageSink& messages)
 {
     const DateTextFormat date_format;  // the user's locale, read once a listing
     DisplayTextConverter display_text;  // opened once a listing, not once a row
-    TextLineReader reader(in);
     const UpdateGuard update(list);
     list.Clear();
     std::string line;
@@ -88,6 +74,32 @@ void ListHolidaysFromStream(std::istream& in, std::int32_t year, HolidayListView
             messages.ShowMessage(BadHolidayLineMessage(line_number), MB_ICONERROR);
         }
     }
+}
+
+}  // namespace
+
+bool ListHolidaysFromFile(const std::string& path, std::int32_t year, HolidayListView& list,
+                          MessageSink& messages)
+{
+    std::ifstream file(path, std::ios::in | std::ios::binary);
+    // A folder opens for reading on Linux and fails only at the first read,
+    // which would pass for an empty file.
+    std::error_code ec;
+    if (!file.is_open() || std::filesystem::is_directory(path, ec)) {
+        messages.ShowMessage(kMissingHolidayFileMessage, MB_ICONERROR);
+        return false;
+    }
+    // The file is the listing's alone and closed after it: what the reader
+    // takes past the line that ends the listing is never missed.
+    TextLineReader reader(file, TextLineReader::Take::kAhead);
+    list_lines(reader, year, list, messages);
+    return true;
+}
+
+void ListHolidaysFromStream(std::istream& in, std::int32_t year, HolidayListView& list, MessageSink& messages)
+{
+    TextLineReader reader(in);
+    list_lines(reader, year, list, messages);
 }
 
 }  // namespace twnalo

@@ -12,10 +12,11 @@ namespace twnalo {
 namespace {
 
 using Lines = std::vector<std::string>;
+using Take = TextLineReader::Take;
 
-Lines all_lines(std::istream& in)
+Lines all_lines(std::istream& in, Take take)
 {
-    TextLineReader reader(in);
+    TextLineReader reader(in, take);
     Lines lines;
     std::string line;
     while (reader.NextLine(line)) {
@@ -32,42 +33,27 @@ std::string unread(std::istream& in)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(TextLineReader, CutsTheTextAndReadsNothingPastItsEnd)
-{
-    struct Case {
-        const char* what;
-        std::string text;
-        Lines lines;
-        std::string rest;  // left in the stream after the last line
-    };
-    const Case cases[] = {
-        {"LF and CR LF line ends", "a,1\nb,2\r\n", {"a,1", "b,2"}, ""},
-        {"last line without LF", "a\nb", {"a", "b"}, ""},
-        {"CR anywhere is dropped, CR alone ends no line", "\ra\rb\r\r\nc\r", {"ab", "c"}, ""},
-        {"empty lines are lines, none after the last LF", "\n\r\n\n", {"", "", ""}, ""},
-        {"empty text", "", {}, ""},
-        {"Ctrl-Z ends the text, the rest stays unread", "a\n\x1A" "b\nc", {"a"}, "b\nc"},
-        {"Ctrl-Z inside a line ends it", "ab\x1A" "c\n", {"ab"}, "c\n"},
-        {"Ctrl-Z first", "\x1A" "a", {}, "a"},
-        {"bytes above 0x7F and NUL are kept", std::string("\x8a\x43\0z\n", 5), {std::string("\x8a\x43\0z", 4)}, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::istringstream in(c.text);
-        EXPECT_EQ(all_lines(in), c.lines);
-        EXPECT_EQ(unread(in), c.rest);
-    }
-}
+// Gives its bytes one at a time and keeps none buffered, as a stream over a
+// pipe may.
+class UnbufferedBuffer : public std::streambuf {
+public:
+    explicit UnbufferedBuffer(std::string bytes) : bytes_(std::move(bytes)) {}
 
-TEST(TextLineReader, TakesNothingPastTheLineItReturns)
-{
-    std::istringstream in("one\r\ntwo\nthree");
-    TextLineReader reader(in);
-    std::string line;
-    ASSERT_TRUE(reader.NextLine(line));
-    EXPECT_EQ(line, "one");
-    EXPECT_EQ(unread(in), "two\nthree");
-}
+protected:
+    int_type underflow() override { return next_ < bytes_.size() ? traits_type::to_int_type(bytes_[next_]) : traits_type::eof(); }
+    int_type uflow() override
+    {
+        const int_type c = underflow();
+        if (c != traits_type::eof()) {
+            ++next_;
+        }
+        return c;
+    }
+
+private:
+    std::string bytes_;
+    std::size_t next_ = 0;
+};
 
 // A stream whose reading fails after the bytes it was given.
 class FailingBuffer : public std::streambuf {
@@ -84,12 +70,81 @@ private:
     std::string bytes_;
 };
 
-TEST(TextLineReader, ReadErrorIsTheEndOfTheText)
+struct Case {
+    const char* what;
+    std::string text;
+    Lines lines;
+    std::string rest;  // left in the stream by Take::kLine after the last line
+};
+
+const std::vector<Case>& cases()
 {
-    FailingBuffer buffer("a\nb");
-    std::istream in(&buffer);
-    EXPECT_EQ(all_lines(in), (Lines{"a", "b"}));
-    EXPECT_TRUE(in.bad());
+    // Take::kAhead takes at most 8192 bytes at a time.
+    static const std::string kLong(8191, 'x');
+    static const std::vector<Case> all = {
+        {"LF and CR LF line ends", "a,1\nb,2\r\n", {"a,1", "b,2"}, ""},
+        {"last line without LF", "a\nb", {"a", "b"}, ""},
+        {"CR anywhere is dropped, CR alone ends no line", "\ra\rb\r\r\nc\r", {"ab", "c"}, ""},
+        {"empty lines are lines, none after the last LF", "\n\r\n\n", {"", "", ""}, ""},
+        {"empty text", "", {}, ""},
+        {"Ctrl-Z ends the text, the rest stays unread", "a\n\x1A" "b\nc", {"a"}, "b\nc"},
+        {"Ctrl-Z inside a line ends it", "ab\x1A" "c\n", {"ab"}, "c\n"},
+        {"Ctrl-Z first", "\x1A" "a", {}, "a"},
+        {"bytes above 0x7F and NUL are kept", std::string("\x8a\x43\0z\n", 5), {std::string("\x8a\x43\0z", 4)}, ""},
+        {"a line across blocks, its CR last in the first", kLong + "\r\nb\n", {kLong, "b"}, ""},
+        {"LF last in a block", kLong + "\nb", {kLong, "b"}, ""},
+        {"Ctrl-Z in a later block", kLong + "y\n" + kLong + "\x1A" "z\n", {kLong + "y", kLong}, "z\n"},
+        {"a line longer than a block", kLong + kLong + "\r\n", {kLong + kLong}, ""},
+    };
+    return all;
+}
+
+TEST(TextLineReader, CutsTheTextAndReadsNothingPastItsEnd)
+{
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.what);
+        std::istringstream in(c.text);
+        EXPECT_EQ(all_lines(in, Take::kLine), c.lines);
+        EXPECT_EQ(unread(in), c.rest);
+    }
+}
+
+TEST(TextLineReader, TakesNothingPastTheLineItReturns)
+{
+    std::istringstream in("one\r\ntwo\nthree");
+    TextLineReader reader(in);
+    std::string line;
+    ASSERT_TRUE(reader.NextLine(line));
+    EXPECT_EQ(line, "one");
+    EXPECT_EQ(unread(in), "two\nthree");
+}
+
+TEST(TextLineReader, TakingAheadGivesTheSameLines)
+{
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.what);
+        std::istringstream in(c.text);
+        EXPECT_EQ(all_lines(in, Take::kAhead), c.lines);
+    }
+}
+
+TEST(TextLineReader, EveryWayOfTakingReadsABufferThatKeepsNone)
+{
+    for (const Take take : {Take::kLine, Take::kAhead}) {
+        UnbufferedBuffer buffer("a\r\nb\x1A" "c");
+        std::istream in(&buffer);
+        EXPECT_EQ(all_lines(in, take), (Lines{"a", "b"}));
+    }
+}
+
+TEST(TextLineReader, ReadErrorIsTheEndOfTheTextAndNoLineIsLost)
+{
+    for (const Take take : {Take::kLine, Take::kAhead}) {
+        FailingBuffer buffer("a\nb");
+        std::istream in(&buffer);
+        EXPECT_EQ(all_lines(in, take), (Lines{"a", "b"}));
+        EXPECT_TRUE(in.bad());
+    }
 }
 
 }  // namespace
