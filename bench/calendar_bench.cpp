@@ -86,14 +86,15 @@ void BM_EvalHolidayDef(benchmark::State& state, const RuleCase& c)
     }
 }
 
-// The floor: open the file and cut it into lines by the listing's own
-// reader, picking the lines a listing evaluates, and evaluating none.
+// The floor: open the file and cut it into lines as the listing of a file
+// does, with its reader, picking the lines a listing evaluates, and
+// evaluating none.
 void BM_ReadShippedFile(benchmark::State& state)
 {
     std::size_t definitions = 0;
     for (auto _ : state) {
         std::ifstream file(kShippedFile, std::ios::in | std::ios::binary);
-        TextLineReader reader(file);
+        TextLineReader reader(file, TextLineReader::Take::kAhead);
         std::string line;
         definitions = 0;
         while (reader.NextLine(line)) {
