@@ -3,7 +3,7 @@
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build run test test-default test-sanitize fuzz bench clean
+.PHONY: all setup build run test test-default test-sanitize fuzz bench valgrind clean
 
 all: build
 
@@ -18,6 +18,7 @@ run: build
 	@bash scripts/run.sh
 
 test: setup test-default test-sanitize
+	$(MAKE) valgrind
 	$(MAKE) fuzz FUZZ_SECONDS=15
 
 test-default:
@@ -39,6 +40,11 @@ fuzz: setup
 	  -DTWNALO_FUZZ=ON -DTWNALO_WITH_WINDOW=OFF
 	cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
 	bash fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# Valgrind's memcheck over nalo and the window's tests in the default build
+# (scripts/valgrind.sh); about half a minute, so make test runs it too.
+valgrind: build
+	bash scripts/valgrind.sh build/default
 
 # The benchmarks of bench/ in a Release build of their own, with a table of
 # the figures against their goals (scripts/bench.sh).
