@@ -3,7 +3,6 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include <cstdio>
 #include <cstring>
 
 #include "platform/code_page.h"
@@ -69,10 +68,21 @@ DateTextFormat::DateTextFormat(const char* locale_name)
 std::string DateTextFormat::Format(TDateTime date) const
 {
     const std::chrono::year_month_day ymd = DecodeDate(date);
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%04d/%02u/%02u(", static_cast<int>(ymd.year()),
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
-    return digits + weekday_names_[static_cast<std::size_t>(DayOfWeek(date) - 1)] + ")";
+    const int year = static_cast<int>(ymd.year());          // [1, 9999]
+    const auto month = static_cast<unsigned>(ymd.month());  // [1, 12]
+    const auto day = static_cast<unsigned>(ymd.day());      // [1, 31]
+    const auto digit = [](unsigned value) { return static_cast<char>('0' + value % 10); };
+    // By hand: snprintf took most of the time of a listing's row.
+    const char numbers[] = {
+        digit(static_cast<unsigned>(year) / 1000), digit(static_cast<unsigned>(year) / 100),
+        digit(static_cast<unsigned>(year) / 10),   digit(static_cast<unsigned>(year)),
+        '/', digit(month / 10), digit(month), '/', digit(day / 10), digit(day), '(',
+    };
+    const std::string& weekday = weekday_names_[static_cast<std::size_t>(DayOfWeek(date) - 1)];
+    std::string text;
+    text.reserve(sizeof numbers + weekday.size() + 1);
+    text.append(numbers, sizeof numbers).append(weekday).push_back(')');
+    return text;
 }
 
 std::string FormatDateText(TDateTime date)

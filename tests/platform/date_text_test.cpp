@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -71,6 +72,24 @@ TEST(DateTextFormat, DigitsArePaddedToFourAndTwo)
     EXPECT_EQ(format.Format(EncodeDate(1900, 1, 1)), "1900/01/01(Mon)");
     EXPECT_EQ(format.Format(EncodeDate(2099, 12, 31)), "2099/12/31(Thu)");
     EXPECT_EQ(format.Format(EncodeDate(5, 3, 9)), "0005/03/09(Wed)");
+    EXPECT_EQ(format.Format(EncodeDate(1, 1, 1)), "0001/01/01(Mon)");
+    EXPECT_EQ(format.Format(EncodeDate(9999, 10, 30)), "9999/10/30(Sat)");
+    EXPECT_EQ(format.Format(EncodeDate(9999, 12, 31)), "9999/12/31(Fri)");
+}
+
+TEST(DateTextFormat, EveryDayFrom1900To2099ReadsBackAsItsDate)
+{
+    const DateTextFormat format("C");
+    const char* const weekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    for (TDateTime date = EncodeDate(1900, 1, 1); date <= EncodeDate(2099, 12, 31); date += 1) {
+        const std::string text = format.Format(date);
+        int y = 0, m = 0, d = 0;
+        char weekday[4] = {};
+        ASSERT_EQ(text.size(), 15u) << text;
+        ASSERT_EQ(std::sscanf(text.c_str(), "%4d/%2d/%2d(%3[A-Za-z])", &y, &m, &d, weekday), 4) << text;
+        ASSERT_EQ(EncodeDate(static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m), static_cast<std::uint16_t>(d)), date) << text;
+        ASSERT_STREQ(weekday, weekdays[DayOfWeek(date) - 1]) << text;
+    }
 }
 
 TEST(DateTextFormat, UnknownLocaleFallsBackToC)
