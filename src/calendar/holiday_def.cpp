@@ -13,22 +13,25 @@ namespace {
 constexpr std::size_t kFieldCount = 5;
 
 // The first five comma-separated fields; false when the line has fewer.
+// A plain loop: the fields are a few bytes long, shorter than what a call of
+// memchr (string_view::find) pays for before it finds anything.
 bool split_fields(std::string_view line, std::array<std::string_view, kFieldCount>& fields)
 {
+    std::size_t field = 0;  // [0, kFieldCount)
     std::size_t start = 0;
-    for (std::size_t i = 0; i < kFieldCount; ++i) {
-        const std::size_t comma = line.find(',', start);
-        const bool last = i + 1 == kFieldCount;
-        if (comma == std::string_view::npos) {
-            if (!last) {
-                return false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == ',') {
+            fields[field] = line.substr(start, i - start);
+            if (++field == kFieldCount) {
+                return true;  // the rest of the line is further fields
             }
-            fields[i] = line.substr(start);
-        } else {
-            fields[i] = line.substr(start, comma - start);
-            start = comma + 1;
+            start = i + 1;
         }
     }
+    if (field + 1 != kFieldCount) {
+        return false;
+    }
+    fields[field] = line.substr(start);
     return true;
 }
 
