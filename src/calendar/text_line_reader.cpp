@@ -107,7 +107,7 @@ bool TextLineReader::next_line_byte_by_byte(std::string& line)
 bool TextLineReader::next_line_from_blocks(std::string& line)
 {
     for (;;) {
-        if (next_ == held_ && !fill_block()) {
+        if (next_ == held_ && (text_ends_in_block_ || !fill_block())) {
             ended_ = true;
             return !line.empty();
         }
@@ -115,18 +115,12 @@ bool TextLineReader::next_line_from_blocks(std::string& line)
         const char* end = block_.get() + held_;
         const void* lf = std::memchr(begin, '\n', static_cast<std::size_t>(end - begin));
         const char* line_end = lf != nullptr ? static_cast<const char*>(lf) : end;
-        const void* ctrl_z = std::memchr(begin, kCtrlZ, static_cast<std::size_t>(line_end - begin));
-        if (ctrl_z != nullptr) {
-            append_without_cr(line, begin, static_cast<const char*>(ctrl_z));
-            ended_ = true;
-            return !line.empty();
-        }
         append_without_cr(line, begin, line_end);
         if (lf != nullptr) {
             next_ = static_cast<std::size_t>(line_end + 1 - block_.get());
             return true;
         }
-        next_ = held_;  // the line goes on in the next block
+        next_ = held_;  // the line goes on in the next block, if any
     }
 }
 
@@ -152,7 +146,12 @@ bool TextLineReader::fill_block()
     }
     next_ = 0;
     held_ = static_cast<std::size_t>(taken);
-    return held_ > 0;
+    // A Ctrl-Z ends the text: the block is cut before it, and is the last.
+    if (const void* ctrl_z = std::memchr(block_.get(), kCtrlZ, held_)) {
+        held_ = static_cast<std::size_t>(static_cast<const char*>(ctrl_z) - block_.get());
+        text_ends_in_block_ = true;
+    }
+    return taken > 0;
 }
 
 }  // namespace twnalo

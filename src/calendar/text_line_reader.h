@@ -44,6 +44,7 @@ private:
     std::unique_ptr<char[]> block_;
     std::size_t next_ = 0;
     std::size_t held_ = 0;
+    bool text_ends_in_block_ = false;  // a Ctrl-Z cut the block held
 };
 
 }  // namespace twnalo
