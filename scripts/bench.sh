@@ -42,9 +42,9 @@ fi
 
 python3 bench/summary.py "$out"
 
-# The command-line tool's process timings, where its developer provides them.
-for cli in scripts/bench_cli.sh bench/cli.sh; do
-  if [[ -f "$cli" ]]; then
-    bash "$cli"
-  fi
-done
+# nalo's timings as a whole process (its own script, with its own goals). A
+# missed goal there is reported, as here, without failing the run.
+if [[ -f scripts/bench_cli.sh ]]; then
+  echo
+  bash scripts/bench_cli.sh "$build/src/cli/nalo" || echo "(scripts/bench_cli.sh ended with status $?)"
+fi
