@@ -13,6 +13,7 @@
 
 #include "platform/exception.h"
 #include "platform/message_box.h"
+#include "support/temp_dir.h"
 
 namespace twnalo {
 namespace {
@@ -181,33 +182,7 @@ TEST(CountedUpdateListDeathTest, EndWithoutBeginIsAnAssertion)
     EXPECT_EXIT(r.EndUpdate(), testing::ExitedWithCode(3), "Assertion failed: depth_ > 0");
 }
 
-// A folder of its own for one test, removed with everything in it.
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "holiday_list_test.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-    fs::path write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
-        return path_ / name;
-    }
-
-private:
-    fs::path path_;
-};
+using testing_support::TempDir;
 
 TEST_F(HolidayListTest, FileThatCannotBeOpenedLeavesTheListAsItWas)
 {
