@@ -15,6 +15,8 @@
 
 #include <string>
 
+#include "platform/code_page.h"
+
 namespace twnalo {
 
 // Windows rules with the lead bytes of code page 932 (Shift JIS), the ANSI
@@ -23,10 +25,7 @@ namespace twnalo {
 struct WindowsCp932PathRules {
     static constexpr char separator = '\\';
     static constexpr bool has_drive_mark = true;
-    static constexpr bool is_lead_byte(unsigned char b)
-    {
-        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-    }
+    static constexpr bool is_lead_byte(unsigned char b) { return IsCp932LeadByte(b); }
 };
 
 // Windows rules under a code page with one byte per character: no lead bytes,

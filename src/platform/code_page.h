@@ -8,6 +8,13 @@
 
 namespace twnalo {
 
+// True for a byte that begins a double-byte character in code page 932
+// (0x81-0x9F, 0xE0-0xFC); the byte after it may look like any ASCII byte.
+constexpr bool IsCp932LeadByte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
 // True when bytes are well-formed UTF-8: no overlong forms, no surrogates,
 // nothing beyond U+10FFFF, no cut-off sequence.
 bool IsValidUtf8(std::string_view bytes);

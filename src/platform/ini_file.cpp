@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "platform/exception.h"
 
 namespace twnalo {
@@ -25,9 +26,9 @@ constexpr bool is_hex_digit(char c)
     return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// The first byte of a double-byte character in code page 932, the settings
-// file's encoding; its second byte may look like an ASCII letter or "]".
-constexpr bool is_lead_byte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+// The settings file is in code page 932: the second byte of a double-byte
+// character may look like an ASCII letter or "]".
+constexpr bool is_lead_byte(unsigned char b) { return IsCp932LeadByte(b); }
 
 constexpr unsigned char fold_ascii(unsigned char b) { return (b >= 'A' && b <= 'Z') ? b + ('a' - 'A') : b; }
 
