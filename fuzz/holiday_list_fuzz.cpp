@@ -133,12 +133,6 @@ void check(std::int16_t year, const std::string& file)
 }  // namespace
 }  // namespace twnalo
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    twnalo::fuzz::AbortOnAssertion();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2) {

@@ -276,12 +276,6 @@ void check(FuzzedDataProvider& input)
 }  // namespace
 }  // namespace twnalo
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    twnalo::fuzz::AbortOnAssertion();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);

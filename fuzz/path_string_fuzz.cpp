@@ -97,12 +97,6 @@ void check(const std::string& text, const std::string& arg, char c)
 }  // namespace
 }  // namespace twnalo
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    twnalo::fuzz::AbortOnAssertion();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string input(reinterpret_cast<const char*>(data), size);

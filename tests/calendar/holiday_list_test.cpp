@@ -13,6 +13,7 @@
 
 #include "platform/exception.h"
 #include "platform/message_box.h"
+#include "support/failing_buffer.h"
 #include "support/temp_dir.h"
 
 namespace twnalo {
@@ -145,20 +146,7 @@ TEST_F(HolidayListTest, NestedBracketsRedrawOnceAtTheOutermostEnd)
     EXPECT_EQ(r.log, framed({kMarine}));
 }
 
-// A stream whose reading fails after the bytes it was given.
-class FailingBuffer : public std::streambuf {
-public:
-    explicit FailingBuffer(std::string bytes) : bytes_(std::move(bytes))
-    {
-        setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
-    }
-
-protected:
-    int_type underflow() override { throw std::ios_base::failure("device error"); }
-
-private:
-    std::string bytes_;
-};
+using testing_support::FailingBuffer;
 
 TEST_F(HolidayListTest, ReadErrorCountsAsTheEndWithoutMessage)
 {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/failing_buffer.h"
+
 namespace twnalo {
 namespace {
 
@@ -55,20 +57,7 @@ private:
     std::size_t next_ = 0;
 };
 
-// A stream whose reading fails after the bytes it was given.
-class FailingBuffer : public std::streambuf {
-public:
-    explicit FailingBuffer(std::string bytes) : bytes_(std::move(bytes))
-    {
-        setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
-    }
-
-protected:
-    int_type underflow() override { throw std::ios_base::failure("device error"); }
-
-private:
-    std::string bytes_;
-};
+using testing_support::FailingBuffer;
 
 struct Case {
     const char* what;
