@@ -1,19 +1,19 @@
 // The holiday calendar's costs: one definition line of each rule form, the
-// listing of the shipped file for one year and for every year the window
-// offers, and reading the file alone, the floor no listing can beat.
+// listing of the shipped file for one year (as the window reads and lists
+// it) and for every year the window offers (as nalo does), and reading the
+// file alone, the floor no listing can beat.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <cstdint>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "calendar/holiday_def.h"
 #include "calendar/holiday_list.h"
-#include "calendar/text_line_reader.h"
+#include "calendar/rule_file.h"
+#include "platform/file_read.h"
 
 namespace twnalo {
 namespace {
@@ -23,33 +23,6 @@ const std::string kShippedFile = TWNALO_HOLIDAY_FILE;
 
 // Year of the single-year figures: an ordinary one, 16 rows.
 constexpr std::int32_t kYear = 2025;
-
-// Keeps the rows as the window does (it owns their texts), so that the
-// strings are made and copied, and nothing else.
-class RowList : public HolidayListView {
-public:
-    void BeginUpdate() override {}
-    void EndUpdate() override {}
-    void Clear() override { rows_.clear(); }
-    void AddRow(const std::string& date_text, const std::string& name) override
-    {
-        rows_.push_back(date_text);
-        rows_.push_back(name);
-    }
-    std::size_t Rows() const { return rows_.size() / 2; }
-
-private:
-    std::vector<std::string> rows_;
-};
-
-// The shipped file has no bad line; a message would be a broken benchmark.
-class NoMessages : public MessageSink {
-public:
-    void ShowMessage(const std::string& text, std::uint32_t /*flags*/) override
-    {
-        throw std::runtime_error("unexpected message: " + text);
-    }
-};
 
 // One line of each form, as the shipped file holds them (names in code page
 // 932), evaluated for kYear.
@@ -86,19 +59,21 @@ void BM_EvalHolidayDef(benchmark::State& state, const RuleCase& c)
     }
 }
 
-// The floor: open the file and cut it into lines as the listing of a file
-// does, with its reader, picking the lines a listing evaluates, and
+// The floor: read the file and cut it into lines by the same rules as a
+// listing of the file does, picking the lines a listing evaluates, and
 // evaluating none.
 void BM_ReadShippedFile(benchmark::State& state)
 {
     std::size_t definitions = 0;
+    std::string bytes;
     for (auto _ : state) {
-        std::ifstream file(kShippedFile, std::ios::in | std::ios::binary);
-        TextLineReader reader(file, TextLineReader::Take::kAhead);
-        std::string line;
+        if (ReadRegularFile(kShippedFile, kMaxHolidayFileBytes, bytes) != FileRead::kRead) {
+            state.SkipWithError("cannot read the shipped file");
+            return;
+        }
         definitions = 0;
-        while (reader.NextLine(line)) {
-            if (!line.empty() && line.front() != '#') {
+        for (const std::string_view line : CutIntoLines(bytes)) {
+            if (IsDefinitionLine(line)) {
                 ++definitions;
                 benchmark::DoNotOptimize(line.data());
             }
@@ -107,30 +82,43 @@ void BM_ReadShippedFile(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(definitions);
 }
 
+// What the window does for a change of the year: read the file, list the year.
 void BM_ListYear(benchmark::State& state)
 {
-    RowList rows;
-    NoMessages messages;
+    std::size_t rows = 0;
     for (auto _ : state) {
-        if (!ListHolidaysFromFile(kShippedFile, kYear, rows, messages)) {
-            state.SkipWithError("cannot open the shipped file");
+        const RuleFileRead read = ReadRuleFile(kShippedFile);
+        if (!read.file) {
+            state.SkipWithError("cannot read the shipped file");
             return;
         }
+        const HolidayListing listing = ListHolidays(*read.file, kYear);
+        if (!listing.malformed_lines.empty() || listing.no_such_day) {
+            state.SkipWithError("the shipped file has a bad line");
+            return;
+        }
+        rows = listing.holidays.size();
+        benchmark::DoNotOptimize(listing.holidays.data());
     }
-    state.counters["rows"] = static_cast<double>(rows.Rows());
+    state.counters["rows"] = static_cast<double>(rows);
 }
 
-// Every year the window offers, one listing each.
+// What nalo does for every year the window offers: read the file once, list
+// each year.
 void BM_ListAllYears(benchmark::State& state)
 {
-    RowList rows;
-    NoMessages messages;
     std::size_t total = 0;
     for (auto _ : state) {
+        const RuleFileRead read = ReadRuleFile(kShippedFile);
+        if (!read.file) {
+            state.SkipWithError("cannot read the shipped file");
+            return;
+        }
         total = 0;
         for (std::int32_t year = 1900; year <= 2099; ++year) {
-            ListHolidaysFromFile(kShippedFile, year, rows, messages);
-            total += rows.Rows();
+            const HolidayListing listing = ListHolidays(*read.file, year);
+            total += listing.holidays.size();
+            benchmark::DoNotOptimize(listing.holidays.data());
         }
     }
     state.counters["rows"] = static_cast<double>(total);

@@ -53,7 +53,7 @@ def main():
     if "ListYear" in figures and "ReadShippedFile" in figures:
         ratio_wall = figures["ListYear"][0] / figures["ReadShippedFile"][0]
         ratio_cpu = figures["ListYear"][1] / figures["ReadShippedFile"][1]
-        rows.append(["ListYear / ReadShippedFile", f"{ratio_wall:.2f}x", f"{ratio_cpu:.2f}x", "< 3x", ratio_wall < 3])
+        rows.append(["ListYear / ReadShippedFile", f"{ratio_wall:.2f}x", f"{ratio_cpu:.2f}x", "< 2x", ratio_wall < 2])
     if "Window/YearChangePainted" in figures:
         goal("Window/YearChangePainted", "< 2 ms", figures["Window/YearChangePainted"][0] < 2000)
 

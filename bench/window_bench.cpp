@@ -21,6 +21,7 @@
 #include "app/main_form.h"
 #include "app/up_down.h"
 #include "calendar/holiday_list.h"
+#include "support/temp_dir.h"
 
 namespace twnalo {
 namespace {
@@ -34,24 +35,12 @@ class BenchFolder {
 public:
     BenchFolder()
     {
-        std::string pattern = (fs::temp_directory_path() / "twnalo-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder");
-        }
-        path_ = pattern;
-        fs::copy_file(TWNALO_HOLIDAY_FILE, path_ / kHolidayFileName);
-        SetAppExecutablePath((path_ / "TWNalo").string());
+        fs::copy_file(TWNALO_HOLIDAY_FILE, dir_.path() / kHolidayFileName);
+        SetAppExecutablePath((dir_.path() / "TWNalo").string());
     }
-    ~BenchFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
 
 private:
-    fs::path path_;
+    const testing_support::TempDir dir_{"twnalo-bench"};
 };
 
 std::unique_ptr<TfrmTWHoliday> shown_window()

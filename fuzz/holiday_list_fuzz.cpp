@@ -2,86 +2,61 @@
 // little-endian (the window's 16-bit year), then the file's bytes.
 //
 // The listing is held against the file's reading rules, worked out here on
-// their own: CR bytes dropped, the text ended by Ctrl-Z, lines cut at LF and
-// counted from 1, empty and "#" lines skipped, every other line evaluated
-// once in file order. So each row comes from a line that holds, each message
-// names a malformed line, and a day that does not exist ends the listing with
-// no later byte read. Whatever happens, the update bracket opens once around
-// clearing and every row, and is closed again.
+// their own: the text ended by Ctrl-Z, a byte-order mark skipped in a text
+// that is valid UTF-8, CR bytes dropped, lines cut at LF and counted from 1,
+// empty and "#" lines skipped, every other line handed to EvalHolidayDef
+// once in file order. So each holiday comes from a line that holds, each bad
+// line is a malformed one, and a day that does not exist ends the listing.
+// Names are the file's bytes, converted from code page 932 unless the whole
+// text is UTF-8. A second listing of the same file must give the same.
 
 #include <cstdint>
 #include <exception>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calendar/holiday_list.h"
 #include "fuzz_check.h"
 #include "platform/code_page.h"
-#include "platform/date_text.h"
 #include "platform/exception.h"
-#include "platform/message_box.h"
 
 namespace twnalo {
 namespace {
 
 using Log = std::vector<std::string>;
 
-class Recorder : public CountedUpdateList, public MessageSink {
-public:
-    Log log;
-
-    void Clear() override
-    {
-        FUZZ_CHECK(UpdateDepth() == 1);
-        log.push_back("clear");
-    }
-    void AddRow(const std::string& date_text, const std::string& name) override
-    {
-        FUZZ_CHECK(UpdateDepth() == 1);
-        log.push_back("row " + date_text + " " + name);
-    }
-    void ShowMessage(const std::string& text, std::uint32_t flags) override
-    {
-        FUZZ_CHECK(flags == MB_ICONERROR);
-        log.push_back("message " + text);
-    }
-
-protected:
-    void SuspendDrawing() override { log.push_back("suspend"); }
-    void ResumeDrawing() override { log.push_back("redraw"); }
-};
-
-struct Expected {
-    Log log;
-    bool throws = false;
-    std::string unread;  // what is left in the stream after a throw
-};
-
-Expected expected_listing(const std::string& file, std::int32_t year)
+std::string iso(const std::chrono::year_month_day& date)
 {
-    const DateTextFormat date_format;
-    Expected e;
-    e.log = {"suspend", "clear"};
+    return std::to_string(static_cast<int>(date.year())) + "-" + std::to_string(static_cast<unsigned>(date.month())) +
+           "-" + std::to_string(static_cast<unsigned>(date.day()));
+}
+
+Log expected_listing(std::string file, std::int32_t year)
+{
+    file = file.substr(0, file.find('\x1A'));
+    bool utf8 = IsValidUtf8(file);
+    if (file.starts_with("\xEF\xBB\xBF") && IsValidUtf8(file.substr(3))) {
+        file.erase(0, 3);
+        utf8 = true;
+    }
+    Log log;
     std::string line;
     std::int64_t number = 1;
     // Handles one line; false when it ends the listing.
-    const auto handle = [&](std::size_t next) {
+    const auto handle = [&]() {
         if (!line.empty() && line.front() != '#') {
             std::string name;
             TDateTime date = 0;
             try {
                 const int result = EvalHolidayDef(year, line, name, date);
                 if (result > 0) {
-                    e.log.push_back("row " + date_format.Format(date) + " " + DisplayText(name));
+                    log.push_back(std::to_string(number) + " " + iso(DecodeDate(date)) + " " +
+                                  (utf8 ? name : ConvertToUtf8(name, "CP932")));
                 } else if (result < 0) {
-                    e.log.push_back("message " + BadHolidayLineMessage(number));
+                    log.push_back(std::to_string(number) + " bad");
                 }
-            } catch (const EConvertError&) {
-                e.throws = true;
-                e.unread = file.substr(next);
-                e.log.push_back("redraw");  // the bracket closes on the way out
+            } catch (const EConvertError& e) {
+                log.push_back(std::to_string(number) + " " + e.Message());
                 return false;
             }
         }
@@ -89,45 +64,49 @@ Expected expected_listing(const std::string& file, std::int32_t year)
         ++number;
         return true;
     };
-    std::size_t i = 0;
-    for (; i < file.size() && file[i] != '\x1A'; ++i) {
-        if (file[i] == '\n') {
-            if (!handle(i + 1)) {
-                return e;
+    for (const char c : file) {
+        if (c == '\n') {
+            if (!handle()) {
+                return log;
             }
-        } else if (file[i] != '\r') {
-            line.push_back(file[i]);
+        } else if (c != '\r') {
+            line.push_back(c);
         }
     }
-    // A last line without LF; the Ctrl-Z that ended it is read too.
-    if (!line.empty() && !handle(i < file.size() ? i + 1 : i)) {
-        return e;
+    if (!line.empty()) {
+        handle();  // a last line without LF
     }
-    e.log.push_back("redraw");
-    return e;
+    return log;
 }
 
-void check(std::int16_t year, const std::string& file)
+Log listed(const RuleFile& file, std::int32_t year)
 {
-    const Expected expected = expected_listing(file, year);
-    Recorder list;
-    std::istringstream in(file);
-    bool threw = false;
+    const HolidayListing listing = ListHolidays(file, year);
+    FUZZ_CHECK(listing.year == year);
+    Log log;
+    ReplayInLineOrder(
+        listing,
+        [&](const ListedHoliday& h) {
+            log.push_back(std::to_string(h.line_number) + " " + iso(h.date) + " " + h.name);
+        },
+        [&](std::int64_t line) { log.push_back(std::to_string(line) + " bad"); });
+    if (listing.no_such_day) {
+        log.push_back(std::to_string(listing.no_such_day->line_number) + " " + listing.no_such_day->message);
+    }
+    return log;
+}
+
+void check(std::int16_t year, const std::string& bytes)
+{
+    const Log expected = expected_listing(bytes, year);
     try {
-        ListHolidaysFromStream(in, year, list, list);
-    } catch (const EConvertError&) {
-        threw = true;
+        const RuleFile file(bytes);
+        FUZZ_CHECK(listed(file, year) == expected);
+        FUZZ_CHECK(listed(file, year) == expected);  // names kept from the first
     } catch (const std::exception& e) {
         std::fprintf(stderr, "unexpected exception: %s\n", e.what());
-        fuzz::CheckFailed("only EConvertError may escape", __FILE__, __LINE__);
+        fuzz::CheckFailed("a listing throws nothing", __FILE__, __LINE__);
     }
-    FUZZ_CHECK(list.UpdateDepth() == 0);
-    FUZZ_CHECK(threw == expected.throws);
-    if (threw) {
-        const std::string unread(std::istreambuf_iterator<char>(in.rdbuf()), {});
-        FUZZ_CHECK(unread == expected.unread);
-    }
-    FUZZ_CHECK(list.log == expected.log);
 }
 
 }  // namespace

@@ -14,13 +14,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <ctime>
-#include <optional>
 
 #include "app/app_exe_path.h"
 #include "app/error_report.h"
 #include "app/settings_file.h"
 #include "app/up_down.h"
+#include "calendar/holiday_list.h"
+#include "platform/app_assert.h"
+#include "platform/date_text.h"
 #include "platform/message_box.h"
 
 namespace twnalo {
@@ -59,16 +60,17 @@ QFont window_font()
     return font;
 }
 
-// The year of the local clock, or nothing when the clock cannot be read.
-std::optional<int> local_clock_year()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) {
-        return std::nullopt;
-    }
-    return local.tm_year + 1900;
-}
+// Keeps one update bracket of the window's list open for its own lifetime.
+class UpdateGuard {
+public:
+    explicit UpdateGuard(TfrmTWHoliday& form) : form_(form) { form_.BeginUpdate(); }
+    ~UpdateGuard() { form_.EndUpdate(); }
+    UpdateGuard(const UpdateGuard&) = delete;
+    UpdateGuard& operator=(const UpdateGuard&) = delete;
+
+private:
+    TfrmTWHoliday& form_;
+};
 
 bool lies_on_a_screen(QPoint point)
 {
@@ -182,7 +184,7 @@ void TfrmTWHoliday::createYearRow()
 void TfrmTWHoliday::FormCreate(QObject* /*Sender*/)
 {
     LoadWindowBounds();
-    if (const auto year = local_clock_year()) {
+    if (const auto year = LocalClockYear()) {
         udYear->setPosition(static_cast<std::int16_t>(*year));
     }
     edtYearChange(this);
@@ -202,7 +204,30 @@ void TfrmTWHoliday::FormResize(QObject* /*Sender*/)
 
 void TfrmTWHoliday::edtYearChange(QObject* /*Sender*/)
 {
-    ListHolidays(*this, *this);
+    const RuleFileRead read = ReadRuleFile(HolidayFilePathBeside(AppExecutablePath()));
+    if (!read.file) {
+        // The list keeps the rows it had.
+        ShowAppMessage(read.message.c_str(), MB_ICONERROR);
+        return;
+    }
+    const HolidayListing listing = ListHolidays(*read.file, Year());
+    {
+        const DateTextFormat dateText;  // the user's locale, read once a listing
+        const UpdateGuard update(*this);
+        lvHoliday->clear();
+        ReplayInLineOrder(
+            listing,
+            [this, &dateText](const ListedHoliday& holiday) {
+                // Owned by the list from the start.
+                new QTreeWidgetItem(lvHoliday, {QString::fromStdString(dateText.Format(holiday.date)),
+                                                QString::fromStdString(holiday.name)});
+            },
+            [](std::int64_t line) { ShowAppMessage(BadHolidayLineMessage(line).c_str(), MB_ICONERROR); });
+    }
+    // After the bracket, so that the rows before the line are drawn.
+    if (listing.no_such_day) {
+        throw EConvertError(listing.no_such_day->message);
+    }
 }
 
 void TfrmTWHoliday::LoadWindowBounds()
@@ -349,36 +374,25 @@ void TfrmTWHoliday::closeEvent(QCloseEvent* event)
     }
 }
 
-void TfrmTWHoliday::SuspendDrawing()
+void TfrmTWHoliday::BeginUpdate()
 {
-    lvHoliday->setUpdatesEnabled(false);
+    if (updateDepth_++ == 0) {
+        lvHoliday->setUpdatesEnabled(false);
+    }
 }
 
-void TfrmTWHoliday::ResumeDrawing()
+void TfrmTWHoliday::EndUpdate()
 {
-    lvHoliday->setUpdatesEnabled(true);
-}
-
-void TfrmTWHoliday::Clear()
-{
-    lvHoliday->clear();
-}
-
-void TfrmTWHoliday::AddRow(const std::string& date_text, const std::string& name)
-{
-    // Owned by the list from the start.
-    new QTreeWidgetItem(lvHoliday, {QString::fromStdString(date_text), QString::fromStdString(name)});
+    TWNALO_ASSERT(updateDepth_ > 0);
+    if (--updateDepth_ == 0) {
+        lvHoliday->setUpdatesEnabled(true);
+    }
 }
 
 std::int16_t TfrmTWHoliday::Year() const
 {
     // The lower 16 bits, as the year control's position is a 16-bit value.
     return static_cast<std::int16_t>(udYear->position());
-}
-
-std::string TfrmTWHoliday::ExecutablePath() const
-{
-    return AppExecutablePath();
 }
 
 void TfrmTWHoliday::yearTextChanged()

@@ -1,14 +1,11 @@
 #pragma once
 // The main window: a top row with the year field and its arrows, and below
-// it the list of that year's holidays. The window is the listing's list and
-// host, so edtYearChange is the whole-file listing of calendar/holiday_list.
+// it the list of that year's holidays. edtYearChange reads the rule file
+// beside the executable, asks for the year's listing and shows it.
 
 #include <QWidget>
 
 #include <cstdint>
-#include <string>
-
-#include "calendar/holiday_list.h"
 
 class QCloseEvent;
 class QLabel;
@@ -19,7 +16,7 @@ namespace twnalo {
 
 class TUpDown;
 
-class TfrmTWHoliday : public QWidget, public CountedUpdateList, public HolidayListHost {
+class TfrmTWHoliday : public QWidget {
     Q_OBJECT
 
 public:
@@ -63,13 +60,15 @@ public:
     void setWindowWidth(int width);
     void setWindowHeight(int height);
 
-    // The listing's list: the rows of lvHoliday.
-    void Clear() override;
-    void AddRow(const std::string& date_text, const std::string& name) override;
+    // The year listed: udYear's position, a 16-bit value.
+    std::int16_t Year() const;
 
-    // The listing's host: udYear's position, and the window program's path.
-    std::int16_t Year() const override;
-    std::string ExecutablePath() const override;
+    // The list's update bracket: drawing is suspended at the first
+    // BeginUpdate and the list redrawn once at the EndUpdate that closes the
+    // outermost one. EndUpdate asserts that a bracket is open.
+    void BeginUpdate();
+    void EndUpdate();
+    int UpdateDepth() const { return updateDepth_; }  // open brackets, [0, ...)
 
     void setVisible(bool visible) override;
 
@@ -77,9 +76,6 @@ protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-
-    void SuspendDrawing() override;
-    void ResumeDrawing() override;
 
 private:
     void createHolidayList();
@@ -97,6 +93,7 @@ private:
     // The frame's size is unknown until the window manager has framed the
     // window; the asked-for outer size is fitted again once it is known.
     bool fitWhenFrameKnown_ = false;
+    int updateDepth_ = 0;
 };
 
 // The application's main window, set by the entry point.

@@ -2,10 +2,9 @@
 
 #include <array>
 #include <cmath>
-#include <string_view>
 
-#include "calendar/number_parse.h"
 #include "platform/app_assert.h"
+#include "platform/exception.h"
 
 namespace twnalo {
 namespace {
@@ -40,18 +39,18 @@ std::uint16_t low16(std::int64_t value)
     return static_cast<std::uint16_t>(value);  // modulo 2^16
 }
 
-// The n-th weekday k of the month, counted from the weekday of its first day.
-// May throw EConvertError while encoding the first of the month.
-std::uint16_t nth_weekday_day(std::int32_t year, std::uint16_t month, std::string_view rule)
+HolidayDef::Form form_of(std::string_view rule)
 {
-    const WeekdayRule r = ScanWeekdayRule(rule);
-    const int m = DayOfWeek(EncodeDate(low16(year), month, 1));  // [1, 7]
-    // 64 bits: n may be anything a 32-bit number holds.
-    std::int64_t day = 7 * std::int64_t{r.n} + r.k - m + 1;
-    if (r.k >= m) {
-        day -= 7;
+    if (rule.starts_with('d')) {
+        return HolidayDef::Form::kFixedDay;
     }
-    return low16(day);
+    if (rule.starts_with('w')) {
+        return HolidayDef::Form::kNthWeekday;
+    }
+    if (rule.starts_with("eqx")) {
+        return HolidayDef::Form::kEquinox;
+    }
+    return HolidayDef::Form::kUnknown;
 }
 
 // The equinox day of month 3 or 9 by the fixed formula, valid 1900-2099.
@@ -64,58 +63,152 @@ std::uint16_t equinox_day(std::int32_t year, std::uint16_t month)
     return in_range ? low16(static_cast<std::int64_t>(std::floor(year * 0.24204 - (year / 4) + 39.01))) : 23;
 }
 
+HolidayDefDiagnosis& set(HolidayDefDiagnosis& d, HolidayDefVerdict verdict, HolidayDefReason reason,
+                         std::string_view field = {})
+{
+    d.verdict = verdict;
+    d.reason = reason;
+    d.field = field;
+    return d;
+}
+
+// The date the line asks for; it holds when the encoder takes it.
+HolidayDefDiagnosis& ask(HolidayDefDiagnosis& d, std::uint16_t y, std::uint16_t m, std::uint16_t day)
+{
+    d.year = y;
+    d.month = m;
+    d.day = day;
+    if (const auto date = EncodableDate(y, m, day)) {
+        d.date = *date;
+        return set(d, HolidayDefVerdict::kHolds, HolidayDefReason::kNone);
+    }
+    return set(d, HolidayDefVerdict::kNoSuchDay, HolidayDefReason::kNone);
+}
+
 }  // namespace
+
+HolidayDef ParseHolidayDef(std::string_view line)
+{
+    HolidayDef def;
+    std::array<std::string_view, kFieldCount> field;
+    if (!split_fields(line, field)) {
+        return def;
+    }
+    def.five_fields = true;
+    def.name = field[0];
+    def.month_field = field[1];
+    def.rule_field = field[2];
+    def.first_year_field = field[3];
+    def.last_year_field = field[4];
+    def.first_year = ParseSigned32(field[3]);
+    if (!field[4].empty()) {
+        def.last_year = ParseSigned32(field[4]);
+    }
+    def.month = ParseSigned32(field[1]);
+    def.form = form_of(field[2]);
+    if (def.form == HolidayDef::Form::kFixedDay) {
+        def.day = ParseUnsigned32(field[2].substr(1));
+    } else if (def.form == HolidayDef::Form::kNthWeekday) {
+        def.weekday = ScanWeekdayRule(field[2]);
+    }
+    return def;
+}
+
+HolidayDefDiagnosis EvaluateHolidayDef(const HolidayDef& def, std::int32_t year)
+{
+    using enum HolidayDefVerdict;
+    using enum HolidayDefReason;
+    using Form = HolidayDef::Form;
+    HolidayDefDiagnosis d;
+
+    if (!def.five_fields) {
+        return set(d, kMalformed, kFewerThanFiveFields);
+    }
+    d.first_year = def.first_year;
+    if (!def.first_year) {
+        return set(d, kMalformed, kFirstYearOutOfRange, def.first_year_field);
+    }
+    std::int32_t last_year = year;
+    if (!def.open_ended()) {
+        d.last_year = def.last_year;
+        if (!def.last_year) {
+            return set(d, kMalformed, kLastYearOutOfRange, def.last_year_field);
+        }
+        last_year = *def.last_year;
+    }
+    // Outside its years the rest of the line is never looked at, so a bad
+    // month or day rule there goes unnoticed.
+    if (year < *def.first_year) {
+        return set(d, kNothing, kBeforeFirstYear, def.first_year_field);
+    }
+    if (year > last_year) {
+        return set(d, kNothing, kAfterLastYear, def.last_year_field);
+    }
+    d.in_years = true;
+    d.name = def.name;
+
+    if (!def.month) {
+        return set(d, kMalformed, kMonthOutOfRange, def.month_field);
+    }
+    const std::uint16_t y = low16(year);
+    const std::uint16_t month = low16(*def.month);
+
+    switch (def.form) {
+    case Form::kFixedDay:
+        if (!def.day) {
+            return set(d, kMalformed, kDayOutOfRange, def.rule_field);
+        }
+        return ask(d, y, month, low16(*def.day));
+    case Form::kNthWeekday: {
+        const auto first = EncodableDate(y, month, 1);
+        if (!first) {
+            return ask(d, y, month, 1);
+        }
+        // Counted from the weekday m of the first of the month; 64 bits, as
+        // n may be anything a 32-bit number holds.
+        const int m = DayOfWeek(*first);  // [1, 7]
+        std::int64_t day = 7 * std::int64_t{def.weekday.n} + def.weekday.k - m + 1;
+        if (def.weekday.k >= m) {
+            day -= 7;
+        }
+        return ask(d, y, month, low16(day));
+    }
+    case Form::kEquinox:
+        if (month != 3 && month != 9) {
+            return set(d, kNothing, kEquinoxMonth, def.month_field);
+        }
+        return ask(d, y, month, equinox_day(year, month));
+    case Form::kUnknown:
+        break;
+    }
+    return set(d, kNothing, kUnknownDayRule, def.rule_field);
+}
+
+HolidayDefDiagnosis DiagnoseHolidayDef(std::int32_t year, std::string_view line)
+{
+    return EvaluateHolidayDef(ParseHolidayDef(line), year);
+}
 
 int EvalHolidayDef(std::int32_t year, const std::string& rstrHolidayDef, std::string& name, TDateTime& date)
 {
     TWNALO_ASSERT(rstrHolidayDef.empty() == false);
 
-    std::array<std::string_view, kFieldCount> field;
-    if (!split_fields(rstrHolidayDef, field)) {
+    const HolidayDefDiagnosis d = DiagnoseHolidayDef(year, rstrHolidayDef);
+    if (d.in_years) {
+        name.assign(d.name);
+    }
+    switch (d.verdict) {
+    case HolidayDefVerdict::kHolds:
+        date = DateTimeOf(d.date);
+        return kHolidayDefHolds;
+    case HolidayDefVerdict::kMalformed:
         return kHolidayDefMalformed;
+    case HolidayDefVerdict::kNoSuchDay:
+        throw EConvertError(kDateConvertErrorMessage);
+    case HolidayDefVerdict::kNothing:
+        break;
     }
-    const auto first_year = ParseSigned32(field[3]);
-    if (!first_year) {
-        return kHolidayDefMalformed;
-    }
-    std::int32_t last_year = year;
-    if (!field[4].empty()) {
-        const auto parsed = ParseSigned32(field[4]);
-        if (!parsed) {
-            return kHolidayDefMalformed;
-        }
-        last_year = *parsed;
-    }
-    // Outside its years the rest of the line is never looked at, so a bad
-    // month or day rule there goes unnoticed.
-    if (year < *first_year || year > last_year) {
-        return kHolidayDefNothing;
-    }
-    name.assign(field[0]);
-
-    const auto parsed_month = ParseSigned32(field[1]);
-    if (!parsed_month) {
-        return kHolidayDefMalformed;
-    }
-    const std::uint16_t month = low16(*parsed_month);
-    const std::string_view rule = field[2];
-
-    std::uint16_t day = 0;
-    if (rule.starts_with('d')) {
-        const auto parsed_day = ParseUnsigned32(rule.substr(1));
-        if (!parsed_day) {
-            return kHolidayDefMalformed;
-        }
-        day = low16(*parsed_day);
-    } else if (rule.starts_with('w')) {
-        day = nth_weekday_day(year, month, rule);
-    } else if (rule.starts_with("eqx") && (month == 3 || month == 9)) {
-        day = equinox_day(year, month);
-    } else {
-        return kHolidayDefNothing;
-    }
-    date = EncodeDate(low16(year), month, day);
-    return kHolidayDefHolds;
+    return kHolidayDefNothing;
 }
 
 }  // namespace twnalo

@@ -5,10 +5,20 @@
 // cut at every comma byte with no quoting or trimming. The day rule is
 // "d<day>", "w<n>d<weekday>" (n-th weekday, 1 = Sunday) or "eqx" (the
 // equinox, for months 3 and 9); any other rule yields nothing.
+//
+// A line is read once into a HolidayDef (its fields cut, its numbers parsed,
+// each parse's outcome kept), which EvaluateHolidayDef answers for any year
+// in the steps and the order that EvalHolidayDef has always taken: the years
+// first, so that a bad month or day rule outside them goes unnoticed. The
+// listing, the checker and EvalHolidayDef all answer through it.
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "calendar/number_parse.h"
 #include "platform/date.h"
 
 namespace twnalo {
@@ -23,5 +33,84 @@ inline constexpr int kHolidayDefMalformed = -1; // the line is a bad definition
 // malformed. Throws EConvertError when a line that holds this year names a
 // day that does not exist; date is then left as it was.
 int EvalHolidayDef(std::int32_t year, const std::string& rstrHolidayDef, std::string& name, TDateTime& date);
+
+// A definition line read once. The views point into the line, which must
+// outlive it.
+struct HolidayDef {
+    enum class Form {
+        kFixedDay,    // "d<day>"
+        kNthWeekday,  // "w<n>d<weekday>"
+        kEquinox,     // "eqx..."
+        kUnknown,     // any other first byte, or an empty rule
+    };
+
+    bool five_fields = false;  // false: the line is malformed, nothing else is set
+    std::string_view name, month_field, rule_field, first_year_field, last_year_field;
+    std::optional<std::int32_t> first_year;  // nullopt: out of range
+    std::optional<std::int32_t> last_year;   // nullopt: out of range, or the field is empty
+    std::optional<std::int32_t> month;       // nullopt: out of range
+    Form form = Form::kUnknown;
+    std::optional<std::uint32_t> day;        // kFixedDay; nullopt: out of range
+    WeekdayRule weekday;                     // kNthWeekday
+
+    bool open_ended() const { return last_year_field.empty(); }
+};
+
+// Reads line (as EvalHolidayDef takes it) once, for any number of years.
+HolidayDef ParseHolidayDef(std::string_view line);
+
+enum class HolidayDefVerdict {
+    kHolds,      // EvalHolidayDef returns kHolidayDefHolds
+    kNothing,    // returns kHolidayDefNothing
+    kMalformed,  // returns kHolidayDefMalformed
+    kNoSuchDay,  // throws EConvertError
+};
+
+enum class HolidayDefReason {
+    kNone,  // kHolds and kNoSuchDay
+    // kMalformed
+    kFewerThanFiveFields,
+    kFirstYearOutOfRange,
+    kLastYearOutOfRange,
+    kMonthOutOfRange,
+    kDayOutOfRange,
+    // kNothing
+    kBeforeFirstYear,
+    kAfterLastYear,
+    kUnknownDayRule,  // the day rule begins with none of "d", "w", "eqx"
+    kEquinoxMonth,    // an "eqx" rule in a month other than 3 or 9
+};
+
+// What a line answers for one year, and why.
+struct HolidayDefDiagnosis {
+    HolidayDefVerdict verdict = HolidayDefVerdict::kNothing;
+    HolidayDefReason reason = HolidayDefReason::kNone;
+    // The field that the reason is about, a view into the line: the first or
+    // last year, the month or the day rule. Empty for kNone and
+    // kFewerThanFiveFields.
+    std::string_view field;
+    // True once the line is known to hold in the year: name is set from then
+    // on, whatever the verdict.
+    bool in_years = false;
+    std::string_view name;
+    // The years as read, once they parsed; no last_year when its field is
+    // empty (the line holds from first_year on).
+    std::optional<std::int32_t> first_year;
+    std::optional<std::int32_t> last_year;
+    // kHolds and kNoSuchDay: the date handed to the encoder, each part in 16
+    // bits as passed. For an n-th weekday rule whose month has no first day,
+    // that first day (the one the encoder is asked for first).
+    std::uint16_t year = 0;
+    std::uint16_t month = 0;
+    std::uint16_t day = 0;
+    // kHolds: that date.
+    std::chrono::year_month_day date;
+};
+
+// Answers def for year, in EvalHolidayDef's steps and order. Never throws.
+HolidayDefDiagnosis EvaluateHolidayDef(const HolidayDef& def, std::int32_t year);
+
+// ParseHolidayDef and EvaluateHolidayDef of line (non-empty) for one year.
+HolidayDefDiagnosis DiagnoseHolidayDef(std::int32_t year, std::string_view line);
 
 }  // namespace twnalo

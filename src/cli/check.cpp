@@ -6,9 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "calendar/holiday_def_check.h"
-#include "cli/holiday_source.h"
-#include "platform/code_page.h"
+#include "calendar/holiday_def.h"
 
 namespace twnalo::cli {
 namespace {
@@ -39,15 +37,24 @@ struct Duplicate {
     int years = 0;
 };
 
-std::string quoted(std::string_view field)
-{
-    // Appended piece by piece: GCC 12 at -O3 takes "'" + std::string for an
-    // overlapping copy (a false -Wrestrict).
-    std::string s = "'";
-    s += DisplayText(field);
-    s += '\'';
-    return s;
-}
+// The file's fields are shown as UTF-8, as the file's names are.
+class Quoter {
+public:
+    explicit Quoter(const RuleFile& file) : file_(file) {}
+
+    std::string operator()(std::string_view field) const
+    {
+        // Appended piece by piece: GCC 12 at -O3 takes "'" + std::string for
+        // an overlapping copy (a false -Wrestrict).
+        std::string s = "'";
+        s += file_.Utf8(field);
+        s += '\'';
+        return s;
+    }
+
+private:
+    const RuleFile& file_;
+};
 
 std::string date_text(std::uint16_t y, unsigned m, unsigned d)
 {
@@ -61,7 +68,7 @@ std::string years_text(int count)
     return count == 1 ? "1 year" : std::to_string(count) + " years";
 }
 
-std::string malformed_text(const HolidayDefDiagnosis& d)
+std::string malformed_text(const HolidayDefDiagnosis& d, const Quoter& quoted)
 {
     switch (d.reason) {
     case kFewerThanFiveFields:
@@ -80,7 +87,7 @@ std::string malformed_text(const HolidayDefDiagnosis& d)
 }
 
 // Why a line that never gives a day in the range does not.
-std::string never_text(const LineRecord& r, std::int32_t first_year, std::int32_t last_year)
+std::string never_text(const LineRecord& r, std::int32_t first_year, std::int32_t last_year, const Quoter& quoted)
 {
     const std::string range = std::to_string(first_year) + " to " + std::to_string(last_year);
     if (!r.any) {
@@ -107,15 +114,13 @@ std::string never_text(const LineRecord& r, std::int32_t first_year, std::int32_
 
 class Checker {
 public:
-    Checker(const std::vector<std::string>& lines) : lines_(lines), records_(lines.size()) {}
+    explicit Checker(const RuleFile& file) : file_(file), records_(file.Lines().size()) {}
 
     void Year(std::int32_t year)
     {
         dates_.clear();
-        for (std::size_t i = 0; i < lines_.size(); ++i) {
-            if (IsDefinitionLine(lines_[i])) {
-                record(i, DiagnoseHolidayDef(year, lines_[i]));
-            }
+        for (const RuleFile::Definition& d : file_.Definitions()) {
+            record(static_cast<std::size_t>(d.line_number - 1), EvaluateHolidayDef(d.def, year));
         }
         // Equal dates stand together, each run in line order; every later
         // line of a run repeats the run's first.
@@ -134,22 +139,23 @@ public:
     std::vector<CheckFinding> Findings(std::int32_t first_year, std::int32_t last_year) const
     {
         std::vector<CheckFinding> findings;
+        const Quoter quoted(file_);
         auto dup = duplicates_.begin();
-        for (std::size_t i = 0; i < lines_.size(); ++i) {
+        for (std::size_t i = 0; i < records_.size(); ++i) {
             const auto add = [&](std::string text) {
                 findings.push_back({static_cast<std::int64_t>(i) + 1, std::move(text)});
             };
             const LineRecord& r = records_[i];
             if (r.malformed) {
-                add(malformed_text(*r.malformed));
+                add(malformed_text(*r.malformed, quoted));
             }
             if (r.no_such_day) {
                 const HolidayDefDiagnosis& d = *r.no_such_day;
                 add("asks for " + date_text(d.year, d.month, d.day) + ", a day that does not exist, first in " +
                     std::to_string(d.year) + " (" + years_text(r.no_such_day_years) + " in all)");
             }
-            if (IsDefinitionLine(lines_[i]) && !r.malformed && !r.no_such_day && !r.holds) {
-                add(never_text(r, first_year, last_year));
+            if (IsDefinitionLine(file_.Lines()[i]) && !r.malformed && !r.no_such_day && !r.holds) {
+                add(never_text(r, first_year, last_year, quoted));
             }
             for (; dup != duplicates_.end() && dup->first.first == i; ++dup) {
                 const Duplicate& d = dup->second;
@@ -191,8 +197,8 @@ private:
         }
     }
 
-    const std::vector<std::string>& lines_;
-    std::vector<LineRecord> records_;
+    const RuleFile& file_;
+    std::vector<LineRecord> records_;  // by line, from line 1
     // This year's dates and the lines that give them.
     std::vector<std::pair<GivenDate, std::size_t>> dates_;
     // (later line, earlier line) -> when they meet; ordered by the later line.
@@ -201,27 +207,23 @@ private:
 
 }  // namespace
 
-std::vector<CheckFinding> CheckHolidayLines(const std::vector<std::string>& lines, std::int32_t first_year,
-                                            std::int32_t last_year)
+std::vector<CheckFinding> CheckHolidayLines(const RuleFile& file, std::int32_t first_year, std::int32_t last_year)
 {
-    Checker checker(lines);
+    Checker checker(file);
     for (std::int32_t year = first_year; year <= last_year; ++year) {
         checker.Year(year);
     }
     return checker.Findings(first_year, last_year);
 }
 
-std::string CheckReport(const std::string& path, const std::vector<std::string>& lines,
-                        const std::vector<CheckFinding>& findings, std::int32_t first_year,
-                        std::int32_t last_year)
+std::string CheckReport(const std::string& path, const RuleFile& file, const std::vector<CheckFinding>& findings,
+                        std::int32_t first_year, std::int32_t last_year)
 {
     std::string report;
     for (const CheckFinding& f : findings) {
         report += path + ':' + std::to_string(f.line_number) + ": " + f.text + '\n';
     }
-    const auto definitions = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-        return IsDefinitionLine(line);
-    });
+    const std::size_t definitions = file.Definitions().size();
     report += path + ": " + std::to_string(definitions) + " definition lines, " + std::to_string(first_year) +
               " to " + std::to_string(last_year) + ": ";
     if (findings.empty()) {

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/rule_file.h"
+
 namespace twnalo::cli {
 
 struct CheckFinding {
@@ -26,16 +28,14 @@ struct CheckFinding {
     std::string text;              // UTF-8
 };
 
-// The mistakes in lines (Lines() of a HolidaySource) for every year from
-// first_year to last_year, ordered by line number.
-std::vector<CheckFinding> CheckHolidayLines(const std::vector<std::string>& lines, std::int32_t first_year,
-                                            std::int32_t last_year);
+// The mistakes in file for every year from first_year to last_year, ordered
+// by line number.
+std::vector<CheckFinding> CheckHolidayLines(const RuleFile& file, std::int32_t first_year, std::int32_t last_year);
 
 // The report: "<path>:<line>: <text>" a finding, then one summary line,
 // "<path>: <n> definition lines, <first> to <last>: no problems" (or
 // "<k> problem(s)").
-std::string CheckReport(const std::string& path, const std::vector<std::string>& lines,
-                        const std::vector<CheckFinding>& findings, std::int32_t first_year,
-                        std::int32_t last_year);
+std::string CheckReport(const std::string& path, const RuleFile& file, const std::vector<CheckFinding>& findings,
+                        std::int32_t first_year, std::int32_t last_year);
 
 }  // namespace twnalo::cli

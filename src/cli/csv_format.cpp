@@ -23,7 +23,7 @@ std::string CsvFormat::Begin()
     return "date,name\r\n";
 }
 
-std::string CsvFormat::Row(const HolidayRow& row)
+std::string CsvFormat::Row(const ListedHoliday& row)
 {
     return IsoDate(row.date) + ',' + CsvField(row.name) + "\r\n";
 }

@@ -96,7 +96,7 @@ std::string IcsFormat::Begin()
            "CALSCALE:GREGORIAN\r\n";
 }
 
-std::string IcsFormat::Row(const HolidayRow& row)
+std::string IcsFormat::Row(const ListedHoliday& row)
 {
     const std::string start = ics_date(row.date);
     const std::string first_uid = IcsUid(row.date, row.name, 1);

@@ -31,7 +31,7 @@ std::string IcsUid(const std::chrono::year_month_day& date, std::string_view nam
 class IcsFormat : public RowFormat {
 public:
     std::string Begin() override;
-    std::string Row(const HolidayRow& row) override;
+    std::string Row(const ListedHoliday& row) override;
     std::string End() override;
 
 private:

@@ -35,7 +35,7 @@ std::string JsonFormat::Begin()
     return "[";
 }
 
-std::string JsonFormat::Row(const HolidayRow& row)
+std::string JsonFormat::Row(const ListedHoliday& row)
 {
     std::string s = has_rows_ ? ",\n  " : "\n  ";
     has_rows_ = true;

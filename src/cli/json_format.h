@@ -13,7 +13,7 @@ std::string JsonString(std::string_view text);
 class JsonFormat : public RowFormat {
 public:
     std::string Begin() override;
-    std::string Row(const HolidayRow& row) override;
+    std::string Row(const ListedHoliday& row) override;
     std::string End() override;
 
 private:

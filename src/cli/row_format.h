@@ -9,27 +9,19 @@
 
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 
+#include "calendar/holiday_list.h"
 #include "cli/options.h"
 
 namespace twnalo::cli {
-
-// One row of a listing.
-struct HolidayRow {
-    std::chrono::year_month_day date;
-    std::string date_text;  // "yyyy/mm/dd(ddd)" as the listing made it
-    std::string name;       // UTF-8, as the listing shows it
-};
 
 class RowFormat {
 public:
     virtual ~RowFormat() = default;
     // Before the first row and after the last (also when there is none).
     virtual std::string Begin() { return ""; }
-    virtual std::string Row(const HolidayRow& row) = 0;
+    virtual std::string Row(const ListedHoliday& row) = 0;
     virtual std::string End() { return ""; }
 };
 
@@ -37,10 +29,6 @@ public:
 // (query_names); every other format writes a query's rows as it writes a
 // listing's.
 std::unique_ptr<RowFormat> MakeRowFormat(Format format, bool query_names = false);
-
-// The date of a row from its date text, whose first ten bytes read
-// "yyyy/mm/dd" under every locale; nullopt for any other text.
-std::optional<std::chrono::year_month_day> RowDate(std::string_view date_text);
 
 // "YYYY-MM-DD" of a date in years 1 to 9999.
 std::string IsoDate(const std::chrono::year_month_day& date);

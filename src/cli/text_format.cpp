@@ -2,12 +2,12 @@
 
 namespace twnalo::cli {
 
-std::string TextFormat::Row(const HolidayRow& row)
+std::string TextFormat::Row(const ListedHoliday& row)
 {
-    return row.date_text + '\t' + row.name + '\n';
+    return date_text_.Format(row.date) + '\t' + row.name + '\n';
 }
 
-std::string NameFormat::Row(const HolidayRow& row)
+std::string NameFormat::Row(const ListedHoliday& row)
 {
     return row.name + '\n';
 }

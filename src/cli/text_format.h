@@ -2,19 +2,23 @@
 // The text format: what the window's list shows, a row a line.
 
 #include "cli/row_format.h"
+#include "platform/date_text.h"
 
 namespace twnalo::cli {
 
 // "date text<TAB>name<LF>", the date text under the user's locale.
 class TextFormat : public RowFormat {
 public:
-    std::string Row(const HolidayRow& row) override;
+    std::string Row(const ListedHoliday& row) override;
+
+private:
+    const DateTextFormat date_text_;  // the user's locale, read once
 };
 
 // "name<LF>": the answer of a text query.
 class NameFormat : public RowFormat {
 public:
-    std::string Row(const HolidayRow& row) override;
+    std::string Row(const ListedHoliday& row) override;
 };
 
 }  // namespace twnalo::cli

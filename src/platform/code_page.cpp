@@ -138,19 +138,11 @@ std::string ConvertToUtf8(std::string_view bytes, const char* from_code)
     return converter.ok() ? convert(converter, bytes) : ascii_only(bytes);
 }
 
-std::string DisplayText(std::string_view bytes)
-{
-    return DisplayTextConverter().Convert(bytes);
-}
+Cp932Converter::Cp932Converter() = default;
+Cp932Converter::~Cp932Converter() = default;
 
-DisplayTextConverter::DisplayTextConverter() = default;
-DisplayTextConverter::~DisplayTextConverter() = default;
-
-std::string DisplayTextConverter::Convert(std::string_view bytes)
+std::string Cp932Converter::Convert(std::string_view bytes)
 {
-    if (IsValidUtf8(bytes)) {
-        return std::string(bytes);
-    }
     if (!cp932_) {
         cp932_ = std::make_unique<Iconv>("CP932");
     }

@@ -25,26 +25,20 @@ bool IsValidUtf8(std::string_view bytes);
 // the rest is still converted. Never throws but for lack of memory.
 std::string ConvertToUtf8(std::string_view bytes, const char* from_code);
 
-// The display text of a name from the definition file: the bytes as they are
-// when they are valid UTF-8 (a file saved by a Linux editor, or plain ASCII),
-// otherwise converted from code page 932, with U+FFFD for bytes that fit
-// neither.
-std::string DisplayText(std::string_view bytes);
-
 class Iconv;
 
-// DisplayText for many names in a row, as a listing shows them: the code
-// page 932 converter is opened at the first name that needs it and kept for
-// the next, where DisplayText opens one for every name (opening costs more
-// than converting a name). One object serves one thread.
-class DisplayTextConverter {
+// ConvertToUtf8 from code page 932 for many texts in a row: one iconv
+// converter, opened at the first text and kept for the next (opening costs
+// more than converting a name). Every text starts afresh: nothing of one,
+// such as a lead byte cut off at its end, reaches the next. One object
+// serves one thread.
+class Cp932Converter {
 public:
-    DisplayTextConverter();
-    ~DisplayTextConverter();
-    DisplayTextConverter(const DisplayTextConverter&) = delete;
-    DisplayTextConverter& operator=(const DisplayTextConverter&) = delete;
+    Cp932Converter();
+    ~Cp932Converter();
+    Cp932Converter(const Cp932Converter&) = delete;
+    Cp932Converter& operator=(const Cp932Converter&) = delete;
 
-    // The same text as DisplayText(bytes).
     std::string Convert(std::string_view bytes);
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/date.h"
 
 #include <cmath>
+#include <ctime>
 
 #include "platform/exception.h"
 
@@ -18,19 +19,33 @@ sys_days to_days(TDateTime date)
 
 }  // namespace
 
-TDateTime EncodeDate(std::uint16_t y, std::uint16_t m, std::uint16_t d)
+std::optional<year_month_day> EncodableDate(std::uint16_t y, std::uint16_t m, std::uint16_t d)
 {
     // year{y} accepts up to 32767, so the upper bound is ours to enforce;
     // month{m} and day{d} keep only a byte (month 259 would pass for 3), so
     // their bounds are checked before they are made.
     if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > 31) {
-        throw EConvertError("日付に変換できない値が渡されました");
+        return std::nullopt;
     }
     const year_month_day ymd{year{y}, month{m}, day{d}};
     if (!ymd.ok()) {
-        throw EConvertError("日付に変換できない値が渡されました");
+        return std::nullopt;
     }
-    return static_cast<TDateTime>((sys_days{ymd} - kEpoch).count());
+    return ymd;
+}
+
+TDateTime EncodeDate(std::uint16_t y, std::uint16_t m, std::uint16_t d)
+{
+    const auto ymd = EncodableDate(y, m, d);
+    if (!ymd) {
+        throw EConvertError(kDateConvertErrorMessage);
+    }
+    return DateTimeOf(*ymd);
+}
+
+TDateTime DateTimeOf(const year_month_day& date)
+{
+    return static_cast<TDateTime>((sys_days{date} - kEpoch).count());
 }
 
 int DayOfWeek(TDateTime date)
@@ -38,9 +53,24 @@ int DayOfWeek(TDateTime date)
     return static_cast<int>(weekday{to_days(date)}.c_encoding()) + 1;
 }
 
+int DayOfWeek(const year_month_day& date)
+{
+    return static_cast<int>(weekday{sys_days{date}}.c_encoding()) + 1;
+}
+
 year_month_day DecodeDate(TDateTime date)
 {
     return year_month_day{to_days(date)};
+}
+
+std::optional<int> LocalClockYear()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (now == static_cast<std::time_t>(-1) || ::localtime_r(&now, &local) == nullptr) {
+        return std::nullopt;
+    }
+    return local.tm_year + 1900;
 }
 
 }  // namespace twnalo

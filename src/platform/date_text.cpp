@@ -65,9 +65,8 @@ DateTextFormat::DateTextFormat(const char* locale_name)
     }
 }
 
-std::string DateTextFormat::Format(TDateTime date) const
+std::string DateTextFormat::Format(const std::chrono::year_month_day& ymd) const
 {
-    const std::chrono::year_month_day ymd = DecodeDate(date);
     const int year = static_cast<int>(ymd.year());          // [1, 9999]
     const auto month = static_cast<unsigned>(ymd.month());  // [1, 12]
     const auto day = static_cast<unsigned>(ymd.day());      // [1, 31]
@@ -78,16 +77,11 @@ std::string DateTextFormat::Format(TDateTime date) const
         digit(static_cast<unsigned>(year) / 10),   digit(static_cast<unsigned>(year)),
         '/', digit(month / 10), digit(month), '/', digit(day / 10), digit(day), '(',
     };
-    const std::string& weekday = weekday_names_[static_cast<std::size_t>(DayOfWeek(date) - 1)];
+    const std::string& weekday = weekday_names_[static_cast<std::size_t>(DayOfWeek(ymd) - 1)];
     std::string text;
     text.reserve(sizeof numbers + weekday.size() + 1);
     text.append(numbers, sizeof numbers).append(weekday).push_back(')');
     return text;
-}
-
-std::string FormatDateText(TDateTime date)
-{
-    return DateTextFormat().Format(date);
 }
 
 }  // namespace twnalo

@@ -2,6 +2,7 @@
 // The date text of a holiday row: "yyyy/mm/dd(ddd)" under the user's locale.
 
 #include <array>
+#include <chrono>
 #include <string>
 
 #include "platform/date.h"
@@ -23,13 +24,11 @@ public:
     explicit DateTextFormat(const char* locale_name);
 
     // The text of date, which must lie in years 1 to 9999 (the encoder's range).
-    std::string Format(TDateTime date) const;
+    std::string Format(const std::chrono::year_month_day& date) const;
+    std::string Format(TDateTime date) const { return Format(DecodeDate(date)); }
 
 private:
     std::array<std::string, 7> weekday_names_;  // [0] = Sunday, UTF-8
 };
-
-// The text of date under the user's locale; reads the locale on every call.
-std::string FormatDateText(TDateTime date);
 
 }  // namespace twnalo

@@ -24,41 +24,27 @@
 #include "app/settings_file.h"
 #include "app/up_down.h"
 #include "platform/message_box.h"
+#include "support/temp_dir.h"
 
 namespace twnalo {
 namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::TempDir;
+
 // The window works beside the executable path, and the settings file's path
 // is fixed at its first use: one folder serves the whole test process, and
 // every test starts with it empty.
-class TestFolder {
-public:
-    TestFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "twnalo-app-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder");
-        }
-        path_ = pattern;
-        SetAppExecutablePath((path_ / "TWNalo").string());
-    }
-    ~TestFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
+struct AppFolder {
+    AppFolder() { SetAppExecutablePath((dir.path() / "TWNalo").string()); }
+    const TempDir dir{"twnalo-app"};
 };
 
 const fs::path& Folder()
 {
-    static const TestFolder folder;
-    return folder.Path();
+    static const AppFolder folder;
+    return folder.dir.path();
 }
 
 fs::path HolidayFile() { return Folder() / "Nalo_ja.csv"; }

@@ -2,21 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/holiday_source.h"
-
 namespace twnalo::cli {
 namespace {
-
-std::vector<std::string> lines_of(std::string_view text)
-{
-    return HolidaySource(text).Lines();
-}
 
 // The findings as "line: text" lines, for comparing whole.
 std::string findings_of(std::string_view text, std::int32_t first = 1900, std::int32_t last = 2099)
 {
     std::string out;
-    for (const CheckFinding& f : CheckHolidayLines(lines_of(text), first, last)) {
+    for (const CheckFinding& f : CheckHolidayLines(RuleFile(std::string(text)), first, last)) {
         out += std::to_string(f.line_number) + ": " + f.text + "\n";
     }
     return out;
@@ -91,7 +84,7 @@ TEST(CheckHolidayLines, NamesTheFieldInUtf8)
 
 TEST(CheckReport, PathLineTextAndASummary)
 {
-    const std::vector<std::string> lines = lines_of("# c\nA,1,d1,1948,\nB\n");
+    const RuleFile lines("# c\nA,1,d1,1948,\nB\n");
     EXPECT_EQ(CheckReport("r.csv", lines, {}, 1900, 2099), "r.csv: 2 definition lines, 1900 to 2099: no problems\n");
     EXPECT_EQ(CheckReport("r.csv", lines, {{3, "one"}}, 1900, 2099),
               "r.csv:3: one\n"

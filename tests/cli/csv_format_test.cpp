@@ -34,8 +34,8 @@ TEST(CsvFormat, HeaderAndRecordsWithCrLf)
 {
     CsvFormat csv;
     std::string out = csv.Begin();
-    out += csv.Row({2003y / July / 21, "2003/07/21(Mon)", "海の日"});
-    out += csv.Row({2003y / January / 1, "2003/01/01(Wed)", "a, \"b\""});
+    out += csv.Row({2003y / July / 21, "海の日"});
+    out += csv.Row({2003y / January / 1, "a, \"b\""});
     out += csv.End();
     EXPECT_EQ(out, "date,name\r\n2003-07-21,海の日\r\n2003-01-01,\"a, \"\"b\"\"\"\r\n");
 

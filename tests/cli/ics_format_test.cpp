@@ -116,7 +116,7 @@ TEST(IcsFormat, OneAllDayEventARow)
 {
     IcsFormat ics;
     std::string out = ics.Begin();
-    out += ics.Row({2003y / July / 21, "2003/07/21(Mon)", "海の日; a, b"});
+    out += ics.Row({2003y / July / 21, "海の日; a, b"});
     out += ics.End();
     const std::string uid = IcsUid(2003y / July / 21, "海の日; a, b", 1);
     EXPECT_EQ(out,
@@ -151,14 +151,14 @@ TEST(IcsFormat, EndsAndUids)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         IcsFormat ics;
-        EXPECT_NE(ics.Row({c.date, "", "A"}).find(c.end), std::string::npos);
+        EXPECT_NE(ics.Row({c.date, "A"}).find(c.end), std::string::npos);
     }
 
     // The same holiday twice on one day: two events, two UIDs.
     IcsFormat ics;
-    const std::string first = ics.Row({2003y / July / 21, "", "海の日"});
-    const std::string again = ics.Row({2003y / July / 21, "", "海の日"});
-    const std::string other = ics.Row({2003y / July / 21, "", "山の日"});
+    const std::string first = ics.Row({2003y / July / 21, "海の日"});
+    const std::string again = ics.Row({2003y / July / 21, "海の日"});
+    const std::string other = ics.Row({2003y / July / 21, "山の日"});
     EXPECT_NE(first.find("UID:" + IcsUid(2003y / July / 21, "海の日", 1) + "\r\n"), std::string::npos);
     EXPECT_NE(again.find("UID:" + IcsUid(2003y / July / 21, "海の日", 2) + "\r\n"), std::string::npos);
     EXPECT_NE(other.find("UID:" + IcsUid(2003y / July / 21, "山の日", 1) + "\r\n"), std::string::npos);

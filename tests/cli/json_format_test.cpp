@@ -31,8 +31,8 @@ TEST(JsonFormat, OneArrayWithAnObjectALine)
 {
     JsonFormat json;
     std::string out = json.Begin();
-    out += json.Row({2003y / January / 1, "2003/01/01(Wed)", "元日"});
-    out += json.Row({2003y / July / 21, "2003/07/21(Mon)", "海の\"日\""});
+    out += json.Row({2003y / January / 1, "元日"});
+    out += json.Row({2003y / July / 21, "海の\"日\""});
     out += json.End();
     EXPECT_EQ(out,
               "[\n"

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -161,7 +162,27 @@ TEST(Nalo, ExitStatusAndOutput)
          {"--file", fixture("no_such_day.csv"), "2003"}, 1, "2003/01/01(Wed)\t元日\n", kNoSuchDay},
         {"a file that cannot be opened", {"--file", fixture("absent.csv"), "2003"}, 1, "", kMissing},
         {"a folder is no file", {"--file", kFixtures.string(), "2003"}, 1, "", kMissing},
+        {"a device that never ends is no file", {"--file", "/dev/zero", "2026"}, 1, "", kMissing},
     });
+}
+
+TEST(Nalo, RefusesAPipeAndAnOversizedFileBeforeReadingThem)
+{
+    const TempDir dir;
+    const fs::path fifo = dir.path() / "pipe.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A writer never comes: reading the pipe would block for ever.
+    const Outcome pipe = run(kNalo, {"--file", fifo.string(), "2026"});
+    EXPECT_EQ(pipe.status, 1);
+    EXPECT_EQ(pipe.err, kMissing);
+
+    // Sparse: past the bound by a byte, and not one byte of it written.
+    const fs::path huge = dir.write("huge.csv", "");
+    fs::resize_file(huge, (std::uintmax_t{64} << 20) + 1);
+    const Outcome large = run(kNalo, {"--file", huge.string(), "2026"});
+    EXPECT_EQ(large.status, 1);
+    EXPECT_EQ(large.err, "祝日定義ファイルが大きすぎます。読み込めるのは 64 MiB (67108864 バイト) までです。\n");
+    EXPECT_EQ(large.out, "");
 }
 
 TEST(Nalo, UsageErrorsAreOneLineAndStatus2)

@@ -1,6 +1,7 @@
 #include "cli/row_format.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include "cli/text_format.h"
 
@@ -8,31 +9,6 @@ namespace twnalo::cli {
 namespace {
 
 using namespace std::chrono;
-
-TEST(RowDate, ReadsTheDateTextUnderAnyLocale)
-{
-    struct Case {
-        const char* text;
-        std::optional<year_month_day> date;
-    };
-    const Case cases[] = {
-        {"2003/07/21(Mon)", 2003y / July / 21},
-        {"2003/07/21(月)", 2003y / July / 21},
-        {"0001/01/01()", 1y / January / 1},
-        {"9999/12/31(Fri)", 9999y / December / 31},
-        {"2003/07/21", 2003y / July / 21},
-        {"2003/02/29(Sat)", std::nullopt},
-        {"2003-07-21(Mon)", std::nullopt},
-        {"2003/7/21(Mon)", std::nullopt},
-        {"２００３/07/21", std::nullopt},
-        {"2003/07/2", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(RowDate(c.text), c.date);
-    }
-}
 
 TEST(IsoDate, FourTwoAndTwoDigits)
 {
@@ -42,8 +18,12 @@ TEST(IsoDate, FourTwoAndTwoDigits)
 
 TEST(TextFormat, TheWindowsColumnsWithATab)
 {
-    const HolidayRow row{2003y / July / 21, "2003/07/21(月)", "海の日"};
+    // The date text follows the user's locale, read when the format is made.
+    ::setenv("LC_ALL", "ja_JP.UTF-8", 1);
+    const ListedHoliday row{2003y / July / 21, "海の日", 7};
     EXPECT_EQ(TextFormat().Row(row), "2003/07/21(月)\t海の日\n");
+    ::setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(TextFormat().Row(row), "2003/07/21(Mon)\t海の日\n");
     EXPECT_EQ(NameFormat().Row(row), "海の日\n");
     EXPECT_EQ(TextFormat().Begin() + TextFormat().End(), "");
 }

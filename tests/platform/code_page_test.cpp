@@ -39,7 +39,7 @@ TEST(IsValidUtf8, AcceptsOnlyWellFormedSequences)
     }
 }
 
-TEST(DisplayText, KeepsUtf8ConvertsCodePage932ReplacesTheRest)
+TEST(Cp932Converter, ConvertsCodePage932AndReplacesTheRest)
 {
     struct Case {
         const char* what;
@@ -48,28 +48,25 @@ TEST(DisplayText, KeepsUtf8ConvertsCodePage932ReplacesTheRest)
     };
     const Case cases[] = {
         {"empty", "", ""},
-        {"ASCII, valid in both", "Foundation Day", "Foundation Day"},
-        {"UTF-8 from a Linux editor", "海の日", "海の日"},
+        {"ASCII", "Foundation Day", "Foundation Day"},
         {"code page 932", "\x8a\x43\x82\xcc\x93\xfa", "海の日"},
         {"code page 932 with 0x5C as second byte", "\x95\x5c", "表"},
         {"half-width katakana", "\xb1\xb2", "ｱｲ"},
+        {"half-width katakana that would be valid UTF-8", "\xce\xbc", "ﾎｼ"},
         {"NEC special character", "\x87\x40", "①"},
         {"unassigned byte amid text", "\x8f\x6a\xff\x93\xfa", "祝" + kFffd + "日"},
         {"unassigned pair: the trail byte is read again", "\x85\x40", kFffd + "@"},
         {"lead byte cut off at the end", "\x8f\x6a\x93", "祝" + kFffd},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(DisplayText(c.bytes), c.shown);
-    }
-    // One converter for all, as a listing uses it: nothing of one name, such
-    // as a lead byte cut off at its end, may reach the next. Twice round, so
-    // that every case follows every kind of ending.
-    DisplayTextConverter converter;
+    // One converter for all, as a rule file uses it: nothing of one name,
+    // such as a lead byte cut off at its end, may reach the next. Twice
+    // round, so that every case follows every kind of ending.
+    Cp932Converter converter;
     for (int round = 0; round < 2; ++round) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string("one converter: ") + c.what);
+            SCOPED_TRACE(c.what);
             EXPECT_EQ(converter.Convert(c.bytes), c.shown);
+            EXPECT_EQ(ConvertToUtf8(c.bytes, "CP932"), c.shown);
         }
     }
 }

@@ -97,17 +97,17 @@ TEST(DateTextFormat, UnknownLocaleFallsBackToC)
     EXPECT_EQ(DateTextFormat("xx_NOWHERE.UTF-8").Format(EncodeDate(2003, 7, 21)), "2003/07/21(Mon)");
 }
 
-TEST(FormatDateText, FollowsTheUsersLocaleWithoutChangingTheProcessLocale)
+TEST(DateTextFormat, UsersLocaleIsReadWithoutChangingTheProcessLocale)
 {
     ASSERT_TRUE(have_locale("ja_JP.UTF-8")) << "run scripts/setup.sh as root to generate ja_JP.UTF-8";
     const std::string before = ::setlocale(LC_ALL, nullptr);
     {
         const ScopedEnv env("LC_ALL", "ja_JP.UTF-8");
-        EXPECT_EQ(FormatDateText(EncodeDate(2003, 7, 21)), "2003/07/21(月)");
+        EXPECT_EQ(DateTextFormat().Format(EncodeDate(2003, 7, 21)), "2003/07/21(月)");
     }
     {
         const ScopedEnv env("LC_ALL", "C");
-        EXPECT_EQ(FormatDateText(EncodeDate(2003, 7, 21)), "2003/07/21(Mon)");
+        EXPECT_EQ(DateTextFormat().Format(EncodeDate(2003, 7, 21)), "2003/07/21(Mon)");
     }
     EXPECT_EQ(::setlocale(LC_ALL, nullptr), before);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// A folder of its own for one test, removed with everything in it.
+// A folder of its own for one test (or one benchmark), removed with
+// everything in it.
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +25,16 @@ public:
     }
     ~TempDir()
     {
+        // A test may have taken the write permission of a folder away; it
+        // is given back so that the folder can go.
         std::error_code ec;
+        ::chmod(path_.c_str(), 0700);
+        for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->is_directory(ec) && !it->is_symlink(ec)) {
+                ::chmod(it->path().c_str(), 0700);
+            }
+        }
         std::filesystem::remove_all(path_, ec);
     }
     TempDir(const TempDir&) = delete;

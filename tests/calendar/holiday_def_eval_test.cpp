@@ -1,4 +1,4 @@
-#include "calendar/holiday_def_check.h"
+#include "calendar/holiday_def.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "calendar/holiday_def.h"
 #include "platform/exception.h"
 
 namespace twnalo {
@@ -18,9 +17,10 @@ namespace {
 using enum HolidayDefVerdict;
 using enum HolidayDefReason;
 
-// Compares the diagnosis of line for year with what EvalHolidayDef does;
-// returns the disagreement, or "" when they agree.
-std::string disagreement(std::int32_t year, const std::string& line)
+// Compares the evaluation for year of def, line read once for many years,
+// with what EvalHolidayDef does with the line; returns the disagreement, or
+// "" when they agree.
+std::string disagreement(std::int32_t year, const std::string& line, const HolidayDef& def)
 {
     std::string name;
     TDateTime date = -1;
@@ -31,7 +31,7 @@ std::string disagreement(std::int32_t year, const std::string& line)
     } catch (const EConvertError&) {
         expected = kNoSuchDay;
     }
-    const HolidayDefDiagnosis d = DiagnoseHolidayDef(year, line);
+    const HolidayDefDiagnosis d = EvaluateHolidayDef(def, year);
     const std::string where = "'" + line + "' in " + std::to_string(year) + ": ";
     if (d.verdict != expected) {
         return where + "verdict " + std::to_string(static_cast<int>(d.verdict)) + ", EvalHolidayDef's " +
@@ -53,8 +53,9 @@ void expect_agreement(const std::vector<std::string>& lines, const std::vector<s
 {
     int failures = 0;
     for (const std::string& line : lines) {
+        const HolidayDef def = ParseHolidayDef(line);
         for (const std::int32_t year : years) {
-            const std::string problem = disagreement(year, line);
+            const std::string problem = disagreement(year, line, def);
             if (!problem.empty() && ++failures <= 10) {
                 ADD_FAILURE() << problem;
             }
@@ -88,14 +89,14 @@ const std::vector<std::string> kYearDependentLines = {
     "A,1,d1,99999999999,",   "A,1,d1,2000,99999999999",
 };
 
-TEST(DiagnoseHolidayDef, AgreesWithEvalHolidayDefEveryYear)
+TEST(EvaluateHolidayDef, ALineReadOnceAnswersEveryYearAsEvalHolidayDef)
 {
     std::vector<std::int32_t> years = years_between(1899, 2100);
     years.insert(years.end(), {-32768, -1, 0, 1, 9999, 10000, 32767});
     expect_agreement(kYearDependentLines, years);
 }
 
-TEST(DiagnoseHolidayDef, AgreesWithEvalHolidayDefOnEveryCombination)
+TEST(EvaluateHolidayDef, AgreesWithEvalHolidayDefOnEveryCombination)
 {
     const char* const months[] = {"1", "2", "3", "9", "0", "13", "65539", "259", "99999999999", " 7", "x", "-1"};
     const char* const rules[] = {"d1",  "d29", "d31", "d0",   "d",    "d65537", "d99999999999", "d-1", "w2d2",
@@ -113,7 +114,7 @@ TEST(DiagnoseHolidayDef, AgreesWithEvalHolidayDefOnEveryCombination)
     expect_agreement(lines, {-32768, 0, 1, 1899, 1900, 1999, 2000, 2003, 2005, 2006, 2099, 2100, 9999, 10000, 32767});
 }
 
-TEST(DiagnoseHolidayDef, AgreesWithEvalHolidayDefOnTheShippedFile)
+TEST(EvaluateHolidayDef, AgreesWithEvalHolidayDefOnTheShippedFile)
 {
     const char* dir = std::getenv("TWNALO_SOURCE_DIR");
     ASSERT_NE(dir, nullptr) << "TWNALO_SOURCE_DIR is set by add_twnalo_test";

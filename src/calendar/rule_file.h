@@ -1,0 +1,102 @@
+#pragma once
+// The holiday definition file, read once into memory.
+//
+// The file is read as text: every CR byte is dropped, a Ctrl-Z byte ends the
+// text, and the rest is cut into lines at LF. Lines are numbered from 1,
+// counting every line. Empty lines and lines whose first byte is "#" are
+// skipped; nothing is trimmed. Every other line is a definition, read once
+// into a HolidayDef.
+//
+// The file's encoding is decided once for the whole file: a text that is
+// valid UTF-8 throughout (a byte-order mark allowed, and skipped) is UTF-8,
+// any other is code page 932, the file's own encoding. A name of a code page
+// 932 file is converted to UTF-8 at its first use and kept.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/holiday_def.h"
+
+namespace twnalo {
+
+// The definition file's name; it lies beside the executable.
+inline constexpr char kHolidayFileName[] = "Nalo_ja.csv";
+
+// Shown when the file cannot be opened (absent, denied, not a regular file).
+inline constexpr char kMissingHolidayFileMessage[] = "祝日定義ファイルが存在しません。";
+
+// The largest rule file read: far beyond any real one (the shipped file is
+// about 10 KB), small enough that memory never runs out over a wrong file.
+inline constexpr std::size_t kMaxHolidayFileBytes = std::size_t{64} << 20;
+
+// Shown for a file larger than kMaxHolidayFileBytes, which is not read.
+std::string TooLargeHolidayFileMessage();
+
+// The path of kHolidayFileName beside the executable at executable_path.
+std::string HolidayFilePathBeside(const std::string& executable_path);
+
+// True for the lines that are definitions: neither empty nor a comment
+// (first byte "#").
+bool IsDefinitionLine(std::string_view line);
+
+// Cuts text, a rule file's bytes, into lines by the reading rules: the text
+// ends at its first Ctrl-Z (text is cut there), each line's CR bytes are
+// dropped in place, and an LF ends a line. The views point into text.
+std::vector<std::string_view> CutIntoLines(std::string& text);
+
+enum class TextEncoding { kUtf8, kCp932 };
+
+class RuleFile {
+public:
+    struct Definition {
+        std::int64_t line_number = 0;  // from 1
+        HolidayDef def;                // views into the file's text
+    };
+
+    // An empty file: no line.
+    RuleFile();
+    // Cuts bytes, the file's content, into lines and reads its definitions.
+    explicit RuleFile(std::string bytes);
+
+    // The lines as read (CRs dropped, in the file's encoding); line number
+    // n is Lines()[n - 1].
+    const std::vector<std::string_view>& Lines() const { return lines_; }
+
+    // The definition lines in file order.
+    const std::vector<Definition>& Definitions() const { return definitions_; }
+
+    TextEncoding Encoding() const;
+
+    // bytes of this file (a line or a field) as UTF-8: as they are in a
+    // UTF-8 file, converted from code page 932 otherwise, with U+FFFD for a
+    // byte that begins no character.
+    std::string Utf8(std::string_view bytes) const;
+
+    // The name of Definitions()[index] as UTF-8, converted at its first use
+    // and kept. A RuleFile and its copies serve one thread.
+    const std::string& Name(std::size_t index) const;
+
+private:
+    struct Text;
+    std::shared_ptr<Text> text_;  // shared by copies, so the views stay valid
+    std::vector<std::string_view> lines_;
+    std::vector<Definition> definitions_;
+};
+
+// A rule file read from disk, or the message that tells why it was not.
+struct RuleFileRead {
+    std::optional<RuleFile> file;
+    std::string message;  // when there is no file
+};
+
+// Reads the rule file at path once. The message is kMissingHolidayFileMessage
+// when it cannot be opened, TooLargeHolidayFileMessage() when it is larger
+// than kMaxHolidayFileBytes. A read error ends the text without a message.
+RuleFileRead ReadRuleFile(const std::string& path);
+
+}  // namespace twnalo

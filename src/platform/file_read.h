@@ -1,0 +1,24 @@
+#pragma once
+// Reading a whole file into memory, for a file the user names or keeps
+// beside the program.
+
+#include <cstddef>
+#include <string>
+
+namespace twnalo {
+
+enum class FileRead {
+    kRead,        // bytes hold the file, or what of it could be read
+    kCannotOpen,  // absent, denied, or no regular file (a folder, a pipe, a device)
+    kTooLarge,    // larger than the bound; nothing read
+};
+
+// Reads the regular file at path into bytes, which it replaces. A file of
+// more than max_bytes is refused before it is read. Anything but a regular
+// file counts as one that cannot be opened: a folder opens for reading on
+// Linux and fails only at the first read, a named pipe would block until a
+// writer comes, and a device such as /dev/zero never ends. A read error
+// ends the bytes, as the end of the file would.
+FileRead ReadRegularFile(const std::string& path, std::size_t max_bytes, std::string& bytes);
+
+}  // namespace twnalo

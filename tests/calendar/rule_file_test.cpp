@@ -1,0 +1,147 @@
+#include "calendar/rule_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace twnalo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+using Lines = std::vector<std::string_view>;
+
+TEST(RuleFile, CutsLinesAsTheDefinitionFileIsRead)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"empty", "", {}},
+        {"CR LF and LF alike", "a\r\nb\nc", {"a", "b", "c"}},
+        {"a final LF adds no line", "a\n", {"a"}},
+        {"empty lines count", "\n\na\n\n", {"", "", "a", ""}},
+        {"CR alone is dropped, inside a line too", "a\rb\r\rc\r", {"abc"}},
+        {"a last line of CRs alone is no line", "a\n\r\r", {"a"}},
+        {"Ctrl-Z ends the text", "a\nb\x1A\nc\n", {"a", "b"}},
+        {"Ctrl-Z first", "\x1A" "a\n", {}},
+        {"comments and blanks are kept in place", "# c\n \n#\nA", {"# c", " ", "#", "A"}},
+        {"a NUL byte is a byte like any other", std::string("a\0b\n", 4), {std::string_view("a\0b", 3)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RuleFile(c.bytes).Lines(), c.lines);
+    }
+}
+
+TEST(RuleFile, DefinitionsAreTheLinesNeitherEmptyNorComments)
+{
+    const RuleFile file("# c\r\n\r\nA,1,d1,2000,\r\n #B,1,d2,2000,\r\n#C\r\nfew\r\n");
+    std::vector<std::int64_t> numbers;
+    for (const RuleFile::Definition& d : file.Definitions()) {
+        numbers.push_back(d.line_number);
+    }
+    EXPECT_EQ(numbers, (std::vector<std::int64_t>{3, 4, 6}));
+    EXPECT_EQ(file.Definitions()[0].def.name, "A");
+    EXPECT_FALSE(file.Definitions()[2].def.five_fields);
+    EXPECT_TRUE(RuleFile().Lines().empty());
+}
+
+TEST(RuleFile, TheWholeFileDecidesItsEncoding)
+{
+    const std::string kUmi932 = "\x8a\x43\x82\xcc\x93\xfa";  // 海の日
+    struct Case {
+        const char* what;
+        std::string bytes;
+        TextEncoding encoding;
+        std::string first_name;
+    };
+    const Case cases[] = {
+        {"code page 932", kUmi932 + ",7,w3d2,2003,\r\n", TextEncoding::kCp932, "海の日"},
+        {"UTF-8", "海の日,7,w3d2,2003,\n", TextEncoding::kUtf8, "海の日"},
+        {"ASCII", "Marine Day,7,w3d2,2003,\n", TextEncoding::kUtf8, "Marine Day"},
+        {"UTF-8 with a byte-order mark, skipped", "\xEF\xBB\xBF" "海の日,7,w3d2,2003,\n", TextEncoding::kUtf8,
+         "海の日"},
+        // Short code page 932 names that happen to be valid UTF-8 on their own.
+        {"ﾎｼ among code page 932", "\xce\xbc,1,d1,2003,\n" + kUmi932 + ",7,w3d2,2003,\n", TextEncoding::kCp932,
+         "ﾎｼ"},
+        {"ﾃｽﾃｽ among code page 932", "\xc3\xbd\xc3\xbd,1,d1,2003,\n" + kUmi932 + ",7,w3d2,2003,\n",
+         TextEncoding::kCp932, "ﾃｽﾃｽ"},
+        {"ﾎｼｶ", "\xce\xbc\xb6,1,d1,2003,\n", TextEncoding::kCp932, "ﾎｼｶ"},
+        {"a comment in code page 932 decides for a UTF-8-looking name",
+         "# \x8f\x6a\x93\xfa\r\n\xce\xbc,1,d1,2003,\r\n", TextEncoding::kCp932, "ﾎｼ"},
+        {"nothing after Ctrl-Z decides", "Marine,7,w3d2,2003,\n\x1A\x8f\x6a", TextEncoding::kUtf8, "Marine"},
+        {"a byte of neither becomes U+FFFD", "\x8f\x6a\xff,1,d1,2003,\n", TextEncoding::kCp932,
+         "祝\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RuleFile file(c.bytes);
+        EXPECT_EQ(file.Encoding(), c.encoding);
+        ASSERT_FALSE(file.Definitions().empty());
+        EXPECT_EQ(file.Name(0), c.first_name);
+    }
+}
+
+TEST(RuleFile, ALineAfterAByteOrderMarkIsReadAsItStands)
+{
+    const RuleFile file("\xEF\xBB\xBF# comment\nA,1,d1,2000,\n");
+    EXPECT_EQ(file.Lines(), (Lines{"# comment", "A,1,d1,2000,"}));
+    EXPECT_EQ(file.Definitions().size(), 1u);
+}
+
+TEST(ReadRuleFile, ReadsARegularFileAndRefusesEverythingElse)
+{
+    const TempDir dir;
+    const fs::path good = dir.write("Nalo_ja.csv", "A,1,d1,1948,\r\n\x1A rest");
+    fs::create_directory(dir.path() / "folder.csv");
+    const fs::path fifo = dir.path() / "pipe.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Past the bound by one byte, and sparse: nothing of it is ever written.
+    const fs::path huge = dir.write("huge.csv", "");
+    fs::resize_file(huge, kMaxHolidayFileBytes + 1);
+    const fs::path at_bound = dir.write("bound.csv", "");
+    fs::resize_file(at_bound, kMaxHolidayFileBytes);
+
+    const RuleFileRead read = ReadRuleFile(good.string());
+    ASSERT_TRUE(read.file.has_value());
+    EXPECT_EQ(read.file->Lines(), Lines{"A,1,d1,1948,"});
+
+    struct Case {
+        const char* what;
+        fs::path path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"absent", dir.path() / "absent.csv", "祝日定義ファイルが存在しません。"},
+        {"a folder", dir.path() / "folder.csv", "祝日定義ファイルが存在しません。"},
+        {"below a file", good / "Nalo_ja.csv", "祝日定義ファイルが存在しません。"},
+        {"a named pipe, which would block", fifo, "祝日定義ファイルが存在しません。"},
+        {"a device that never ends", "/dev/zero", "祝日定義ファイルが存在しません。"},
+        {"larger than the bound",
+         huge, "祝日定義ファイルが大きすぎます。読み込めるのは 64 MiB (67108864 バイト) までです。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RuleFileRead refused = ReadRuleFile(c.path.string());
+        EXPECT_FALSE(refused.file.has_value());
+        EXPECT_EQ(refused.message, c.message);
+    }
+    EXPECT_TRUE(ReadRuleFile(at_bound.string()).file.has_value()) << "the bound itself is read";
+}
+
+TEST(HolidayFilePathBeside, ReplacesTheFileName)
+{
+    EXPECT_EQ(HolidayFilePathBeside("/usr/lib/twnalo/TWNalo"), "/usr/lib/twnalo/Nalo_ja.csv");
+    EXPECT_EQ(HolidayFilePathBeside("/opt/x/nalo"), "/opt/x/Nalo_ja.csv");
+}
+
+}  // namespace
+}  // namespace twnalo
