@@ -67,7 +67,7 @@ def holiday_def(shipped, fixtures):
 
 
 def holiday_list(shipped, fixtures):
-    for year in (1948, 2003, 2019, 2099):
+    for year in (1928, 1948, 2003, 2019, 2099):
         write("holiday_list", f"nalo_ja_{year}", struct.pack("<h", year) + shipped)
     for name, data in fixtures.items():
         write("holiday_list", name, struct.pack("<h", 2003) + data)

@@ -260,7 +260,7 @@ TEST(Nalo, QueryPrintsTheNamesOfADay)
          "海の日\n即位の日\n", ""},
         {"several days, one a miss", {"--file", shipped, "--date", "2003-07-21", "--date", "2003-07-22"}, 1,
          "海の日\n", ""},
-        {"a day before the rules begin", {"--file", shipped, "--date", "1900-01-01"}, 1, "", ""},
+        {"a day that is no holiday", {"--file", shipped, "--date", "1900-01-01"}, 1, "", ""},
         {"a query in a format", {"--file", shipped, "--format", "json", "--date", "2019-05-01", "--date",
                                  "2019-05-07"},
          1, "[\n  {\"date\": \"2019-05-01\", \"name\": \"即位の日\"}\n]\n", ""},

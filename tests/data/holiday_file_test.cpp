@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,6 +86,28 @@ bool from_cp932(const std::string& cp932, std::string& utf8)
     return true;
 }
 
+// The fields of a line, cut at every comma.
+std::vector<std::string> fields_of(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1) {
+        fields.push_back(line.substr(start, comma - start));
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+// "MM/DD" of a date.
+std::string month_day(TDateTime date)
+{
+    const std::chrono::year_month_day ymd = DecodeDate(date);
+    char text[8];
+    std::snprintf(text, sizeof text, "%02u/%02u", static_cast<unsigned>(ymd.month()),
+                  static_cast<unsigned>(ymd.day()));
+    return text;
+}
+
 struct Listed {
     TDateTime date;
     std::string name;  // UTF-8
@@ -114,11 +138,7 @@ protected:
     {
         std::vector<std::string> texts;
         for (const Listed& row : listing(year)) {
-            const std::chrono::year_month_day ymd = DecodeDate(row.date);
-            char day[8];
-            std::snprintf(day, sizeof day, "%02u/%02u", static_cast<unsigned>(ymd.month()),
-                          static_cast<unsigned>(ymd.day()));
-            texts.push_back(std::string(day) + " " + row.name);
+            texts.push_back(month_day(row.date) + " " + row.name);
         }
         return texts;
     }
@@ -175,20 +195,70 @@ TEST_F(ShippedHolidayFile, DaysOffAreOneYearLines)
             continue;
         }
         SCOPED_TRACE(utf8);
-        std::vector<std::string> fields;
-        std::stringstream in(utf8);
-        for (std::string field; std::getline(in, field, ',');) {
-            fields.push_back(field);
-        }
-        ASSERT_EQ(fields.size(), 5u);
+        const std::vector<std::string> fields = fields_of(utf8);
+        ASSERT_EQ(fields.size(), 6u);
         EXPECT_FALSE(fields[3].empty());
         EXPECT_EQ(fields[3], fields[4]);
     }
 }
 
-TEST_F(ShippedHolidayFile, EveryYearListsEachDayOnceInDateOrder)
+// The English name is the sixth and last field: printable ASCII, the same
+// for every line of one name.
+TEST_F(ShippedHolidayFile, EveryLineEndsWithTheEnglishNameOfItsName)
 {
-    for (int year = holiday_file::kFirstProgramYear; year <= holiday_file::kLastProgramYear; ++year) {
+    std::map<std::string, std::string> english_of;
+    for (const std::string& line : lines_) {
+        std::string utf8;
+        ASSERT_TRUE(from_cp932(line, utf8));
+        SCOPED_TRACE(utf8);
+        const std::vector<std::string> fields = fields_of(utf8);
+        ASSERT_EQ(fields.size(), 6u);
+        const std::string& english = fields[5];
+        EXPECT_FALSE(english.empty());
+        EXPECT_TRUE(std::ranges::all_of(english, [](char c) { return c >= ' ' && c <= '~'; }));
+        EXPECT_EQ(english_of.emplace(fields[0], english).first->second, english);
+    }
+}
+
+TEST_F(ShippedHolidayFile, EnglishNamesOfPinnedYears)
+{
+    struct Case {
+        int year;
+        std::vector<std::string> rows;  // "MM/DD English name"
+    };
+    const Case cases[] = {
+        {1928, {"01/03 Genshi-sai (Festival of Origins)", "01/05 New Year's Banquet", "02/11 Kigensetsu (Empire Day)",
+                "03/21 Spring Festival of the Imperial Ancestors", "04/03 Emperor Jimmu Festival",
+                "04/29 Tenchosetsu (The Emperor's Birthday)", "09/23 Autumn Festival of the Imperial Ancestors",
+                "10/17 Kannamesai (Harvest Offering)", "11/03 Meijisetsu (Emperor Meiji's Birthday)",
+                "11/10 Enthronement Ceremony", "11/14 Daijosai (Great Thanksgiving)",
+                "11/16 Enthronement Banquet (First Day)", "11/23 Niinamesai (Harvest Festival)",
+                "12/25 Emperor Taisho Festival"}},
+        {2019, {"01/01 New Year's Day", "01/14 Coming of Age Day", "02/11 National Foundation Day",
+                "03/21 Vernal Equinox Day", "04/29 Showa Day", "04/30 Citizens' Holiday", "05/01 Enthronement Day",
+                "05/02 Citizens' Holiday", "05/03 Constitution Memorial Day", "05/04 Greenery Day",
+                "05/05 Children's Day", "05/06 Substitute Holiday", "07/15 Marine Day", "08/11 Mountain Day",
+                "08/12 Substitute Holiday", "09/16 Respect for the Aged Day", "09/23 Autumnal Equinox Day",
+                "10/14 Health and Sports Day", "10/22 Enthronement Ceremony", "11/03 Culture Day",
+                "11/04 Substitute Holiday", "11/23 Labor Thanksgiving Day"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        std::vector<std::string> rows;
+        for (const std::string& line : lines_) {
+            std::string name;
+            TDateTime date = 0;
+            if (EvalHolidayDef(c.year, line, name, date) > 0) {
+                rows.push_back(month_day(date) + " " + fields_of(line).back());
+            }
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+TEST_F(ShippedHolidayFile, EveryYearListsDaysEachOnceInDateOrder)
+{
+    for (int year = holiday_file::kFirstYear; year <= holiday_file::kLastYear; ++year) {
         SCOPED_TRACE(year);
         TDateTime previous = -1;
         for (const std::string& line : lines_) {
@@ -200,10 +270,10 @@ TEST_F(ShippedHolidayFile, EveryYearListsEachDayOnceInDateOrder)
             if (result == 0) {
                 continue;
             }
-            ASSERT_GE(year, 1948) << "nothing before the Act: " << line;
             ASSERT_GT(date, previous) << line;
             previous = date;
         }
+        EXPECT_NE(previous, -1) << "no day at all";
     }
 }
 
@@ -214,7 +284,38 @@ TEST_F(ShippedHolidayFile, PinnedYears)
         std::vector<std::string> rows;
     };
     const Case cases[] = {
-        {1948, {"09/23 秋分の日", "11/03 文化の日", "11/23 勤労感謝の日"}},
+        // The 1873 proclamation: 孝明天皇祭 and 3 November's 天長節; no 1 January.
+        {1900, {"01/03 元始祭", "01/05 新年宴会", "01/30 孝明天皇祭", "02/11 紀元節", "03/21 春季皇霊祭",
+                "04/03 神武天皇祭", "09/23 秋季皇霊祭", "10/17 神嘗祭", "11/03 天長節", "11/23 新嘗祭"}},
+        // The order of 4 September: no 明治天皇祭 (30 July came before it)
+        // and no 天長節 (31 August before it, 3 November after it).
+        {1912, {"01/03 元始祭", "01/05 新年宴会", "01/30 孝明天皇祭", "02/11 紀元節", "03/21 春季皇霊祭",
+                "04/03 神武天皇祭", "09/23 秋季皇霊祭", "10/17 神嘗祭", "11/23 新嘗祭"}},
+        // The 1912 order in full, with 天長節祝日 from the order of July 1913.
+        {1913, {"01/03 元始祭", "01/05 新年宴会", "02/11 紀元節", "03/21 春季皇霊祭", "04/03 神武天皇祭",
+                "07/30 明治天皇祭", "08/31 天長節", "09/24 秋季皇霊祭", "10/17 神嘗祭", "10/31 天長節祝日",
+                "11/23 新嘗祭"}},
+        // The enthronement: 14 November a Sunday, and no day off for it.
+        {1915, {"01/03 元始祭", "01/05 新年宴会", "02/11 紀元節", "03/22 春季皇霊祭", "04/03 神武天皇祭",
+                "07/30 明治天皇祭", "08/31 天長節", "09/24 秋季皇霊祭", "10/17 神嘗祭", "10/31 天長節祝日",
+                "11/10 即位の礼", "11/14 大嘗祭", "11/16 大饗第一日", "11/23 新嘗祭"}},
+        // Taisho's last year: his 天長節 still, no 大正天皇祭 yet.
+        {1926, {"01/03 元始祭", "01/05 新年宴会", "02/11 紀元節", "03/21 春季皇霊祭", "04/03 神武天皇祭",
+                "07/30 明治天皇祭", "08/31 天長節", "09/24 秋季皇霊祭", "10/17 神嘗祭", "10/31 天長節祝日",
+                "11/23 新嘗祭"}},
+        // The 1927 order from 4 March, after 11 February and before 21 March.
+        {1927, {"01/03 元始祭", "01/05 新年宴会", "02/11 紀元節", "03/21 春季皇霊祭", "04/03 神武天皇祭",
+                "04/29 天長節", "09/24 秋季皇霊祭", "10/17 神嘗祭", "11/03 明治節", "11/23 新嘗祭",
+                "12/25 大正天皇祭"}},
+        {1928, {"01/03 元始祭", "01/05 新年宴会", "02/11 紀元節", "03/21 春季皇霊祭", "04/03 神武天皇祭",
+                "04/29 天長節", "09/23 秋季皇霊祭", "10/17 神嘗祭", "11/03 明治節", "11/10 即位の礼",
+                "11/14 大嘗祭", "11/16 大饗第一日", "11/23 新嘗祭", "12/25 大正天皇祭"}},
+        {1947, {"01/03 元始祭", "01/05 新年宴会", "02/11 紀元節", "03/21 春季皇霊祭", "04/03 神武天皇祭",
+                "04/29 天長節", "09/24 秋季皇霊祭", "10/17 神嘗祭", "11/03 明治節", "11/23 新嘗祭",
+                "12/25 大正天皇祭"}},
+        // The 1927 order to 19 July, the Act from 20 July.
+        {1948, {"01/03 元始祭", "01/05 新年宴会", "02/11 紀元節", "03/21 春季皇霊祭", "04/03 神武天皇祭",
+                "04/29 天長節", "09/23 秋分の日", "11/03 文化の日", "11/23 勤労感謝の日"}},
         // 11 February was a Sunday before the substitute holiday began.
         {1973, {"01/01 元日", "01/15 成人の日", "02/11 建国記念の日", "03/21 春分の日", "04/29 天皇誕生日",
                 "04/30 振替休日", "05/03 憲法記念日", "05/05 こどもの日", "09/15 敬老の日", "09/23 秋分の日",
@@ -262,7 +363,7 @@ TEST_F(ShippedHolidayFile, PinnedYears)
 
 TEST_F(ShippedHolidayFile, FirstSubstituteHolidayIs30April1973)
 {
-    for (int year = 1948; year <= 1973; ++year) {
+    for (int year = holiday_file::kFirstYear; year <= 1973; ++year) {
         for (const Listed& row : listing(year)) {
             if (row.name == "振替休日") {
                 EXPECT_EQ(row.date, EncodeDate(1973, 4, 30)) << "a substitute holiday in " << year;

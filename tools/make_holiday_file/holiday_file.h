@@ -1,7 +1,7 @@
 #pragma once
-// The shipped holiday definition file Nalo_ja.csv: the national holidays of
-// Japan as rule lines, the days off that follow from them, the order of the
-// lines and the file's bytes. The program evaluates the file itself, so every
+// The shipped holiday definition file Nalo_ja.csv: the holidays of Japan as
+// rule lines with their English names, the days off that follow from them,
+// the order of the lines and the file's bytes. The program evaluates the file itself, so every
 // date here comes from EvalHolidayDef, the same evaluation the listing uses.
 
 #include <string>
@@ -9,16 +9,14 @@
 
 namespace twnalo::holiday_file {
 
-// The years the file covers: the Act on National Holidays came into force on
-// 20 July 1948, and the year field stops at 2099.
-inline constexpr int kFirstYear = 1948;
+// The years the file covers, the year field's range: to 19 July 1948 the
+// days that three orders in turn made holidays, from 20 July 1948 those of
+// the Act on National Holidays. No line may fail to evaluate in any of them.
+inline constexpr int kFirstYear = 1900;
 inline constexpr int kLastYear = 2099;
 
-// The years in which no line may fail to evaluate: the year field's range.
-inline constexpr int kFirstProgramYear = 1900;
-inline constexpr int kLastProgramYear = 2099;
-
-// One line of the file, "name,month,rule,first_year,last_year".
+// One line of the file, "name,month,rule,first_year,last_year,english name".
+// The English name is not a member: one table gives it for each name.
 struct HolidayLine {
     std::string name;  // UTF-8
     int month;         // [1, 12]
@@ -27,11 +25,17 @@ struct HolidayLine {
     int last_year;     // 0 leaves the field empty: every year from first_year on
 };
 
-// The line as the file holds it, still in UTF-8.
+// The English name of a holiday's name: printable ASCII without a comma, so
+// that it stays one field. Throws std::runtime_error for a name the table
+// lacks.
+std::string english_name(const std::string& name);
+
+// The line as the file holds it, still in UTF-8, with its English name as
+// the sixth field.
 std::string line_text(const HolidayLine& line);
 
-// The national holidays, the days moved for 2020 and 2021 and the one-off
-// holidays of special acts. Lines of several years stand in the order the
+// The holidays of the three orders and of the Act, the days moved for 2020
+// and 2021 and the one-off holidays of special orders and acts. Lines of several years stand in the order the
 // file keeps them within their month.
 std::vector<HolidayLine> national_holidays();
 
@@ -49,7 +53,8 @@ std::vector<HolidayLine> file_order(const std::vector<HolidayLine>& holidays, co
 
 // Throws std::runtime_error naming the line and year when a line is
 // malformed or names a day that does not exist in some year of the year
-// field, or when some year does not list its days in strictly rising order.
+// field, or when some year does not list its days in strictly rising order;
+// and naming the line when its English name is not one ASCII field.
 void check_lines(const std::vector<HolidayLine>& lines);
 
 // The number of days that the lines list over kFirstYear..kLastYear.
