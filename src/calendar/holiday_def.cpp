@@ -11,10 +11,12 @@ namespace {
 
 constexpr std::size_t kFieldCount = 5;
 
-// The first five comma-separated fields; false when the line has fewer.
-// A plain loop: the fields are a few bytes long, shorter than what a call of
-// memchr (string_view::find) pays for before it finds anything.
-bool split_fields(std::string_view line, std::array<std::string_view, kFieldCount>& fields)
+// The first five comma-separated fields, and in further the rest of the
+// line after the fifth comma; false when the line has fewer. A plain loop:
+// the fields are a few bytes long, shorter than what a call of memchr
+// (string_view::find) pays for before it finds anything.
+bool split_fields(std::string_view line, std::array<std::string_view, kFieldCount>& fields,
+                  std::string_view& further)
 {
     std::size_t field = 0;  // [0, kFieldCount)
     std::size_t start = 0;
@@ -22,7 +24,8 @@ bool split_fields(std::string_view line, std::array<std::string_view, kFieldCoun
         if (line[i] == ',') {
             fields[field] = line.substr(start, i - start);
             if (++field == kFieldCount) {
-                return true;  // the rest of the line is further fields
+                further = line.substr(i + 1);
+                return true;
             }
             start = i + 1;
         }
@@ -91,9 +94,11 @@ HolidayDef ParseHolidayDef(std::string_view line)
 {
     HolidayDef def;
     std::array<std::string_view, kFieldCount> field;
-    if (!split_fields(line, field)) {
+    std::string_view further;
+    if (!split_fields(line, field, further)) {
         return def;
     }
+    def.english_name = further.substr(0, further.find(','));
     def.five_fields = true;
     def.name = field[0];
     def.month_field = field[1];

@@ -46,6 +46,9 @@ struct HolidayDef {
 
     bool five_fields = false;  // false: the line is malformed, nothing else is set
     std::string_view name, month_field, rule_field, first_year_field, last_year_field;
+    // The sixth field, which evaluation ignores: the holiday's English name
+    // in the shipped file. Empty when the line has none.
+    std::string_view english_name;
     std::optional<std::int32_t> first_year;  // nullopt: out of range
     std::optional<std::int32_t> last_year;   // nullopt: out of range, or the field is empty
     std::optional<std::int32_t> month;       // nullopt: out of range

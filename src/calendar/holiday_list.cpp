@@ -16,7 +16,8 @@ HolidayListing ListHolidays(const RuleFile& file, std::int32_t year)
         const HolidayDefDiagnosis d = EvaluateHolidayDef(definitions[i].def, year);
         switch (d.verdict) {
         case HolidayDefVerdict::kHolds:
-            listing.holidays.push_back({d.date, file.Name(i), definitions[i].line_number});
+            listing.holidays.push_back({d.date, file.Name(i), definitions[i].line_number,
+                                         file.Utf8(definitions[i].def.english_name)});
             break;
         case HolidayDefVerdict::kMalformed:
             listing.malformed_lines.push_back(definitions[i].line_number);

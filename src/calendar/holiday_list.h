@@ -25,6 +25,7 @@ struct ListedHoliday {
     std::chrono::year_month_day date;
     std::string name;  // UTF-8
     std::int64_t line_number = 0;
+    std::string english_name = {};  // UTF-8, the line's sixth field; empty when it has none
 };
 
 struct HolidayListing {

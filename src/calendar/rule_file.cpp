@@ -107,7 +107,16 @@ TextEncoding RuleFile::Encoding() const
 
 std::string RuleFile::Utf8(std::string_view bytes) const
 {
-    if (text_->encoding == TextEncoding::kUtf8) {
+    const auto ascii = [](std::string_view text) {
+        for (const char c : text) {
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // ASCII reads alike in both encodings, and English names are ASCII.
+    if (text_->encoding == TextEncoding::kUtf8 || ascii(bytes)) {
         return std::string(bytes);
     }
     return text_->converter.Convert(bytes);

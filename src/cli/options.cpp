@@ -96,6 +96,13 @@ private:
                 r_.options.format = *format;
                 format_given_ = true;
             }
+        } else if (const auto v = value_of(arg, "--lang", "a language (ja or en)")) {
+            if (language_given_) {
+                r_.error = "--lang given twice";
+            } else if (const auto language = ParseLanguage(*v, r_.error)) {
+                r_.options.language = *language;
+                language_given_ = true;
+            }
         } else {
             // Still no error: arg is no known option. An error: value_of
             // found a known option without its value.
@@ -140,7 +147,7 @@ private:
         Options& o = r_.options;
         const bool range = o.from || o.to;
         if (check_) {
-            if (o.year || range || !o.dates.empty() || format_given_) {
+            if (o.year || range || !o.dates.empty() || format_given_ || language_given_) {
                 r_.error = "check takes nothing but --file";
             }
             o.action = Action::kCheck;
@@ -166,6 +173,7 @@ private:
     bool options_ended_ = false;
     bool check_ = false;
     bool format_given_ = false;
+    bool language_given_ = false;
 };
 
 }  // namespace
@@ -221,6 +229,14 @@ std::optional<Format> ParseFormat(std::string_view text, std::string& error)
     return std::nullopt;
 }
 
+std::optional<Language> ParseLanguage(std::string_view text, std::string& error)
+{
+    if (text == "ja") return Language::kJa;
+    if (text == "en") return Language::kEn;
+    error = "unknown language '" + std::string(text) + "' (ja or en)";
+    return std::nullopt;
+}
+
 ParseResult ParseOptions(const std::vector<std::string_view>& args)
 {
     ParseResult r;
@@ -235,9 +251,9 @@ std::string UsageErrorLine(const std::string& error)
 
 std::string HelpText()
 {
-    return "Usage: nalo [--file PATH] [--format FORMAT] [YEAR]\n"
-           "       nalo [--file PATH] [--format FORMAT] --from YEAR --to YEAR\n"
-           "       nalo [--file PATH] [--format FORMAT] --date YYYY-MM-DD [--date ...]\n"
+    return "Usage: nalo [--file PATH] [--format FORMAT] [--lang LANG] [YEAR]\n"
+           "       nalo [--file PATH] [--format FORMAT] [--lang LANG] --from YEAR --to YEAR\n"
+           "       nalo [--file PATH] [--format FORMAT] [--lang LANG] --date YYYY-MM-DD [--date ...]\n"
            "       nalo check [--file PATH]\n"
            "       nalo --help | --version\n"
            "\n"
@@ -263,6 +279,11 @@ std::string HelpText()
            "                 json   an array of {\"date\": \"YYYY-MM-DD\", \"name\": ...}\n"
            "                 ics    an iCalendar file (RFC 5545): one all-day event a\n"
            "                        holiday, for importing into a calendar program\n"
+           "  --lang LANG    the language of the holidays' names:\n"
+           "                 ja     the Japanese name, the rule line's first field (the\n"
+           "                        default)\n"
+           "                 en     the English name, the rule line's sixth field; a line\n"
+           "                        without one gives its Japanese name\n"
            "  --file PATH    read the holiday rules from PATH instead of Nalo_ja.csv\n"
            "                 beside the nalo executable.\n"
            "  check          read the rule file and evaluate every rule for every year\n"
@@ -279,6 +300,7 @@ std::string HelpText()
            "  nalo --from 2025 --to 2027 --format csv > holidays.csv\n"
            "  nalo --from 2025 --to 2030 --format ics > holidays.ics\n"
            "  nalo --format json 2025\n"
+           "  nalo --lang en 2025                    the names in English\n"
            "  nalo --date 2025-05-05                 prints こどもの日\n"
            "  if nalo --date \"$(date +%F)\" >/dev/null; then echo holiday; fi\n"
            "  nalo check --file my_rules.csv\n"

@@ -1,9 +1,9 @@
 #pragma once
 // The command line of nalo, the command-line holiday lister.
 //
-//   nalo [--file PATH] [--format F] [YEAR]               list the holidays of YEAR
-//   nalo [--file PATH] [--format F] --from Y1 --to Y2    list Y1 to Y2 in turn
-//   nalo [--file PATH] [--format F] --date YYYY-MM-DD... the holidays on days
+//   nalo [--file PATH] [--format F] [--lang L] [YEAR]             list the holidays of YEAR
+//   nalo [--file PATH] [--format F] [--lang L] --from Y1 --to Y2  list Y1 to Y2 in turn
+//   nalo [--file PATH] [--format F] [--lang L] --date YYYY-MM-DD  the holidays on days
 //   nalo check [--file PATH]                             find mistakes in the rules
 //   nalo --help | --version
 //
@@ -30,6 +30,10 @@ enum class Action {
 // How rows are written (listing and query alike).
 enum class Format { kText, kCsv, kJson, kIcs };
 
+// Which name of a holiday is printed: the rule line's first field (ja) or
+// its sixth, the English name, where the line has one (en).
+enum class Language { kJa, kEn };
+
 struct Options {
     Action action = Action::kList;
     // The definition file; none means Nalo_ja.csv beside the executable.
@@ -43,6 +47,7 @@ struct Options {
     // kQuery: the days asked about, in the order given; each exists.
     std::vector<std::chrono::year_month_day> dates;
     Format format = Format::kText;
+    Language language = Language::kJa;
 };
 
 // The parsed options, or the text of a usage error (without program name).
@@ -69,6 +74,9 @@ std::optional<std::chrono::year_month_day> ParseIsoDate(std::string_view text, s
 
 // A format's name, "text", "csv", "json" or "ics"; the error text otherwise.
 std::optional<Format> ParseFormat(std::string_view text, std::string& error);
+
+// A language's name, "ja" or "en"; the error text otherwise.
+std::optional<Language> ParseLanguage(std::string_view text, std::string& error);
 
 // The one line that reports a usage error on standard error.
 std::string UsageErrorLine(const std::string& error);

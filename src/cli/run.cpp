@@ -68,6 +68,20 @@ std::optional<RuleFile> read_rules(const std::string& path)
     return std::move(read.file);
 }
 
+// The listing of year with each holiday's name in the language asked for.
+HolidayListing list_year(const RuleFile& rules, std::int32_t year, Language language)
+{
+    HolidayListing listing = ListHolidays(rules, year);
+    if (language == Language::kEn) {
+        for (ListedHoliday& holiday : listing.holidays) {
+            if (!holiday.english_name.empty()) {
+                holiday.name = holiday.english_name;
+            }
+        }
+    }
+    return listing;
+}
+
 int finish(bool good)
 {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -97,7 +111,7 @@ int list(const Options& options)
     int messages = 0;
     write_out(format->Begin());
     for (std::int32_t year = first; year <= last; ++year) {
-        const HolidayListing listing = ListHolidays(*rules, year);
+        const HolidayListing listing = list_year(*rules, year, options.language);
         // Rows and messages in the order of their lines, as a terminal
         // that shows both would show them.
         ReplayInLineOrder(
@@ -130,7 +144,7 @@ int query(const Options& options)
         const int year = static_cast<int>(date.year());
         auto [it, fresh] = years.try_emplace(year);
         if (fresh) {
-            it->second = ListHolidays(*rules, year);
+            it->second = list_year(*rules, year, options.language);
             messages += report_problems(it->second);
         }
         bool holiday = false;

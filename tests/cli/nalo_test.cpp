@@ -272,6 +272,32 @@ TEST(Nalo, QueryPrintsTheNamesOfADay)
     });
 }
 
+TEST(Nalo, EnglishNamesFromTheSixthField)
+{
+    const std::string english = fixture("english.csv");
+    const std::string shipped = kShipped.string();
+    expect_outcomes({
+        {"a line without a sixth field gives its Japanese name", {"--file", english, "--lang", "en", "2026"}, 0,
+         "2026/01/01(Thu)\tNew Year's Day\n2026/01/12(Mon)\t成人の日\n2026/07/20(Mon)\tMarine Day\n", ""},
+        {"ja is the first field", {"--file", english, "--lang=ja", "2026"}, 0,
+         "2026/01/01(Thu)\t元日\n2026/01/12(Mon)\t成人の日\n2026/07/20(Mon)\t海の日\n", ""},
+        {"csv", {"--file", english, "--lang", "en", "--format", "csv", "2026"}, 0,
+         "date,name\r\n2026-01-01,New Year's Day\r\n2026-01-12,成人の日\r\n2026-07-20,Marine Day\r\n", ""},
+        {"a query", {"--file", shipped, "--lang", "en", "--date", "2026-05-06", "--date", "2019-05-01"}, 0,
+         "Substitute Holiday\nEnthronement Day\n", ""},
+    });
+    // The shipped file names every holiday in English.
+    const Outcome year = run(kNalo, {"--file", shipped, "--lang", "en", "2026"});
+    EXPECT_EQ(year.status, 0);
+    EXPECT_EQ(lines_starting(year.out, "2026/01"), "2026/01/01(Thu)\tNew Year's Day\n2026/01/12(Mon)\tComing of Age Day\n");
+    const Outcome ics = run(kNalo, {"--file", shipped, "--lang", "en", "--format", "ics", "2026"});
+    EXPECT_NE(ics.out.find("SUMMARY:Respect for the Aged Day\r\n"), std::string::npos);
+    EXPECT_NE(ics.out.find("SUMMARY:Citizens' Holiday\r\n"), std::string::npos);
+    for (const char c : year.out) {
+        ASSERT_TRUE(static_cast<unsigned char>(c) < 0x80) << "every name of 2026 has an English one";
+    }
+}
+
 TEST(Nalo, FormatsOfTheSampleFile)
 {
     const std::string sample = fixture("sample.csv");

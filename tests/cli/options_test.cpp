@@ -18,6 +18,7 @@ TEST(ParseOptions, GoodArguments)
         std::optional<std::int16_t> from = std::nullopt, to = std::nullopt;
         std::vector<year_month_day> dates = {};
         Format format = Format::kText;
+        Language language = Language::kJa;
     };
     const Case cases[] = {
         {"nothing: this year beside the executable", {}, Action::kList, std::nullopt, std::nullopt},
@@ -55,6 +56,12 @@ TEST(ParseOptions, GoodArguments)
         {"text", {"--format", "text"}, Action::kList, std::nullopt, std::nullopt},
         {"a query in a format", {"--format", "json", "--date", "2003-07-21"}, Action::kQuery, std::nullopt,
          std::nullopt, std::nullopt, std::nullopt, {2003y / July / 21}, Format::kJson},
+        {"English names", {"--lang", "en", "2003"}, Action::kList, std::nullopt, 2003, std::nullopt, std::nullopt,
+         {}, Format::kText, Language::kEn},
+        {"English names of a query in a format", {"--lang=en", "--format", "ics", "--date", "2003-07-21"},
+         Action::kQuery, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {2003y / July / 21}, Format::kIcs,
+         Language::kEn},
+        {"Japanese names, the default, named", {"--lang", "ja"}, Action::kList, std::nullopt, std::nullopt},
         {"check", {"check"}, Action::kCheck, std::nullopt, std::nullopt},
         {"check with a file before or after", {"--file", "x.csv", "check"}, Action::kCheck, "x.csv", std::nullopt},
     };
@@ -69,6 +76,7 @@ TEST(ParseOptions, GoodArguments)
         EXPECT_EQ(r.options.to, c.to);
         EXPECT_EQ(r.options.dates, c.dates);
         EXPECT_EQ(r.options.format, c.format);
+        EXPECT_EQ(r.options.language, c.language);
     }
 }
 
@@ -124,6 +132,12 @@ TEST(ParseOptions, UsageErrors)
         {{"--format", "CSV"}, "unknown format 'CSV' (text, csv, json or ics)"},
         {{"--format"}, "--format needs a format (text, csv, json or ics)"},
         {{"--format", "csv", "--format", "json"}, "--format given twice"},
+        // Languages.
+        {{"--lang", "fr"}, "unknown language 'fr' (ja or en)"},
+        {{"--lang", "EN"}, "unknown language 'EN' (ja or en)"},
+        {{"--lang"}, "--lang needs a language (ja or en)"},
+        {{"--lang", "en", "--lang", "ja"}, "--lang given twice"},
+        {{"check", "--lang", "en"}, "check takes nothing but --file"},
         // The checker.
         {{"check", "2003"}, "check takes nothing but --file"},
         {{"check", "--format", "csv"}, "check takes nothing but --file"},
