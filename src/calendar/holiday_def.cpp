@@ -1,7 +1,9 @@
 #include "calendar/holiday_def.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/app_assert.h"
 #include "platform/exception.h"
@@ -11,29 +13,49 @@ namespace {
 
 constexpr std::size_t kFieldCount = 5;
 
+// The first comma in [p, end), or end. Every line of the file passes here
+// once a read, five times, so the bytes are looked at eight at a time: a
+// word's bytes that equal ',' turn to zero under the XOR, and the classic
+// zero-byte test marks the first of them exactly (later marks may be false,
+// and are never used).
+const char* next_comma(const char* p, const char* end)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    constexpr std::uint64_t kCommas = kOnes * ',';
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, sizeof word);
+            const std::uint64_t x = word ^ kCommas;
+            const std::uint64_t first = (x - kOnes) & ~x & kHighs;
+            if (first != 0) {
+                return p + std::countr_zero(first) / 8;
+            }
+        }
+    }
+    while (p != end && *p != ',') {
+        ++p;
+    }
+    return p;
+}
+
 // The first five comma-separated fields, and in further the rest of the
-// line after the fifth comma; false when the line has fewer. A plain loop:
-// the fields are a few bytes long, shorter than what a call of memchr
-// (string_view::find) pays for before it finds anything.
+// line after the fifth comma; false when the line has fewer.
 bool split_fields(std::string_view line, std::array<std::string_view, kFieldCount>& fields,
                   std::string_view& further)
 {
-    std::size_t field = 0;  // [0, kFieldCount)
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == ',') {
-            fields[field] = line.substr(start, i - start);
-            if (++field == kFieldCount) {
-                further = line.substr(i + 1);
-                return true;
-            }
-            start = i + 1;
+    const char* const end = line.data() + line.size();
+    const char* start = line.data();
+    for (std::size_t field = 0; field < kFieldCount; ++field) {
+        const char* const comma = next_comma(start, end);
+        fields[field] = std::string_view(start, static_cast<std::size_t>(comma - start));
+        if (comma == end) {
+            return field + 1 == kFieldCount;
         }
+        start = comma + 1;
     }
-    if (field + 1 != kFieldCount) {
-        return false;
-    }
-    fields[field] = line.substr(start);
+    further = std::string_view(start, static_cast<std::size_t>(end - start));
     return true;
 }
 
@@ -42,18 +64,18 @@ std::uint16_t low16(std::int64_t value)
     return static_cast<std::uint16_t>(value);  // modulo 2^16
 }
 
-HolidayDef::Form form_of(std::string_view rule)
+HolidayDayRule::Form form_of(std::string_view rule)
 {
     if (rule.starts_with('d')) {
-        return HolidayDef::Form::kFixedDay;
+        return HolidayDayRule::Form::kFixedDay;
     }
     if (rule.starts_with('w')) {
-        return HolidayDef::Form::kNthWeekday;
+        return HolidayDayRule::Form::kNthWeekday;
     }
     if (rule.starts_with("eqx")) {
-        return HolidayDef::Form::kEquinox;
+        return HolidayDayRule::Form::kEquinox;
     }
-    return HolidayDef::Form::kUnknown;
+    return HolidayDayRule::Form::kUnknown;
 }
 
 // The equinox day of month 3 or 9 by the fixed formula, valid 1900-2099.
@@ -94,11 +116,9 @@ HolidayDef ParseHolidayDef(std::string_view line)
 {
     HolidayDef def;
     std::array<std::string_view, kFieldCount> field;
-    std::string_view further;
-    if (!split_fields(line, field, further)) {
+    if (!split_fields(line, field, def.further_fields)) {
         return def;
     }
-    def.english_name = further.substr(0, further.find(','));
     def.five_fields = true;
     def.name = field[0];
     def.month_field = field[1];
@@ -109,21 +129,27 @@ HolidayDef ParseHolidayDef(std::string_view line)
     if (!field[4].empty()) {
         def.last_year = ParseSigned32(field[4]);
     }
-    def.month = ParseSigned32(field[1]);
-    def.form = form_of(field[2]);
-    if (def.form == HolidayDef::Form::kFixedDay) {
-        def.day = ParseUnsigned32(field[2].substr(1));
-    } else if (def.form == HolidayDef::Form::kNthWeekday) {
-        def.weekday = ScanWeekdayRule(field[2]);
-    }
     return def;
+}
+
+HolidayDayRule ReadDayRule(const HolidayDef& def)
+{
+    HolidayDayRule rule;
+    rule.month = ParseSigned32(def.month_field);
+    rule.form = form_of(def.rule_field);
+    if (rule.form == HolidayDayRule::Form::kFixedDay) {
+        rule.day = ParseUnsigned32(def.rule_field.substr(1));
+    } else if (rule.form == HolidayDayRule::Form::kNthWeekday) {
+        rule.weekday = ScanWeekdayRule(def.rule_field);
+    }
+    return rule;
 }
 
 HolidayDefDiagnosis EvaluateHolidayDef(const HolidayDef& def, std::int32_t year)
 {
     using enum HolidayDefVerdict;
     using enum HolidayDefReason;
-    using Form = HolidayDef::Form;
+    using Form = HolidayDayRule::Form;
     HolidayDefDiagnosis d;
 
     if (!def.five_fields) {
@@ -152,18 +178,19 @@ HolidayDefDiagnosis EvaluateHolidayDef(const HolidayDef& def, std::int32_t year)
     d.in_years = true;
     d.name = def.name;
 
-    if (!def.month) {
+    const HolidayDayRule rule = ReadDayRule(def);
+    if (!rule.month) {
         return set(d, kMalformed, kMonthOutOfRange, def.month_field);
     }
     const std::uint16_t y = low16(year);
-    const std::uint16_t month = low16(*def.month);
+    const std::uint16_t month = low16(*rule.month);
 
-    switch (def.form) {
+    switch (rule.form) {
     case Form::kFixedDay:
-        if (!def.day) {
+        if (!rule.day) {
             return set(d, kMalformed, kDayOutOfRange, def.rule_field);
         }
-        return ask(d, y, month, low16(*def.day));
+        return ask(d, y, month, low16(*rule.day));
     case Form::kNthWeekday: {
         const auto first = EncodableDate(y, month, 1);
         if (!first) {
@@ -172,8 +199,8 @@ HolidayDefDiagnosis EvaluateHolidayDef(const HolidayDef& def, std::int32_t year)
         // Counted from the weekday m of the first of the month; 64 bits, as
         // n may be anything a 32-bit number holds.
         const int m = DayOfWeek(*first);  // [1, 7]
-        std::int64_t day = 7 * std::int64_t{def.weekday.n} + def.weekday.k - m + 1;
-        if (def.weekday.k >= m) {
+        std::int64_t day = 7 * std::int64_t{rule.weekday.n} + rule.weekday.k - m + 1;
+        if (rule.weekday.k >= m) {
             day -= 7;
         }
         return ask(d, y, month, low16(day));

@@ -6,11 +6,12 @@
 // "d<day>", "w<n>d<weekday>" (n-th weekday, 1 = Sunday) or "eqx" (the
 // equinox, for months 3 and 9); any other rule yields nothing.
 //
-// A line is read once into a HolidayDef (its fields cut, its numbers parsed,
-// each parse's outcome kept), which EvaluateHolidayDef answers for any year
-// in the steps and the order that EvalHolidayDef has always taken: the years
-// first, so that a bad month or day rule outside them goes unnoticed. The
-// listing, the checker and EvalHolidayDef all answer through it.
+// A line is read once into a HolidayDef (its fields cut, its years parsed),
+// which EvaluateHolidayDef answers for any year in the steps and the order
+// that EvalHolidayDef has always taken: the years first, and the month and
+// the day rule only for a year in which the line holds, so that a bad month
+// or day rule outside its years goes unnoticed. The listing, the checker and
+// EvalHolidayDef all answer through it.
 
 #include <chrono>
 #include <cstdint>
@@ -34,9 +35,28 @@ inline constexpr int kHolidayDefMalformed = -1; // the line is a bad definition
 // day that does not exist; date is then left as it was.
 int EvalHolidayDef(std::int32_t year, const std::string& rstrHolidayDef, std::string& name, TDateTime& date);
 
-// A definition line read once. The views point into the line, which must
-// outlive it.
+// A definition line read once: its fields cut and its years parsed, which
+// is all a year needs to know of a line that does not hold in it. The views
+// point into the line, which must outlive it.
 struct HolidayDef {
+    bool five_fields = false;  // false: the line is malformed, nothing else is set
+    std::string_view name, month_field, rule_field, first_year_field, last_year_field;
+    std::string_view further_fields;  // what follows the fifth comma, which evaluation ignores
+    std::optional<std::int32_t> first_year;  // nullopt: out of range
+    std::optional<std::int32_t> last_year;   // nullopt: out of range, or the field is empty
+
+    bool open_ended() const { return last_year_field.empty(); }
+    // The sixth field: the holiday's English name in the shipped file; empty
+    // when the line has none.
+    std::string_view english_name() const { return further_fields.substr(0, further_fields.find(',')); }
+};
+
+// Reads line (as EvalHolidayDef takes it) once, for any number of years.
+HolidayDef ParseHolidayDef(std::string_view line);
+
+// The month and the day rule of a line, as evaluation reads them for a year
+// in which the line holds.
+struct HolidayDayRule {
     enum class Form {
         kFixedDay,    // "d<day>"
         kNthWeekday,  // "w<n>d<weekday>"
@@ -44,23 +64,14 @@ struct HolidayDef {
         kUnknown,     // any other first byte, or an empty rule
     };
 
-    bool five_fields = false;  // false: the line is malformed, nothing else is set
-    std::string_view name, month_field, rule_field, first_year_field, last_year_field;
-    // The sixth field, which evaluation ignores: the holiday's English name
-    // in the shipped file. Empty when the line has none.
-    std::string_view english_name;
-    std::optional<std::int32_t> first_year;  // nullopt: out of range
-    std::optional<std::int32_t> last_year;   // nullopt: out of range, or the field is empty
-    std::optional<std::int32_t> month;       // nullopt: out of range
+    std::optional<std::int32_t> month;  // nullopt: out of range
     Form form = Form::kUnknown;
-    std::optional<std::uint32_t> day;        // kFixedDay; nullopt: out of range
-    WeekdayRule weekday;                     // kNthWeekday
-
-    bool open_ended() const { return last_year_field.empty(); }
+    std::optional<std::uint32_t> day;   // kFixedDay; nullopt: out of range
+    WeekdayRule weekday;                // kNthWeekday
 };
 
-// Reads line (as EvalHolidayDef takes it) once, for any number of years.
-HolidayDef ParseHolidayDef(std::string_view line);
+// Reads the month and the day rule of def (five_fields).
+HolidayDayRule ReadDayRule(const HolidayDef& def);
 
 enum class HolidayDefVerdict {
     kHolds,      // EvalHolidayDef returns kHolidayDefHolds

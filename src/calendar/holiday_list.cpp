@@ -12,22 +12,29 @@ HolidayListing ListHolidays(const RuleFile& file, std::int32_t year)
     HolidayListing listing;
     listing.year = year;
     const std::vector<RuleFile::Definition>& definitions = file.Definitions();
-    for (std::size_t i = 0; i < definitions.size(); ++i) {
+    std::vector<std::size_t> holding;  // the definitions of listing.holidays
+    // A day that does not exist ends the listing: nothing after it is read.
+    for (std::size_t i = 0; i < definitions.size() && !listing.no_such_day; ++i) {
         const HolidayDefDiagnosis d = EvaluateHolidayDef(definitions[i].def, year);
         switch (d.verdict) {
         case HolidayDefVerdict::kHolds:
-            listing.holidays.push_back({d.date, file.Name(i), definitions[i].line_number,
-                                         file.Utf8(definitions[i].def.english_name)});
+            listing.holidays.push_back({d.date, {}, definitions[i].line_number,
+                                         file.Utf8(definitions[i].def.english_name())});
+            holding.push_back(i);
             break;
         case HolidayDefVerdict::kMalformed:
             listing.malformed_lines.push_back(definitions[i].line_number);
             break;
         case HolidayDefVerdict::kNoSuchDay:
             listing.no_such_day = HolidayListing::NoSuchDay{definitions[i].line_number, kDateConvertErrorMessage};
-            return listing;
+            break;
         case HolidayDefVerdict::kNothing:
             break;
         }
+    }
+    file.ConvertNames(holding);
+    for (std::size_t h = 0; h < holding.size(); ++h) {
+        listing.holidays[h].name = file.Name(holding[h]);
     }
     return listing;
 }

@@ -65,19 +65,8 @@ std::int32_t saturate_signed(const Scanned& s)
 
 }  // namespace
 
-std::optional<std::int32_t> ParseSigned32(std::string_view text)
+std::optional<std::int32_t> detail::ParseSigned32General(std::string_view text)
 {
-    // The usual field, a year or a month: a few plain digits, which cannot
-    // leave the range. It is read once for each line of every listing, so it
-    // skips the general scan.
-    constexpr std::size_t kSafeDigits = 9;  // 999999999 < 2^31
-    if (!text.empty() && text.size() <= kSafeDigits && std::all_of(text.begin(), text.end(), is_digit)) {
-        std::int32_t value = 0;
-        for (const char c : text) {
-            value = value * 10 + (c - '0');
-        }
-        return value;
-    }
     const Scanned s = scan_number(text, 0);
     if (s.magnitude > (s.negative ? kInt32Max + 1 : kInt32Max)) {
         return std::nullopt;

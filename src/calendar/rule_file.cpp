@@ -32,7 +32,6 @@ std::size_t drop_cr(char* text, std::size_t begin, std::size_t end)
 struct RuleFile::Text {
     std::string bytes;  // as read, cut at a Ctrl-Z; the lines' CRs dropped in place
     TextEncoding encoding = TextEncoding::kUtf8;
-    Cp932Converter converter;
     std::vector<std::optional<std::string>> names;  // by definition, once converted
 };
 
@@ -93,6 +92,7 @@ RuleFile::RuleFile(std::string bytes) : text_(std::make_shared<Text>())
         lines_.front().remove_prefix(kByteOrderMark.size());
     }
 
+    definitions_.reserve(lines_.size());
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (IsDefinitionLine(lines_[i])) {
             definitions_.push_back({static_cast<std::int64_t>(i) + 1, ParseHolidayDef(lines_[i])});
@@ -119,7 +119,7 @@ std::string RuleFile::Utf8(std::string_view bytes) const
     if (text_->encoding == TextEncoding::kUtf8 || ascii(bytes)) {
         return std::string(bytes);
     }
-    return text_->converter.Convert(bytes);
+    return Cp932ToUtf8(bytes);
 }
 
 const std::string& RuleFile::Name(std::size_t index) const
@@ -133,6 +133,33 @@ const std::string& RuleFile::Name(std::size_t index) const
         name = Utf8(definitions_[index].def.name);
     }
     return *name;
+}
+
+void RuleFile::ConvertNames(std::span<const std::size_t> indices) const
+{
+    std::vector<std::optional<std::string>>& names = text_->names;
+    if (names.size() != definitions_.size()) {
+        names.resize(definitions_.size());
+    }
+    // The names joined by LF, which no name holds (it ends a line) and which
+    // converts to itself: each name comes out as it would alone, even one
+    // that ends in a cut-off character.
+    std::string joined;
+    std::vector<std::size_t> pending;
+    for (const std::size_t i : indices) {
+        if (!names.at(i)) {
+            joined.append(definitions_[i].def.name).push_back('\n');
+            pending.push_back(i);
+            names[i].emplace();  // the same index twice is converted once
+        }
+    }
+    const std::string converted = Utf8(joined);
+    std::size_t start = 0;
+    for (const std::size_t i : pending) {
+        const std::size_t end = converted.find('\n', start);
+        names[i] = converted.substr(start, end - start);
+        start = end + 1;
+    }
 }
 
 RuleFileRead ReadRuleFile(const std::string& path)

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,11 @@ public:
     // The name of Definitions()[index] as UTF-8, converted at its first use
     // and kept. A RuleFile and its copies serve one thread.
     const std::string& Name(std::size_t index) const;
+
+    // Converts the names of Definitions()[i] for each i of indices that is
+    // not converted yet, all in one go: one conversion of many names costs
+    // little more than one of a single name.
+    void ConvertNames(std::span<const std::size_t> indices) const;
 
 private:
     struct Text;

@@ -45,8 +45,6 @@ std::size_t utf8_sequence_length(std::string_view s)
     return length;
 }
 
-}  // namespace
-
 // Owns one iconv conversion descriptor (to UTF-8).
 class Iconv {
 public:
@@ -66,6 +64,8 @@ public:
 private:
     iconv_t cd_;
 };
+
+}  // namespace
 
 bool IsValidUtf8(std::string_view bytes)
 {
@@ -138,15 +138,10 @@ std::string ConvertToUtf8(std::string_view bytes, const char* from_code)
     return converter.ok() ? convert(converter, bytes) : ascii_only(bytes);
 }
 
-Cp932Converter::Cp932Converter() = default;
-Cp932Converter::~Cp932Converter() = default;
-
-std::string Cp932Converter::Convert(std::string_view bytes)
+std::string Cp932ToUtf8(std::string_view bytes)
 {
-    if (!cp932_) {
-        cp932_ = std::make_unique<Iconv>("CP932");
-    }
-    return cp932_->ok() ? convert(*cp932_, bytes) : ascii_only(bytes);
+    thread_local const Iconv converter("CP932");
+    return converter.ok() ? convert(converter, bytes) : ascii_only(bytes);
 }
 
 }  // namespace twnalo

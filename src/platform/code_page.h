@@ -2,7 +2,6 @@
 // Conversion of the program's texts, bytes of code page 932 (Shift JIS), to
 // the UTF-8 that the Linux terminal and the window toolkit show.
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,24 +24,11 @@ bool IsValidUtf8(std::string_view bytes);
 // the rest is still converted. Never throws but for lack of memory.
 std::string ConvertToUtf8(std::string_view bytes, const char* from_code);
 
-class Iconv;
-
-// ConvertToUtf8 from code page 932 for many texts in a row: one iconv
-// converter, opened at the first text and kept for the next (opening costs
-// more than converting a name). Every text starts afresh: nothing of one,
-// such as a lead byte cut off at its end, reaches the next. One object
-// serves one thread.
-class Cp932Converter {
-public:
-    Cp932Converter();
-    ~Cp932Converter();
-    Cp932Converter(const Cp932Converter&) = delete;
-    Cp932Converter& operator=(const Cp932Converter&) = delete;
-
-    std::string Convert(std::string_view bytes);
-
-private:
-    std::unique_ptr<Iconv> cp932_;  // null until first needed
-};
+// ConvertToUtf8(bytes, "CP932"), with one iconv converter for each thread,
+// opened at its first text and kept for the thread's life: opening one (and
+// loading glibc's module for it again after the last one closed) costs more
+// than converting every name of a listing. Every text starts afresh: nothing
+// of one, such as a lead byte cut off at its end, reaches the next.
+std::string Cp932ToUtf8(std::string_view bytes);
 
 }  // namespace twnalo

@@ -39,7 +39,7 @@ TEST(IsValidUtf8, AcceptsOnlyWellFormedSequences)
     }
 }
 
-TEST(Cp932Converter, ConvertsCodePage932AndReplacesTheRest)
+TEST(Cp932ToUtf8, ConvertsCodePage932AndReplacesTheRest)
 {
     struct Case {
         const char* what;
@@ -58,14 +58,13 @@ TEST(Cp932Converter, ConvertsCodePage932AndReplacesTheRest)
         {"unassigned pair: the trail byte is read again", "\x85\x40", kFffd + "@"},
         {"lead byte cut off at the end", "\x8f\x6a\x93", "祝" + kFffd},
     };
-    // One converter for all, as a rule file uses it: nothing of one name,
-    // such as a lead byte cut off at its end, may reach the next. Twice
-    // round, so that every case follows every kind of ending.
-    Cp932Converter converter;
+    // One converter for all, kept for the thread: nothing of one name, such
+    // as a lead byte cut off at its end, may reach the next. Twice round, so
+    // that every case follows every kind of ending.
     for (int round = 0; round < 2; ++round) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
-            EXPECT_EQ(converter.Convert(c.bytes), c.shown);
+            EXPECT_EQ(Cp932ToUtf8(c.bytes), c.shown);
             EXPECT_EQ(ConvertToUtf8(c.bytes, "CP932"), c.shown);
         }
     }
