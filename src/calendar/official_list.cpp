@@ -1,5 +1,8 @@
 #include "calendar/official_list.h"
 
+#include <functional>
+#include <map>
+
 #include "platform/code_page.h"
 
 namespace twnalo {
@@ -32,7 +35,7 @@ std::optional<unsigned> digits(std::string_view text, std::size_t& pos, std::siz
 
 struct DateField {
     std::optional<year_month_day> date;
-    std::string error;
+    std::string error;  // without the field, which follows it, and the closing quote
 };
 
 // "YYYY/M/D" (month and day of one or two digits) or "YYYY-MM-DD".
@@ -40,7 +43,7 @@ DateField parse_date(std::string_view field)
 {
     DateField r;
     const auto not_a_date = [&] {
-        r.error = "not a date (YYYY/M/D or YYYY-MM-DD): '" + std::string(field) + "'";
+        r.error = "not a date (YYYY/M/D or YYYY-MM-DD): '";
         return r;
     };
     std::size_t pos = 0;
@@ -62,12 +65,12 @@ DateField parse_date(std::string_view field)
     }
     const year_month_day date{year{static_cast<int>(*y)}, month{*m}, day{*d}};
     if (!date.ok()) {
-        r.error = "no such day: '" + std::string(field) + "'";
+        r.error = "no such day: '";
         return r;
     }
     if (*y < kOfficialFirstYear || *y > kOfficialLastYear) {
         r.error = "year outside " + std::to_string(kOfficialFirstYear) + " to " +
-                  std::to_string(kOfficialLastYear) + ": '" + std::string(field) + "'";
+                  std::to_string(kOfficialLastYear) + ": '";
         return r;
     }
     r.date = date;
@@ -82,33 +85,54 @@ std::string_view unquoted(std::string_view name)
     return name;
 }
 
-// The text as UTF-8: as it is when it is UTF-8 (a byte-order mark dropped),
-// converted from code page 932 otherwise.
-std::string utf8_text(std::string_view bytes)
-{
-    if (bytes.starts_with(kByteOrderMark)) {
-        bytes.remove_prefix(kByteOrderMark.size());
+// The text's pieces as UTF-8. The list's structure (digits, "/", "-",
+// ",", the quote, CR and LF) is ASCII, which code page 932 never uses as the
+// second byte of a character, so a code page 932 text is cut as it is and
+// only its names and error texts are converted: a few dozen names stand for
+// a thousand rows.
+class Utf8Pieces {
+public:
+    explicit Utf8Pieces(bool utf8) : utf8_(utf8) {}
+
+    std::string operator()(std::string_view piece)
+    {
+        if (utf8_) {
+            return std::string(piece);
+        }
+        auto [it, fresh] = converted_.try_emplace(std::string(piece));
+        if (fresh) {
+            it->second = converter_.Convert(piece);
+        }
+        return it->second;
     }
-    if (IsValidUtf8(bytes)) {
-        return std::string(bytes);
-    }
-    return ConvertToUtf8(bytes, "CP932");
-}
+
+private:
+    bool utf8_;
+    Cp932Converter converter_;
+    std::map<std::string, std::string, std::less<>> converted_;
+};
 
 }  // namespace
 
 OfficialList ReadOfficialList(std::string_view bytes)
 {
     OfficialList list;
-    const std::string text = utf8_text(bytes);
+    if (bytes.starts_with(kByteOrderMark)) {
+        bytes.remove_prefix(kByteOrderMark.size());
+    }
+    Utf8Pieces utf8(IsValidUtf8(bytes));
+    const auto fail = [&](std::int64_t line_number, std::string text) {
+        list.error = OfficialList::Error{line_number, std::move(text)};
+        return list;
+    };
     std::int64_t line_number = 0;
     std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            end = text.size();
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = bytes.size();
         }
-        std::string_view line(text.data() + start, end - start);
+        std::string_view line = bytes.substr(start, end - start);
         start = end + 1;
         ++line_number;
         if (line.ends_with('\r')) {
@@ -123,21 +147,18 @@ OfficialList ReadOfficialList(std::string_view bytes)
             continue;  // the header
         }
         if (comma == std::string_view::npos) {
-            list.error = OfficialList::Error{line_number, "a row without a comma (date,name)"};
-            return list;
+            return fail(line_number, "a row without a comma (date,name)");
         }
-        DateField date = parse_date(first);
+        const DateField date = parse_date(first);
         if (!date.date) {
-            list.error = OfficialList::Error{line_number, std::move(date.error)};
-            return list;
+            return fail(line_number, date.error + utf8(first) + "'");
         }
         std::string_view name = line.substr(comma + 1);
         name = unquoted(name.substr(0, name.find(',')));
         if (name.empty()) {
-            list.error = OfficialList::Error{line_number, "a row without a name"};
-            return list;
+            return fail(line_number, "a row without a name");
         }
-        list.days.push_back({*date.date, std::string(name), line_number});
+        list.days.push_back({*date.date, utf8(name), line_number});
     }
     return list;
 }
