@@ -58,17 +58,36 @@ std::string rule_text(const HolidayRule& rule)
 
 std::string HolidayReasonTextJa(const HolidayExplanation& e, std::string_view file_name)
 {
+    // Appended piece by piece: GCC 12 at -O3 takes "literal" + std::string
+    // for an overlapping copy (a false -Wrestrict).
     const int year = static_cast<int>(e.holiday.date.year());
     std::string s(file_name);
-    s += " " + number(e.holiday.line_number) + " 行: " + e.line + "\n" + rule_text(e.rule);
+    s += ' ';
+    s += number(e.holiday.line_number);
+    s += " 行: ";
+    s += e.line;
+    s += '\n';
+    s += rule_text(e.rule);
     switch (e.reason.kind) {
     case HolidayReason::Kind::kSubstitute:
-        s += "\n" + e.reason.first.name + " (" + day_text(e.reason.first.date, year) + " " +
-             kWeekdays[static_cast<std::size_t>(DayOfWeek(e.reason.first.date) - 1)] + ") の振替休日";
+        s += '\n';
+        s += e.reason.first.name;
+        s += " (";
+        s += day_text(e.reason.first.date, year);
+        s += ' ';
+        s += kWeekdays[static_cast<std::size_t>(DayOfWeek(e.reason.first.date) - 1)];
+        s += ") の振替休日";
         break;
     case HolidayReason::Kind::kCitizensDay:
-        s += "\n" + e.reason.first.name + " (" + day_text(e.reason.first.date, year) + ") と" + e.reason.second.name +
-             " (" + day_text(e.reason.second.date, year) + ") にはさまれた日";
+        s += '\n';
+        s += e.reason.first.name;
+        s += " (";
+        s += day_text(e.reason.first.date, year);
+        s += ") と";
+        s += e.reason.second.name;
+        s += " (";
+        s += day_text(e.reason.second.date, year);
+        s += ") にはさまれた日";
         break;
     case HolidayReason::Kind::kRuleOnly:
         break;
