@@ -144,16 +144,32 @@ def path_string():
         write("path_string", f"path_{i:02}", path + b"\0" + arg + b"\0" + bytes([ord(":") - 1]))
 
 
+def official_list(official_fixtures):
+    for name, data in official_fixtures.items():
+        write("official_list", name, data)
+    small = {
+        "utf8_bom_lf": "\ufeff国民の祝日・休日月日,国民の祝日・休日名称\n1955/1/1,元日\n2019/5/1,休日（祝日扱い）\n".encode(),
+        "zero_padded_and_iso": "date,name\r\n1955/01/01,元日\r\n2026-09-22,\"休日\"\r\n\r\n".encode(),
+        "no_comma": b"h,n\n1955/1/1,a\n1955/1/15\n",
+        "year_outside": b"2100/1/1,a\n",
+        "not_a_date": b"1955/1-1,a\n55/1/1,b\n",
+    }
+    for name, data in small.items():
+        write("official_list", name, data)
+
+
 def main():
     shipped = (ROOT / "data" / "Nalo_ja.csv").read_bytes()
     fixture_dir = ROOT / "tests" / "cli" / "fixtures"
-    fixtures = {p.stem: p.read_bytes() for p in sorted(fixture_dir.glob("*.csv"))}
+    fixtures = {p.stem: p.read_bytes() for p in sorted(fixture_dir.glob("*.csv")) if not p.stem.startswith("official")}
+    official_fixtures = {p.stem: p.read_bytes() for p in sorted(fixture_dir.glob("official*.csv"))}
     if CORPUS.exists():
         shutil.rmtree(CORPUS)
     holiday_def(shipped, list(fixtures.values()))
     holiday_list(shipped, fixtures)
     ini_file()
     path_string()
+    official_list(official_fixtures)
     return 0
 
 

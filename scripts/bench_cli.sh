@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times nalo as a whole process with hyperfine and prints the medians against
 # the goals: listing 1900-2099 of the shipped file under 20 ms, nalo check of
-# it under 50 ms.
+# it under 50 ms, nalo why of a day and nalo compare of an official list of
+# 1955-2027 each under twice the process start (nalo --version).
 #
 #   scripts/bench_cli.sh [NALO]
 #
@@ -22,9 +23,18 @@ runs=${RUNS:-100}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
+# An official list of 1955-2027 in the published form (code page 932, CR LF,
+# "1955/1/1"), made from the shipped file's own listing.
+official=$out/syukujitsu.csv
+{
+  printf '国民の祝日・休日月日,国民の祝日・休日名称\n'
+  "$nalo" --file "$rules" --format csv --from 1955 --to 2027 | tail -n +2 | tr -d '\r' | sort |
+    awk -F, '{ split($1, d, "-"); printf "%d/%d/%d,%s\n", d[1], d[2], d[3], $2 }'
+} | sed 's/$/\r/' | iconv -f UTF-8 -t CP932 >"$official"
+
 echo "nalo: $nalo; load average:$(cut -d' ' -f1-3 /proc/loadavg | sed 's/^/ /')"
 
-# name | goal in ms (- for none) | arguments
+# name | goal in ms (- for none; 2x: twice the process start) | arguments
 benchmarks=(
   "process start (--version)|-|--version"
   "list 1900-2099, text|20|--file $rules --from 1900 --to 2099"
@@ -33,6 +43,8 @@ benchmarks=(
   "list 1900-2099, ics|-|--file $rules --from 1900 --to 2099 --format ics"
   "query one date|-|--file $rules --date 2025-05-05"
   "check|50|check --file $rules"
+  "why of one day|2x|why --file $rules 2026-09-22"
+  "compare 1955-2027|2x|compare --file $rules $official"
 )
 
 printf '%-32s %12s %8s\n' "benchmark" "median (ms)" "goal"
@@ -47,6 +59,10 @@ for entry in "${benchmarks[@]}"; do
     exit 1
   fi
   median=$(awk -F, 'NR == 2 { printf "%.2f", $4 * 1000 }' "$out/result.csv")
+  start=${start:-$median}  # the first benchmark is the process start
+  if [[ "$goal" == 2x ]]; then
+    goal=$(awk -v s="$start" 'BEGIN { printf "%.2f", 2 * s }')
+  fi
   verdict=""
   if [[ "$goal" != "-" ]]; then
     if awk -v m="$median" -v g="$goal" 'BEGIN { exit !(m < g) }'; then

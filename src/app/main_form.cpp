@@ -20,6 +20,7 @@
 #include "app/settings_file.h"
 #include "app/up_down.h"
 #include "calendar/holiday_list.h"
+#include "calendar/holiday_reason_ja.h"
 #include "platform/app_assert.h"
 #include "platform/date_text.h"
 #include "platform/message_box.h"
@@ -210,17 +211,23 @@ void TfrmTWHoliday::edtYearChange(QObject* /*Sender*/)
         ShowAppMessage(read.message.c_str(), MB_ICONERROR);
         return;
     }
-    const HolidayListing listing = ListHolidays(*read.file, Year());
+    // The neighbouring years are listed only when a reason needs them.
+    HolidayListings listings(*read.file);
+    const HolidayListing& listing = listings.Keep(ListHolidays(*read.file, Year()));
     {
         const DateTextFormat dateText;  // the user's locale, read once a listing
         const UpdateGuard update(*this);
         lvHoliday->clear();
         ReplayInLineOrder(
             listing,
-            [this, &dateText](const ListedHoliday& holiday) {
+            [this, &dateText, &listings](const ListedHoliday& holiday) {
                 // Owned by the list from the start.
-                new QTreeWidgetItem(lvHoliday, {QString::fromStdString(dateText.Format(holiday.date)),
-                                                QString::fromStdString(holiday.name)});
+                auto* item = new QTreeWidgetItem(lvHoliday, {QString::fromStdString(dateText.Format(holiday.date)),
+                                                             QString::fromStdString(holiday.name)});
+                const QString reason = QString::fromStdString(
+                    HolidayReasonTextJa(ExplainHoliday(listings, holiday), kHolidayFileName));
+                item->setToolTip(0, reason);
+                item->setToolTip(1, reason);
             },
             [](std::int64_t line) { ShowAppMessage(BadHolidayLineMessage(line).c_str(), MB_ICONERROR); });
     }

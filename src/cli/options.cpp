@@ -8,6 +8,8 @@ namespace twnalo::cli {
 namespace {
 
 constexpr std::string_view kCheckCommand = "check";
+constexpr std::string_view kWhyCommand = "why";
+constexpr std::string_view kCompareCommand = "compare";
 
 bool looks_like_option(std::string_view arg)
 {
@@ -53,9 +55,27 @@ public:
     }
 
 private:
-    // A word that is no option: the check command or the year.
+    // A word that is no option: a command, a word of why or compare, or the
+    // year.
     void take_word(std::string_view arg)
     {
+        if (!options_ended_ && command_.empty() && (arg == kWhyCommand || arg == kCompareCommand)) {
+            command_ = arg;
+            return;
+        }
+        if (command_ == kWhyCommand) {
+            if (const auto date = ParseIsoDate(arg, r_.error)) {
+                r_.options.dates.push_back(*date);
+            }
+            return;
+        }
+        if (command_ == kCompareCommand) {
+            if (!r_.options.official.empty()) {
+                r_.error = "compare takes one file, but also '" + std::string(arg) + "'";
+            }
+            r_.options.official = arg;
+            return;
+        }
         if (!options_ended_ && arg == kCheckCommand) {
             if (check_) {
                 r_.error = "check given twice";
@@ -103,6 +123,8 @@ private:
                 r_.options.language = *language;
                 language_given_ = true;
             }
+        } else if (arg == "--names") {
+            r_.options.names = true;
         } else {
             // Still no error: arg is no known option. An error: value_of
             // found a known option without its value.
@@ -146,7 +168,11 @@ private:
     {
         Options& o = r_.options;
         const bool range = o.from || o.to;
-        if (check_) {
+        if (!command_.empty()) {
+            check_command_combination(range);
+        } else if (o.names) {
+            r_.error = "--names is for compare";
+        } else if (check_) {
             if (o.year || range || !o.dates.empty() || format_given_ || language_given_) {
                 r_.error = "check takes nothing but --file";
             }
@@ -167,11 +193,42 @@ private:
         }
     }
 
+    // why and compare: dates or a file, and the options that go with them.
+    void check_command_combination(bool range)
+    {
+        Options& o = r_.options;
+        const std::string command(command_);
+        if (check_) {
+            r_.error = "check and " + command + ": one command only";
+        } else if (o.year || range) {
+            r_.error = command + " takes no YEAR, --from or --to";
+        } else if (command_ == kWhyCommand) {
+            o.action = Action::kWhy;
+            if (o.dates.empty()) {
+                r_.error = "why needs a date (YYYY-MM-DD)";
+            } else if (o.format != Format::kText && o.format != Format::kJson) {
+                r_.error = "why writes text or json";
+            } else if (o.names) {
+                r_.error = "--names is for compare";
+            } else if (language_given_) {
+                r_.error = "why names each holiday as its rule line does; --lang is for listings and --date";
+            }
+        } else {
+            o.action = Action::kCompare;
+            if (o.official.empty()) {
+                r_.error = "compare needs the official list's file";
+            } else if (format_given_ || language_given_ || !o.dates.empty()) {
+                r_.error = "compare takes nothing but --file and --names";
+            }
+        }
+    }
+
     const std::vector<std::string_view>& args_;
     ParseResult& r_;
     std::size_t i_ = 0;
     bool options_ended_ = false;
     bool check_ = false;
+    std::string_view command_;  // why or compare
     bool format_given_ = false;
     bool language_given_ = false;
 };
@@ -255,6 +312,8 @@ std::string HelpText()
            "       nalo [--file PATH] [--format FORMAT] [--lang LANG] --from YEAR --to YEAR\n"
            "       nalo [--file PATH] [--format FORMAT] [--lang LANG] --date YYYY-MM-DD [--date ...]\n"
            "       nalo check [--file PATH]\n"
+           "       nalo why [--file PATH] [--format text|json] YYYY-MM-DD...\n"
+           "       nalo compare [--file PATH] [--names] OFFICIAL.csv\n"
            "       nalo --help | --version\n"
            "\n"
            "Lists the national holidays of Japan in YEAR, one a line, in the order of\n"
@@ -290,6 +349,19 @@ std::string HelpText()
            "                 from 1900 to 2099; report each malformed line, each rule\n"
            "                 for a day that does not exist, each rule that never holds\n"
            "                 and each date given twice in one year, as PATH:LINE: text.\n"
+           "  why YYYY-MM-DD...\n"
+           "                 explain each holiday on each day: its rule line as\n"
+           "                 FILE:LINE: text, the rule in words and, for 振替休日 and\n"
+           "                 国民の休日, the holidays that make the day one. A day with no\n"
+           "                 holiday says so and names the next holiday. --format json\n"
+           "                 gives the same as an array of objects.\n"
+           "  compare OFFICIAL.csv\n"
+           "                 compare the listing with the Cabinet Office's published\n"
+           "                 list of holidays (its CSV file, code page 932 or UTF-8) for\n"
+           "                 every year that list covers: each day missing here, each\n"
+           "                 extra day and each name that differs, then a summary.\n"
+           "  --names        with compare: a name that differs fails too (the official\n"
+           "                 list calls every 振替休日 and 国民の休日 \"休日\").\n"
            "  --help, -h     show this help.\n"
            "  --version      show the program's name and version.\n"
            "  --             end of options: a YEAR may follow.\n"
@@ -304,6 +376,8 @@ std::string HelpText()
            "  nalo --date 2025-05-05                 prints こどもの日\n"
            "  if nalo --date \"$(date +%F)\" >/dev/null; then echo holiday; fi\n"
            "  nalo check --file my_rules.csv\n"
+           "  nalo why 2026-09-22                    why that day is a holiday\n"
+           "  nalo compare syukujitsu.csv            the rules against the official list\n"
            "\n"
            "A rule file that cannot be opened, every malformed rule line and a rule for\n"
            "a day that does not exist are reported on standard error, with the texts\n"
@@ -312,8 +386,10 @@ std::string HelpText()
            "day that does not exist (the next year of a range is listed as usual).\n"
            "\n"
            "Exit status: 0 when the listing ran without any message; 1 when a message\n"
-           "or an error was reported, when a --date day is no holiday, or when check\n"
-           "found a problem; 2 for wrong arguments.\n";
+           "or an error was reported, when a --date or why day is no holiday, when\n"
+           "check found a problem, or when compare found a date that differs (or,\n"
+           "with --names, a name); 2 for wrong arguments and for an official list\n"
+           "that cannot be read or is none (its line and what is wrong are named).\n";
 }
 
 }  // namespace twnalo::cli

@@ -5,6 +5,8 @@
 //   nalo [--file PATH] [--format F] [--lang L] --from Y1 --to Y2  list Y1 to Y2 in turn
 //   nalo [--file PATH] [--format F] [--lang L] --date YYYY-MM-DD  the holidays on days
 //   nalo check [--file PATH]                             find mistakes in the rules
+//   nalo why [--file PATH] [--format text|json] DATE...  where each day's holidays come from
+//   nalo compare [--file PATH] [--names] OFFICIAL.csv    the rules against the published list
 //   nalo --help | --version
 //
 // Parsing only turns the arguments into Options or a usage error; it reads
@@ -23,6 +25,8 @@ enum class Action {
     kList,   // a year or a range of years
     kQuery,  // the holidays on the days of --date
     kCheck,  // the rule-file checker
+    kWhy,      // the holidays on the dates given as words, with their reasons
+    kCompare,  // the listing against the official list
     kHelp,
     kVersion,
 };
@@ -48,6 +52,10 @@ struct Options {
     std::vector<std::chrono::year_month_day> dates;
     Format format = Format::kText;
     Language language = Language::kJa;
+    // kCompare: the official list's path, and whether a name that differs
+    // fails.
+    std::string official;
+    bool names = false;
 };
 
 // The parsed options, or the text of a usage error (without program name).

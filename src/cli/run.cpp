@@ -9,14 +9,16 @@
 
 #include "calendar/holiday_list.h"
 #include "cli/check.h"
+#include "cli/compare.h"
 #include "cli/row_format.h"
+#include "cli/run_steps.h"
+#include "cli/why.h"
 #include "platform/date.h"
 #include "platform/exception.h"
 #include "platform/exe_path.h"
 #include "platform/message_box.h"
 
 namespace twnalo::cli {
-namespace {
 
 void write_out(std::string_view text)
 {
@@ -42,6 +44,8 @@ int report_problems(const HolidayListing& listing)
     return static_cast<int>(listing.malformed_lines.size()) + (listing.no_such_day ? 1 : 0);
 }
 
+namespace {
+
 // This year by the local clock, within the window's 16-bit year.
 std::optional<std::int16_t> clock_year()
 {
@@ -52,6 +56,8 @@ std::optional<std::int16_t> clock_year()
     }
     return static_cast<std::int16_t>(*year);
 }
+
+}  // namespace
 
 std::string file_path(const Options& options)
 {
@@ -90,6 +96,8 @@ int finish(bool good)
     }
     return good ? kExitOk : kExitReported;
 }
+
+namespace {
 
 int list(const Options& options)
 {
@@ -188,6 +196,10 @@ int Run(const Options& options)
         return check(options);
     case Action::kQuery:
         return query(options);
+    case Action::kWhy:
+        return RunWhy(options);
+    case Action::kCompare:
+        return RunCompare(options);
     case Action::kList:
         break;
     }

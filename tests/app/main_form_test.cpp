@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QHelpEvent>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -65,6 +67,10 @@ std::string ReadFile(const fs::path& path)
 const std::string kGanjitsu = "\x8c\xb3\x93\xfa";                     // 元日
 const std::string kSeijin = "\x90\xac\x90\x6c\x82\xcc\x93\xfa";       // 成人の日
 const std::string kShunbun = "\x8f\x74\x95\xaa\x82\xcc\x93\xfa";      // 春分の日
+const std::string kKenpo = "\x8c\x9b\x96\x40\x8b\x4c\x94\x4f\x93\xfa";  // 憲法記念日
+const std::string kMidori = "\x82\xdd\x82\xc7\x82\xe8\x82\xcc\x93\xfa";  // みどりの日
+const std::string kKodomo = "\x82\xb1\x82\xc7\x82\xe0\x82\xcc\x93\xfa";  // こどもの日
+const std::string kFurikae = "\x90\x55\x91\xd6\x8b\x78\x93\xfa";          // 振替休日
 
 // Lists 1 January of every year: the first row's date tells the year listed.
 const std::string kNewYearOnly = kGanjitsu + ",1,d1,1900,\r\n";
@@ -182,6 +188,36 @@ TEST_F(MainFormTest, ListsRowsInFileOrderWithDateTextAndConvertedNames)
     EXPECT_EQ(Rows(form), expected);
     EXPECT_EQ(form.lvHoliday->headerItem()->text(0), "日付");
     EXPECT_EQ(form.lvHoliday->headerItem()->text(1), "祝日");
+}
+
+TEST_F(MainFormTest, RowsTellTheirRuleAndReasonInATooltip)
+{
+    WriteFile(HolidayFile(), "# rules\r\n" + kKenpo + ",5,d3,1949,\r\n" + kMidori + ",5,d4,2007,\r\n" + kKodomo +
+                                 ",5,d5,1949,\r\n" + kFurikae + ",5,d6,2026,2026,Substitute Holiday\r\n");
+    TfrmTWHoliday form;
+    Show(form);
+    TypeYear(form, "2026");
+    ASSERT_EQ(form.lvHoliday->topLevelItemCount(), 4);
+
+    const QString fixedDay = QStringLiteral("Nalo_ja.csv 2 行: 憲法記念日,5,d3,1949,\n5月3日、1949年から毎年");
+    const QString substitute = QStringLiteral(
+        "Nalo_ja.csv 5 行: 振替休日,5,d6,2026,2026,Substitute Holiday\n5月6日、2026年のみ\n"
+        "憲法記念日 (5月3日 日曜日) の振替休日");
+    for (int column : {0, 1}) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(form.lvHoliday->topLevelItem(0)->toolTip(column), fixedDay);
+        EXPECT_EQ(form.lvHoliday->topLevelItem(3)->toolTip(column), substitute);
+    }
+
+    // Resting the pointer on the row shows it.
+    const QTreeWidgetItem* row = form.lvHoliday->topLevelItem(3);
+    const QPoint at = form.lvHoliday->visualItemRect(row).center();
+    QHelpEvent help(QEvent::ToolTip, at, form.lvHoliday->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(form.lvHoliday->viewport(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), substitute);
+    QToolTip::hideText();
+    EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(MainFormTest, TypingAndSteppingListTheYearAgain)

@@ -118,6 +118,31 @@ class FormatsParseBack(unittest.TestCase):
         calendar = icalendar.Calendar.from_ical(nalo("--file", path, "--format", "ics", *day))
         self.assertEqual([str(e.get("SUMMARY")) for e in calendar.walk("VEVENT")], names)
 
+    def test_why_json_explains_every_substitute_and_citizens_holiday_of_the_shipped_file(self):
+        listed = json.loads(nalo("--file", SHIPPED, "--format", "json", "--from", "1973", "--to", "2099"))
+        days = sorted({item["date"] for item in listed})
+        items = json.loads(nalo("why", "--file", SHIPPED, "--format", "json", *days))
+        self.assertEqual(sorted((i["date"], i["name"]) for i in items),
+                         sorted((i["date"], i["name"]) for i in listed))
+        day = datetime.date.fromisoformat
+        for item in items:
+            with self.subTest(item["date"]):
+                self.assertEqual(item["file"], "Nalo_ja.csv")
+                self.assertTrue(item["text"].startswith(item["name"] + ","))
+                rule, reason = item["rule"], item["reason"]
+                self.assertLessEqual(rule["first_year"], day(item["date"]).year)
+                if item["name"] == "振替休日":
+                    self.assertEqual(reason["kind"], "substitute")
+                    self.assertEqual(day(reason["for"]["date"]).isoweekday(), 7, "a Sunday")
+                    self.assertLess(day(reason["for"]["date"]), day(item["date"]))
+                elif item["name"] == "国民の休日":
+                    self.assertEqual(reason["kind"], "citizens")
+                    one = datetime.timedelta(days=1)
+                    self.assertEqual(day(reason["before"]["date"]), day(item["date"]) - one)
+                    self.assertEqual(day(reason["after"]["date"]), day(item["date"]) + one)
+                else:
+                    self.assertIsNone(reason)
+
 
 if __name__ == "__main__":
     if NALO is None:

@@ -363,13 +363,119 @@ TEST(Nalo, TheShippedFileIsClean)
     EXPECT_EQ(o.err, "");
 }
 
+TEST(Nalo, WhyExplainsEachHolidayOnEachDay)
+{
+    const std::string reasons = fixture("reasons.csv");
+    const std::string citizens =
+        "2026-09-22 国民の休日\n"
+        "  reasons.csv:7: 国民の休日,9,d22,2026,2026\n"
+        "  22 September, in 2026 only\n"
+        "  a day between two holidays: 敬老の日 (2026-09-21) and 秋分の日 (2026-09-23)\n";
+    expect_outcomes({
+        {"a citizens' holiday, a substitute, and a rule the listing does not bear out",
+         {"why", "--file", reasons, "2026-09-22", "2026-05-06", "2026-06-01"}, 0,
+         citizens +
+             "2026-05-06 振替休日\n"
+             "  reasons.csv:5: 振替休日,5,d6,2026,2026\n"
+             "  6 May, in 2026 only\n"
+             "  in place of 憲法記念日 (2026-05-03, a Sunday)\n"
+             "2026-06-01 振替休日\n"
+             "  reasons.csv:9: 振替休日,6,d1,2026,2026\n"
+             "  1 June, in 2026 only\n",
+         ""},
+        {"each rule form in words", {"why", "--file", reasons, "2026-05-03", "2026-09-21", "2026-09-23"}, 0,
+         "2026-05-03 憲法記念日\n  reasons.csv:2: 憲法記念日,5,d3,1949,\n  3 May, every year from 1949\n"
+         "2026-09-21 敬老の日\n  reasons.csv:6: 敬老の日,9,w3d2,2003,\n"
+         "  the third Monday of September, every year from 2003\n"
+         "2026-09-23 秋分の日\n  reasons.csv:8: 秋分の日,9,eqx,1948,\n"
+         "  the autumnal equinox day by the equinox formula, every year from 1948\n",
+         ""},
+        {"no holiday: the next one, maybe in a later year, and status 1",
+         {"why", "--file", reasons, "2026-05-07", "2026-09-22", "2026-12-01"}, 1,
+         "2026-05-07: no holiday\n  next: 2026-06-01 振替休日\n" + citizens +
+             "2026-12-01: no holiday\n  next: 2027-05-03 憲法記念日\n",
+         ""},
+        {"json", {"why", "--file", reasons, "--format", "json", "2026-05-06", "2026-05-07"}, 1,
+         "[\n"
+         "  {\"date\": \"2026-05-06\", \"name\": \"振替休日\", \"file\": \"reasons.csv\", \"line\": 5, "
+         "\"text\": \"振替休日,5,d6,2026,2026\", \"rule\": {\"words\": \"6 May, in 2026 only\", \"form\": "
+         "\"fixed day\", \"month\": 5, \"day\": 6, \"first_year\": 2026, \"last_year\": 2026}, \"reason\": "
+         "{\"kind\": \"substitute\", \"words\": \"in place of 憲法記念日 (2026-05-03, a Sunday)\", \"for\": "
+         "{\"date\": \"2026-05-03\", \"name\": \"憲法記念日\"}}},\n"
+         "  {\"date\": \"2026-05-07\", \"name\": null, \"next\": {\"date\": \"2026-06-01\", \"name\": "
+         "\"振替休日\"}}\n"
+         "]\n",
+         ""},
+        {"the listing's messages, once a year", {"why", "--file", fixture("bad_lines.csv"), "2003-01-01",
+                                                 "2003-07-21"},
+         1,
+         "2003-01-01 元日\n  bad_lines.csv:1: 元日,1,d1,1948,\n  1 January, every year from 1948\n"
+         "2003-07-21 海の日\n  bad_lines.csv:4: 海の日,7,w3d2,2003,\n"
+         "  the third Monday of July, every year from 2003\n",
+         kBadLine3 + kBadLine5},
+        {"a file that cannot be opened", {"why", "--file", fixture("absent.csv"), "2026-01-01"}, 1, "", kMissing},
+    });
+}
+
+TEST(Nalo, WhyOnTheShippedFile)
+{
+    const Outcome o = run(kNalo, {"why", "--file", kShipped.string(), "2019-05-06", "2019-05-02"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    EXPECT_NE(o.out.find("\n  in place of こどもの日 (2019-05-05, a Sunday)\n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\n  a day between two holidays: 即位の日 (2019-05-01) and 憲法記念日 (2019-05-03)\n"),
+              std::string::npos)
+        << o.out;
+}
+
+TEST(Nalo, CompareWithTheOfficialList)
+{
+    const std::string shipped = kShipped.string();
+    const std::string agrees = fixture("official_2019_2020.csv");
+    const std::string differs = fixture("official_differences.csv");
+    const std::string conventions =
+        "name    2019-04-30 国民の休日 here, 休日 there\n"
+        "name    2019-05-01 即位の日 here, 休日（祝日扱い） there\n"
+        "name    2019-05-02 国民の休日 here, 休日 there\n"
+        "name    2019-05-06 振替休日 here, 休日 there\n"
+        "name    2019-08-12 振替休日 here, 休日 there\n"
+        "name    2019-10-22 即位礼正殿の儀 here, 休日（祝日扱い） there\n"
+        "name    2019-11-04 振替休日 here, 休日 there\n"
+        "name    2020-02-24 振替休日 here, 休日 there\n"
+        "name    2020-05-06 振替休日 here, 休日 there\n" +
+        agrees + ": 2019 to 2020, 40 days: 0 missing, 0 extra, 9 names differ\n";
+    expect_outcomes({
+        {"every date agrees; the official names are counted", {"compare", "--file", shipped, agrees}, 0,
+         conventions, ""},
+        {"--names fails on them", {"compare", "--names", "--file", shipped, agrees}, 1, conventions, ""},
+        {"one of each difference", {"compare", "--file", shipped, differs}, 1,
+         "name    2020-02-24 振替休日 here, 休日 there\n"
+         "name    2020-05-06 振替休日 here, 休日 there\n"
+         "name    2020-11-03 文化の日 here, 明治節 there\n"
+         "extra   2020-11-23 勤労感謝の日 (Nalo_ja.csv:345, not in the official list)\n"
+         "missing 2020-12-31 大晦日 (in the official list, not in Nalo_ja.csv)\n" +
+             differs + ": 2020 to 2020, 18 days: 1 missing, 1 extra, 3 names differ\n",
+         ""},
+        {"a day that does not exist: its line, status 2", {"compare", "--file", shipped,
+                                                            fixture("official_no_such_day.csv")},
+         2, "", "nalo: " + fixture("official_no_such_day.csv") + ":3: no such day: '2019/2/29'\n"},
+        {"a rule file is no official list", {"compare", "--file", shipped, shipped}, 2, "",
+         "nalo: " + shipped + ":2: not a date (YYYY/M/D or YYYY-MM-DD): '# Nalo_ja.csv: the national holidays and "
+         "days off of Japan'\n"},
+        {"an official list that cannot be opened", {"compare", "--file", shipped, fixture("absent.csv")}, 2, "",
+         "nalo: cannot open the official list '" + fixture("absent.csv") + "'\n"},
+        {"a rule file that cannot be opened", {"compare", "--file", fixture("absent.csv"), agrees}, 1, "", kMissing},
+    });
+}
+
 TEST(Nalo, HelpExplainsEveryOption)
 {
     const Outcome o = run(kNalo, {"--help"});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err, "");
     for (const char* option : {"YEAR", "--file PATH", "--from YEAR --to YEAR", "--date YYYY-MM-DD",
-                               "--format FORMAT", "text", "csv", "json", "ics", "check", "--help", "--version",
+                               "--format FORMAT", "text", "csv", "json", "ics", "check", "why YYYY-MM-DD",
+                               "compare OFFICIAL.csv", "--names", "--help", "--version",
                                "Examples:", "Exit status"}) {
         EXPECT_NE(o.out.find(option), std::string::npos) << option;
     }

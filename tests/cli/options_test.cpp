@@ -64,6 +64,12 @@ TEST(ParseOptions, GoodArguments)
         {"Japanese names, the default, named", {"--lang", "ja"}, Action::kList, std::nullopt, std::nullopt},
         {"check", {"check"}, Action::kCheck, std::nullopt, std::nullopt},
         {"check with a file before or after", {"--file", "x.csv", "check"}, Action::kCheck, "x.csv", std::nullopt},
+        {"why: the dates as words, in order", {"why", "2026-09-22", "--file", "x.csv", "2019-05-06"}, Action::kWhy,
+         "x.csv", std::nullopt, std::nullopt, std::nullopt, {2026y / September / 22, 2019y / May / 6}},
+        {"why in json", {"--format", "json", "why", "2026-09-22"}, Action::kWhy, std::nullopt, std::nullopt,
+         std::nullopt, std::nullopt, {2026y / September / 22}, Format::kJson},
+        {"why after --: a date still", {"why", "--", "2026-09-22"}, Action::kWhy, std::nullopt, std::nullopt,
+         std::nullopt, std::nullopt, {2026y / September / 22}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,17 +144,49 @@ TEST(ParseOptions, UsageErrors)
         {{"--lang"}, "--lang needs a language (ja or en)"},
         {{"--lang", "en", "--lang", "ja"}, "--lang given twice"},
         {{"check", "--lang", "en"}, "check takes nothing but --file"},
+        {{"why", "--lang", "en", "2026-05-06"},
+         "why names each holiday as its rule line does; --lang is for listings and --date"},
+        {{"compare", "--lang", "en", "x.csv"}, "compare takes nothing but --file and --names"},
         // The checker.
         {{"check", "2003"}, "check takes nothing but --file"},
         {{"check", "--format", "csv"}, "check takes nothing but --file"},
         {{"check", "--date", "2003-07-21"}, "check takes nothing but --file"},
         {{"check", "check"}, "check given twice"},
+        // why and compare.
+        {{"why"}, "why needs a date (YYYY-MM-DD)"},
+        {{"why", "2026/09/22"}, "not a date (YYYY-MM-DD): '2026/09/22'"},
+        {{"why", "2026-09-22", "why"}, "not a date (YYYY-MM-DD): 'why'"},
+        {{"why", "--format", "csv", "2026-09-22"}, "why writes text or json"},
+        {{"why", "--names", "2026-09-22"}, "--names is for compare"},
+        {{"2026", "why", "2026-09-22"}, "why takes no YEAR, --from or --to"},
+        {{"check", "why", "2026-09-22"}, "check and why: one command only"},
+        {{"compare"}, "compare needs the official list's file"},
+        {{"compare", "a.csv", "b.csv"}, "compare takes one file, but also 'b.csv'"},
+        {{"compare", "a.csv", "--format", "text"}, "compare takes nothing but --file and --names"},
+        {{"compare", "--from", "2000", "--to", "2001", "a.csv"}, "compare takes no YEAR, --from or --to"},
+        {{"--names", "2026"}, "--names is for compare"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
         const ParseResult r = ParseOptions(c.args);
         EXPECT_EQ(r.error, c.error);
     }
+}
+
+TEST(ParseOptions, CompareTakesTheOfficialFileAndNames)
+{
+    const ParseResult plain = ParseOptions({"compare", "syukujitsu.csv"});
+    ASSERT_TRUE(plain.ok()) << plain.error;
+    EXPECT_EQ(plain.options.action, Action::kCompare);
+    EXPECT_EQ(plain.options.official, "syukujitsu.csv");
+    EXPECT_FALSE(plain.options.names);
+
+    const ParseResult names = ParseOptions({"--file", "x.csv", "compare", "--names", "--", "-official.csv"});
+    ASSERT_TRUE(names.ok()) << names.error;
+    EXPECT_EQ(names.options.action, Action::kCompare);
+    EXPECT_EQ(names.options.official, "-official.csv");
+    EXPECT_EQ(names.options.file, "x.csv");
+    EXPECT_TRUE(names.options.names);
 }
 
 TEST(UsageErrorLine, OneLineNamingTheProblem)

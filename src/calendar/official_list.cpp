@@ -1,0 +1,165 @@
+#include "calendar/official_list.h"
+
+#include <functional>
+#include <map>
+
+#include "platform/code_page.h"
+
+namespace twnalo {
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Reads the digits of text from pos on, at least one and at most max_digits;
+// nullopt otherwise.
+std::optional<unsigned> digits(std::string_view text, std::size_t& pos, std::size_t max_digits)
+{
+    unsigned value = 0;
+    const std::size_t start = pos;
+    while (pos < text.size() && is_digit(text[pos]) && pos - start < max_digits) {
+        value = value * 10 + static_cast<unsigned>(text[pos] - '0');
+        ++pos;
+    }
+    if (pos == start || (pos < text.size() && is_digit(text[pos]))) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+struct DateField {
+    std::optional<year_month_day> date;
+    std::string error;  // without the field, which follows it, and the closing quote
+};
+
+// "YYYY/M/D" (month and day of one or two digits) or "YYYY-MM-DD".
+DateField parse_date(std::string_view field)
+{
+    DateField r;
+    const auto not_a_date = [&] {
+        r.error = "not a date (YYYY/M/D or YYYY-MM-DD): '";
+        return r;
+    };
+    std::size_t pos = 0;
+    const auto y = digits(field, pos, 4);
+    if (!y || pos != 4 || pos == field.size() || (field[pos] != '/' && field[pos] != '-')) {
+        return not_a_date();
+    }
+    const char separator = field[pos++];
+    const bool iso = separator == '-';
+    const std::size_t month_start = pos;
+    const auto m = digits(field, pos, 2);
+    if (!m || (iso && pos - month_start != 2) || pos == field.size() || field[pos] != separator) {
+        return not_a_date();
+    }
+    const std::size_t day_start = ++pos;
+    const auto d = digits(field, pos, 2);
+    if (!d || (iso && pos - day_start != 2) || pos != field.size()) {
+        return not_a_date();
+    }
+    const year_month_day date{year{static_cast<int>(*y)}, month{*m}, day{*d}};
+    if (!date.ok()) {
+        r.error = "no such day: '";
+        return r;
+    }
+    if (*y < kOfficialFirstYear || *y > kOfficialLastYear) {
+        r.error = "year outside " + std::to_string(kOfficialFirstYear) + " to " +
+                  std::to_string(kOfficialLastYear) + ": '";
+        return r;
+    }
+    r.date = date;
+    return r;
+}
+
+std::string_view unquoted(std::string_view name)
+{
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
+        return name.substr(1, name.size() - 2);
+    }
+    return name;
+}
+
+// The text's pieces as UTF-8. The list's structure (digits, "/", "-",
+// ",", the quote, CR and LF) is ASCII, which code page 932 never uses as the
+// second byte of a character, so a code page 932 text is cut as it is and
+// only its names and error texts are converted: a few dozen names stand for
+// a thousand rows.
+class Utf8Pieces {
+public:
+    explicit Utf8Pieces(bool utf8) : utf8_(utf8) {}
+
+    std::string operator()(std::string_view piece)
+    {
+        if (utf8_) {
+            return std::string(piece);
+        }
+        auto [it, fresh] = converted_.try_emplace(std::string(piece));
+        if (fresh) {
+            it->second = Cp932ToUtf8(piece);
+        }
+        return it->second;
+    }
+
+private:
+    bool utf8_;
+    std::map<std::string, std::string, std::less<>> converted_;
+};
+
+}  // namespace
+
+OfficialList ReadOfficialList(std::string_view bytes)
+{
+    OfficialList list;
+    if (bytes.starts_with(kByteOrderMark)) {
+        bytes.remove_prefix(kByteOrderMark.size());
+    }
+    Utf8Pieces utf8(IsValidUtf8(bytes));
+    const auto fail = [&](std::int64_t line_number, std::string text) {
+        list.error = OfficialList::Error{line_number, std::move(text)};
+        return list;
+    };
+    std::int64_t line_number = 0;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = bytes.size();
+        }
+        std::string_view line = bytes.substr(start, end - start);
+        start = end + 1;
+        ++line_number;
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        if (line.empty()) {
+            continue;
+        }
+        const std::size_t comma = line.find(',');
+        const std::string_view first = line.substr(0, comma);
+        if (line_number == 1 && (first.empty() || !is_digit(first.front()))) {
+            continue;  // the header
+        }
+        if (comma == std::string_view::npos) {
+            return fail(line_number, "a row without a comma (date,name)");
+        }
+        const DateField date = parse_date(first);
+        if (!date.date) {
+            return fail(line_number, date.error + utf8(first) + "'");
+        }
+        std::string_view name = line.substr(comma + 1);
+        name = unquoted(name.substr(0, name.find(',')));
+        if (name.empty()) {
+            return fail(line_number, "a row without a name");
+        }
+        list.days.push_back({*date.date, utf8(name), line_number});
+    }
+    return list;
+}
+
+}  // namespace twnalo

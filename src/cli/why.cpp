@@ -1,0 +1,223 @@
+#include "cli/why.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "cli/json_format.h"
+#include "cli/row_format.h"
+#include "cli/run.h"
+#include "cli/run_steps.h"
+#include "path/path_string.h"
+
+namespace twnalo::cli {
+namespace {
+
+constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
+                                                 "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 7> kWeekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                  "Thursday", "Friday", "Saturday"};
+constexpr std::array<const char*, 5> kOrdinals = {"first", "second", "third", "fourth", "fifth"};
+
+const char* month_name(unsigned month)
+{
+    return kMonths[(month - 1) % kMonths.size()];
+}
+
+std::string day_words(const HolidayRule& rule)
+{
+    switch (rule.form) {
+    case HolidayRule::Form::kFixedDay:
+        return std::to_string(rule.day) + " " + month_name(rule.month);
+    case HolidayRule::Form::kNthWeekday:
+        return std::string("the ") + kOrdinals[static_cast<std::size_t>(rule.nth - 1)] + " " +
+               kWeekdays[static_cast<std::size_t>(rule.weekday - 1)] + " of " + month_name(rule.month);
+    case HolidayRule::Form::kEquinox:
+        return std::string("the ") + (rule.month == 3 ? "vernal" : "autumnal") +
+               " equinox day by the equinox formula";
+    case HolidayRule::Form::kOther:
+        break;
+    }
+    return "the day rule '" + rule.rule_field + "' in " + month_name(rule.month);
+}
+
+std::string holiday_on(const ListedHoliday& h)
+{
+    return h.name + " (" + IsoDate(h.date) + ")";
+}
+
+const char* form_name(HolidayRule::Form form)
+{
+    switch (form) {
+    case HolidayRule::Form::kFixedDay: return "fixed day";
+    case HolidayRule::Form::kNthWeekday: return "nth weekday";
+    case HolidayRule::Form::kEquinox: return "equinox";
+    case HolidayRule::Form::kOther: break;
+    }
+    return "other";
+}
+
+std::string json_day(const ListedHoliday& h)
+{
+    return "{\"date\": " + JsonString(IsoDate(h.date)) + ", \"name\": " + JsonString(h.name) + "}";
+}
+
+std::string json_rule(const HolidayRule& rule)
+{
+    std::string s = "{\"words\": " + JsonString(RuleInWords(rule)) + ", \"form\": " +
+                    JsonString(form_name(rule.form)) + ", \"month\": " + std::to_string(rule.month);
+    switch (rule.form) {
+    case HolidayRule::Form::kFixedDay:
+        s += ", \"day\": " + std::to_string(rule.day);
+        break;
+    case HolidayRule::Form::kNthWeekday:
+        s += ", \"nth\": " + std::to_string(rule.nth) + ", \"weekday\": " + std::to_string(rule.weekday);
+        break;
+    case HolidayRule::Form::kEquinox:
+        break;
+    case HolidayRule::Form::kOther:
+        s += ", \"day_rule\": " + JsonString(rule.rule_field);
+        break;
+    }
+    s += ", \"first_year\": " + std::to_string(rule.first_year) +
+         ", \"last_year\": " + (rule.last_year ? std::to_string(*rule.last_year) : "null") + "}";
+    return s;
+}
+
+std::string json_reason(const HolidayReason& reason)
+{
+    switch (reason.kind) {
+    case HolidayReason::Kind::kSubstitute:
+        return "{\"kind\": \"substitute\", \"words\": " + JsonString(ReasonInWords(reason)) +
+               ", \"for\": " + json_day(reason.first) + "}";
+    case HolidayReason::Kind::kCitizensDay:
+        return "{\"kind\": \"citizens\", \"words\": " + JsonString(ReasonInWords(reason)) +
+               ", \"before\": " + json_day(reason.first) + ", \"after\": " + json_day(reason.second) + "}";
+    case HolidayReason::Kind::kRuleOnly:
+        break;
+    }
+    return "null";
+}
+
+}  // namespace
+
+std::string FileNameOf(const std::string& path)
+{
+    // A path holds no zero byte, so the text as far as the first is the path.
+    const path_string p(path.c_str());
+    return p.substr(p.file_name_pos());
+}
+
+std::string RuleInWords(const HolidayRule& rule)
+{
+    std::string s = day_words(rule);
+    if (rule.one_year()) {
+        return s + ", in " + std::to_string(rule.first_year) + " only";
+    }
+    s += ", every year from " + std::to_string(rule.first_year);
+    if (rule.last_year) {
+        s += " to " + std::to_string(*rule.last_year);
+    }
+    return s;
+}
+
+std::string ReasonInWords(const HolidayReason& reason)
+{
+    switch (reason.kind) {
+    case HolidayReason::Kind::kSubstitute:
+        return "in place of " + reason.first.name + " (" + IsoDate(reason.first.date) + ", a Sunday)";
+    case HolidayReason::Kind::kCitizensDay:
+        return "a day between two holidays: " + holiday_on(reason.first) + " and " + holiday_on(reason.second);
+    case HolidayReason::Kind::kRuleOnly:
+        break;
+    }
+    return "";
+}
+
+WhyAnswer AnswerWhy(HolidayListings& listings, const std::chrono::year_month_day& date)
+{
+    WhyAnswer answer;
+    answer.date = date;
+    for (const ListedHoliday& h : listings.On(date)) {
+        answer.holidays.push_back(ExplainHoliday(listings, h));
+    }
+    if (answer.holidays.empty()) {
+        const std::int32_t year = static_cast<int>(date.year());
+        answer.next = listings.NextAfter(date, std::max(kNextHolidayLastYear, year + 1));
+    }
+    return answer;
+}
+
+std::string WhyText(const std::vector<WhyAnswer>& answers, std::string_view file_name)
+{
+    std::string s;
+    for (const WhyAnswer& a : answers) {
+        for (const HolidayExplanation& e : a.holidays) {
+            s += IsoDate(e.holiday.date) + " " + e.holiday.name + "\n";
+            s += "  " + std::string(file_name) + ":" + std::to_string(e.holiday.line_number) + ": " + e.line + "\n";
+            s += "  " + RuleInWords(e.rule) + "\n";
+            if (e.reason.kind != HolidayReason::Kind::kRuleOnly) {
+                s += "  " + ReasonInWords(e.reason) + "\n";
+            }
+        }
+        if (a.holidays.empty()) {
+            s += IsoDate(a.date) + ": no holiday\n";
+            s += a.next ? "  next: " + IsoDate(a.next->date) + " " + a.next->name + "\n"
+                        : "  next: none by " + std::to_string(std::max<int>(kNextHolidayLastYear,
+                                                                            static_cast<int>(a.date.year()) + 1)) +
+                              "\n";
+        }
+    }
+    return s;
+}
+
+std::string WhyJson(const std::vector<WhyAnswer>& answers, std::string_view file_name)
+{
+    std::string s = "[";
+    const char* separator = "\n  ";
+    for (const WhyAnswer& a : answers) {
+        for (const HolidayExplanation& e : a.holidays) {
+            s += separator;
+            s += "{\"date\": " + JsonString(IsoDate(e.holiday.date)) + ", \"name\": " + JsonString(e.holiday.name) +
+                 ", \"file\": " + JsonString(file_name) + ", \"line\": " + std::to_string(e.holiday.line_number) +
+                 ", \"text\": " + JsonString(e.line) + ", \"rule\": " + json_rule(e.rule) +
+                 ", \"reason\": " + json_reason(e.reason) + "}";
+            separator = ",\n  ";
+        }
+        if (a.holidays.empty()) {
+            s += separator;
+            s += "{\"date\": " + JsonString(IsoDate(a.date)) + ", \"name\": null, \"next\": " +
+                 (a.next ? json_day(*a.next) : "null") + "}";
+            separator = ",\n  ";
+        }
+    }
+    s += answers.empty() ? "]\n" : "\n]\n";
+    return s;
+}
+
+int RunWhy(const Options& options)
+{
+    const std::string path = file_path(options);
+    const std::optional<RuleFile> rules = read_rules(path);
+    if (!rules) {
+        return kExitReported;
+    }
+    HolidayListings listings(*rules);
+    std::map<int, bool> reported;  // the messages of each year asked about, once
+    int messages = 0;
+    bool all_holidays = true;
+    std::vector<WhyAnswer> answers;
+    for (const std::chrono::year_month_day& date : options.dates) {
+        const int year = static_cast<int>(date.year());
+        if (reported.try_emplace(year, true).second) {
+            messages += report_problems(listings.Of(year));
+        }
+        answers.push_back(AnswerWhy(listings, date));
+        all_holidays = all_holidays && !answers.back().holidays.empty();
+    }
+    const std::string name = FileNameOf(path);
+    write_out(options.format == Format::kJson ? WhyJson(answers, name) : WhyText(answers, name));
+    return finish(all_holidays && messages == 0);
+}
+
+}  // namespace twnalo::cli

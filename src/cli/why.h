@@ -1,0 +1,63 @@
+#pragma once
+// nalo why: each holiday on the days asked about, with where it comes from.
+//
+//   2026-09-22 国民の休日
+//     Nalo_ja.csv:212: 国民の休日,9,d22,2026,2026,Citizens' Holiday
+//     22 September, in 2026 only
+//     a day between two holidays: 敬老の日 (2026-09-21) and 秋分の日 (2026-09-23)
+//   2026-05-07: no holiday
+//     next: 2026-07-20 海の日
+//
+// The explanation itself is the calendar's (ExplainHoliday); this file only
+// words it, in English as nalo's own texts are, or as JSON.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/holiday_reason.h"
+#include "cli/options.h"
+
+namespace twnalo::cli {
+
+// The last year in which the next holiday after a day that is none is
+// looked for (or the year after the day's own, when that is later).
+inline constexpr std::int32_t kNextHolidayLastYear = 2099;
+
+// The file name of path, without its folders: how why and compare name the
+// rule file.
+std::string FileNameOf(const std::string& path);
+
+// The rule in words: "5 May, every year from 1949", "the second Monday of
+// January, every year from 1966 to 1999", "the vernal equinox day by the
+// equinox formula, every year from 1949", "22 September, in 2026 only".
+std::string RuleInWords(const HolidayRule& rule);
+
+// The reason in words, or "" for a rule alone: "in place of 憲法記念日
+// (2026-05-03, a Sunday)", "a day between two holidays: 敬老の日 (2026-09-21)
+// and 秋分の日 (2026-09-23)".
+std::string ReasonInWords(const HolidayReason& reason);
+
+// The answer for one day: its holidays explained, or, when it has none, the
+// next holiday after it (none when there is none by kNextHolidayLastYear).
+struct WhyAnswer {
+    std::chrono::year_month_day date;
+    std::vector<HolidayExplanation> holidays;
+    std::optional<ListedHoliday> next;
+};
+
+WhyAnswer AnswerWhy(HolidayListings& listings, const std::chrono::year_month_day& date);
+
+// The answers as text (above) or as a JSON array of objects; file_name
+// names the rule file.
+std::string WhyText(const std::vector<WhyAnswer>& answers, std::string_view file_name);
+std::string WhyJson(const std::vector<WhyAnswer>& answers, std::string_view file_name);
+
+// Carries out nalo why: exit 0 when every day is a holiday and the rule
+// file gave no message, 1 otherwise.
+int RunWhy(const Options& options);
+
+}  // namespace twnalo::cli
