@@ -43,6 +43,8 @@ public:
         }
         path_ = pattern;
         SetAppExecutablePath((path_ / "TWNalo").string());
+        // Should the settings ever go to the user's folder, not the real one.
+        setenv("XDG_CONFIG_HOME", (path_ / "user-config").c_str(), 1);
     }
     ~TestFolder()
     {
@@ -123,6 +125,10 @@ protected:
         for (const auto& entry : fs::directory_iterator(Folder())) {
             fs::remove_all(entry.path());
         }
+        // The settings file's place is chosen at its first use in a run;
+        // chosen here, with the folder empty, it is the file beside the
+        // program in every test, whichever test runs first.
+        ASSERT_EQ(GetIniFile().FileName(), SettingsFile().string());
         SetApplicationTitle(kApplicationTitle);
         previous_handler_ = SetMessageBoxHandler(
             [this](const std::string& text, const std::string& caption, std::uint32_t flags) {
