@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -145,9 +144,10 @@ void TfrmTWHoliday::createYearRow()
 
     edtYear = new QLineEdit(QStringLiteral("2001"), Panel1);
     edtYear->setObjectName(QStringLiteral("edtYear"));
+    // Four places for digits, each shown as "_" while empty; text() holds
+    // the digits alone, so what the field says of the year is unchanged.
+    edtYear->setInputMask(QStringLiteral("0000;_"));
     edtYear->setMaxLength(4);
-    edtYear->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), edtYear));
     edtYear->setAttribute(Qt::WA_InputMethodEnabled, false);
     edtYear->setFixedSize(40, kTopRowHeight);
 

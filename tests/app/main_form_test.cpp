@@ -257,6 +257,34 @@ TEST_F(MainFormTest, TypingAndSteppingListTheYearAgain)
     EXPECT_TRUE(messages_.empty());
 }
 
+TEST_F(MainFormTest, YearFieldShowsAnUnderscoreInEachEmptyPlace)
+{
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* text;
+        int listed;
+    };
+    const Case cases[] = {
+        {"2003", "2003", "2003", 2003},
+        {"20", "20__", "20", 2003},
+        {"", "____", "", 2003},
+        {"2010", "2010", "2010", 2010},
+    };
+    WriteFile(HolidayFile(), kNewYearOnly);
+    TfrmTWHoliday form;
+    Show(form);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TypeYear(form, c.typed);
+        EXPECT_EQ(form.edtYear->displayText().toStdString(), c.shown);
+        EXPECT_EQ(form.edtYear->text().toStdString(), c.text);
+        EXPECT_EQ(ListedYear(form), c.listed);
+    }
+    QTest::keyClick(form.edtYear, Qt::Key_Up);
+    EXPECT_EQ(form.edtYear->displayText(), "2011");
+}
+
 // --- the listing's messages and the error report ----------------------------
 
 TEST_F(MainFormTest, MissingFileIsReportedAtCreationAndAgainWhenShown)
