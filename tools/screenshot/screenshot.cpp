@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +49,14 @@ int main(int argc, char* argv[])
         form.edtYear->setText(QString::fromLocal8Bit(argv[3]));
     }
     QTest::qWait(300);  // let the list and its header paint
+
+    // At the window's own size the two columns fit the list: no horizontal
+    // scroll bar, under a real window manager's frame too.
+    const QScrollBar* across = form.lvHoliday->horizontalScrollBar();
+    std::printf("window %dx%d, list %d wide (inside %d), columns %d + %d, horizontal scroll bar %s\n",
+                form.frameGeometry().width(), form.frameGeometry().height(), form.lvHoliday->width(),
+                form.lvHoliday->viewport()->width(), form.lvHoliday->columnWidth(0), form.lvHoliday->columnWidth(1),
+                across->isVisible() ? "shown" : "hidden");
 
     const QPixmap shot = form.screen()->grabWindow(0, form.frameGeometry().x(), form.frameGeometry().y(),
                                                    form.frameGeometry().width(), form.frameGeometry().height());

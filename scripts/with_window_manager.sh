@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs a command on the current X display (Xvfb, say) under openbox, so that
+# windows get a real frame and title bar, then ends openbox.
+#   xvfb-run -a scripts/with_window_manager.sh COMMAND [ARG...]
+set -uo pipefail
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+# Ready once it names itself the window manager on the root window.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
+"$@"
+status=$?
+kill "$wm" 2>/dev/null
+wait "$wm" 2>/dev/null
+exit $status
