@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "app/app_exe_path.h"
+#include "app/app_icon.h"
 #include "app/error_report.h"
 #include "app/settings_file.h"
 #include "app/up_down.h"
@@ -86,6 +87,7 @@ TfrmTWHoliday::TfrmTWHoliday(QWidget* Owner)
 {
     setObjectName(QStringLiteral("frmTWHoliday"));
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    setWindowIcon(ApplicationIcon());
     setFont(window_font());
 
     createHolidayList();

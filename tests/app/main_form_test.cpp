@@ -388,6 +388,21 @@ TEST_F(MainFormTest, TopRowAndListAsLaidOut)
     EXPECT_EQ(form.lvHoliday->selectionMode(), QAbstractItemView::SingleSelection);
 }
 
+TEST_F(MainFormTest, WindowHasTheProgramsIconAtEverySize)
+{
+    WriteFile(HolidayFile(), kNewYearOnly);
+    TfrmTWHoliday form;
+    const QList<QSize> sizes = form.windowIcon().availableSizes();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    }
+    // Drawn, not empty: the red day is at the middle of the page.
+    const QImage image = form.windowIcon().pixmap(QSize(64, 64)).toImage();
+    const QColor middle = image.pixelColor(31, 35);
+    EXPECT_GT(middle.red(), 150);
+    EXPECT_LT(middle.green(), 100);
+}
+
 TEST_F(MainFormTest, JapaneseNamesHaveGlyphsInTheWindowFont)
 {
     WriteFile(HolidayFile(), kNewYearOnly);
