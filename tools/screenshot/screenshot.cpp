@@ -45,6 +45,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the window did not show\n");
         return 1;
     }
+    // Under a window manager the frame comes a moment after the window.
+    if (!QTest::qWaitFor([&form] { return form.frameGeometry() != form.geometry(); }, 5000)) {
+        std::fprintf(stderr, "no window manager framed the window\n");
+    }
     if (argc == 4) {
         form.edtYear->setText(QString::fromLocal8Bit(argv[3]));
     }
