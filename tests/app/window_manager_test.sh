@@ -12,9 +12,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 for year in 2025 "$(date +%Y)"; do
+  status=0
   report=$(LC_ALL=ja_JP.UTF-8 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x600x24" \
-    "$source/scripts/with_window_manager.sh" "$tool" "$rules" "$work/$year.png" "$year" 2>/dev/null)
+    "$source/scripts/with_window_manager.sh" "$tool" "$rules" "$work/$year.png" "$year" 2>"$work/errors") ||
+    status=$?
   echo "$year: $report"
+  if [[ $status -ne 0 ]]; then
+    cat "$work/errors" >&2
+    echo "FAILED: the window ended with status $status" >&2
+    failed=1
+    continue
+  fi
   # "window 280x320, list 278 wide (inside 276), columns 137 + 137, ..."
   if [[ ! "$report" =~ ^window\ 280x320,\ list\ ([0-9]+)\ wide\ \(inside\ ([0-9]+)\),\ columns\ ([0-9]+)\ \+\ ([0-9]+), ]]; then
     echo "FAILED: not the window's own size of 280 by 320" >&2
