@@ -3,7 +3,7 @@
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build run test test-default test-sanitize fuzz bench valgrind clean
+.PHONY: all setup build run package test test-default test-sanitize fuzz bench valgrind clean
 
 all: build
 
@@ -16,6 +16,10 @@ build: setup
 
 run: build
 	@bash scripts/run.sh
+
+# The Debian package, build/default/twnalo_<version>_<arch>.deb (CPack).
+package: build
+	cd build/default && cpack -G DEB
 
 test: setup test-default test-sanitize
 	$(MAKE) valgrind

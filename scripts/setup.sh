@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev libgl-dev
   locales fonts-noto-cjk fonts-ipafont-gothic
   xvfb xauth
+  openbox x11-utils xdotool wmctrl
+  librsvg2-bin dpkg-dev lintian desktop-file-utils appstream man-db
   clang-14 libclang-rt-14-dev
   valgrind hyperfine
   python3 python3-icalendar

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/app_icon.h"
 #include "app/error_report.h"
 #include "app/main_form.h"
 #include "app/message_boxes.h"
@@ -11,6 +12,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TWNalo"));
+    QApplication::setDesktopFileName(QStringLiteral(TWNALO_APP_ID));
+    QApplication::setWindowIcon(twnalo::ApplicationIcon());
     twnalo::InstallWindowMessageBoxes();
     // Before the window exists: boxes shown while it is created carry it too.
     twnalo::SetApplicationTitle(twnalo::kApplicationTitle);

@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -16,6 +15,7 @@
 #include <algorithm>
 
 #include "app/app_exe_path.h"
+#include "app/app_icon.h"
 #include "app/error_report.h"
 #include "app/settings_file.h"
 #include "app/up_down.h"
@@ -90,6 +90,7 @@ TfrmTWHoliday::TfrmTWHoliday(QWidget* Owner)
 {
     setObjectName(QStringLiteral("frmTWHoliday"));
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    setWindowIcon(ApplicationIcon());
     setFont(window_font());
 
     createHolidayList();
@@ -148,9 +149,10 @@ void TfrmTWHoliday::createYearRow()
 
     edtYear = new QLineEdit(QStringLiteral("2001"), Panel1);
     edtYear->setObjectName(QStringLiteral("edtYear"));
+    // Four places for digits, each shown as "_" while empty; text() holds
+    // the digits alone, so what the field says of the year is unchanged.
+    edtYear->setInputMask(QStringLiteral("0000;_"));
     edtYear->setMaxLength(4);
-    edtYear->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), edtYear));
     edtYear->setAttribute(Qt::WA_InputMethodEnabled, false);
     edtYear->setFixedSize(40, kTopRowHeight);
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -348,39 +349,64 @@ bool writable(const std::string& path, const struct stat& st)
     return (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
+// The folder that holds path, and the file's name in it.
+struct PathParts {
+    std::string folder;
+    std::string name;
+};
+
+PathParts split_path(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return {".", path};
+    }
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+bool writable_folder(const std::string& folder)
+{
+    struct stat st {};
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && writable(folder, st);
+}
+
+// Makes the folder and each missing folder above it. Mode 0700: a folder of
+// one user's settings is no one else's business.
+bool make_folders(const std::string& folder)
+{
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0) {
+        return S_ISDIR(st.st_mode);
+    }
+    if (errno != ENOENT) {
+        return false;
+    }
+    const std::size_t slash = folder.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !make_folders(folder.substr(0, slash))) {
+        return false;
+    }
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
 // Replaces the file at target with text, through a synced temporary in the
 // same folder renamed over it: a crash or a full disk leaves either the old
-// file or the new one whole.
-bool replace_file(const Target& target, std::string_view text, IniWriteFunction write)
+// file or the new one whole. old is the old file's status, null when there
+// is no old file.
+bool replace_file(const Target& target, const PathParts& parts, const struct stat* old, std::string_view text,
+                  IniWriteFunction write)
 {
-    const std::size_t slash = target.path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.path.substr(0, slash);
-    const std::string base = slash == std::string::npos ? target.path : target.path.substr(slash + 1);
-    if (base.empty()) {
-        return false;
-    }
-    struct stat old {};
-    if (target.exists &&
-        (::stat(target.path.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || !writable(target.path, old))) {
-        return false;
-    }
-    struct stat folder {};
-    if (::stat(dir.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode) || !writable(dir, folder)) {
-        return false;
-    }
-
     TemporaryFile temporary;
-    FileDescriptor fd(temporary.create(dir, base));
+    FileDescriptor fd(temporary.create(parts.folder, parts.name));
     if (fd.get() < 0) {
         return false;
     }
-    if (target.exists) {
-        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
-            ::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
+    if (old != nullptr) {
+        if ((old->st_uid != ::geteuid() || old->st_gid != ::getegid()) &&
+            ::fchown(fd.get(), old->st_uid, old->st_gid) != 0) {
             // Only a privileged writer can give the file back to its owner;
             // anyone else makes it their own, as any editor would.
         }
-        if (::fchmod(fd.get(), old.st_mode & 0777) != 0) {
+        if (::fchmod(fd.get(), old->st_mode & 0777) != 0) {
             return false;
         }
     }
@@ -393,15 +419,73 @@ bool replace_file(const Target& target, std::string_view text, IniWriteFunction 
     temporary.keep();
     // The rename is durable only once the folder is synced. The new file is
     // in place by now, so a failure here is no failure of the write.
-    FileDescriptor folder_fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor folder_fd(::open(parts.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder_fd.get() >= 0) {
         ::fsync(folder_fd.get());
     }
     return true;
 }
 
+// Rewrites the file at path, old_size bytes long, to hold text. Without a
+// writable folder there is no room for a temporary, so the file itself is
+// written: first the part of text past the old end, which is the only part
+// that needs new room on the disk and is taken back when it fails, and only
+// then the old bytes.
+bool rewrite_in_place(const std::string& path, std::size_t old_size, std::string_view text, IniWriteFunction write)
+{
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::size_t>(st.st_size) != old_size) {
+        return false;
+    }
+    if (text.size() > old_size) {
+        if (::lseek(fd.get(), static_cast<off_t>(old_size), SEEK_SET) < 0) {
+            return false;
+        }
+        if (!write_all(fd.get(), text.substr(old_size), write)) {
+            if (::ftruncate(fd.get(), static_cast<off_t>(old_size)) != 0) {
+                // Nothing more to be done: the old bytes are whole, only
+                // part of the new end may be left after them.
+            }
+            return false;
+        }
+    }
+    const std::size_t overwritten = std::min(old_size, text.size());
+    if (::lseek(fd.get(), 0, SEEK_SET) < 0 || !write_all(fd.get(), text.substr(0, overwritten), write)) {
+        return false;
+    }
+    if (text.size() < old_size && ::ftruncate(fd.get(), static_cast<off_t>(text.size())) != 0) {
+        return false;
+    }
+    return ::fsync(fd.get()) == 0 && fd.close();
+}
+
+// Stores text, the new content of the file whose content was old_text, in
+// the safest way its folder allows.
+bool store_text(const Target& target, std::string_view old_text, std::string_view text, IniWriteFunction write,
+                IniMissingFolder missing_folder)
+{
+    const PathParts parts = split_path(target.path);
+    if (parts.name.empty()) {
+        return false;
+    }
+    struct stat old {};
+    if (target.exists &&
+        (::stat(target.path.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || !writable(target.path, old))) {
+        return false;
+    }
+    if (!target.exists && missing_folder == IniMissingFolder::create && !make_folders(parts.folder)) {
+        return false;
+    }
+    if (writable_folder(parts.folder)) {
+        return replace_file(target, parts, target.exists ? &old : nullptr, text, write);
+    }
+    return target.exists && rewrite_in_place(target.path, old_text.size(), text, write);
+}
+
 bool write_integer(const std::string& path, const std::string& section, const std::string& key, int value,
-                   IniWriteFunction write)
+                   IniWriteFunction write, IniMissingFolder missing_folder)
 {
     Target target;
     if (!resolve_target(path, target)) {
@@ -418,7 +502,7 @@ bool write_integer(const std::string& path, const std::string& section, const st
     if (target.exists && *new_text == old_text) {
         return true;
     }
-    return replace_file(target, *new_text, write);
+    return store_text(target, old_text, *new_text, write, missing_folder);
 }
 
 }  // namespace
@@ -504,8 +588,21 @@ std::optional<std::string> WithIniInteger(std::string_view text, std::string_vie
     return result;
 }
 
-TIniFile::TIniFile(std::string path, IniWriteFunction write_function)
-    : path_(std::move(path)), write_(write_function ? write_function : &::write)
+bool IniFileCanBeWritten(const std::string& path)
+{
+    Target target;
+    if (!resolve_target(path, target)) {
+        return false;
+    }
+    if (!target.exists) {
+        return writable_folder(split_path(target.path).folder);
+    }
+    struct stat st {};
+    return ::stat(target.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && writable(target.path, st);
+}
+
+TIniFile::TIniFile(std::string path, IniWriteFunction write_function, IniMissingFolder missing_folder)
+    : path_(std::move(path)), write_(write_function ? write_function : &::write), missing_folder_(missing_folder)
 {
 }
 
@@ -520,7 +617,7 @@ int TIniFile::ReadInteger(const std::string& section, const std::string& key, in
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) const
 {
-    if (!write_integer(path_, section, key, value, write_)) {
+    if (!write_integer(path_, section, key, value, write_, missing_folder_)) {
         throw Exception(path_ + " に書き込めません");
     }
 }

@@ -44,11 +44,24 @@ std::optional<std::string> WithIniInteger(std::string_view text, std::string_vie
 // Replaced only by tests, to make a write fail as on a full disk.
 using IniWriteFunction = ssize_t (*)(int fd, const void* data, std::size_t size);
 
+// Whether TIniFile::WriteInteger can store a value at path: the file (a
+// symbolic link followed) exists and can be written, or it is missing and its
+// folder can be written. Permission bits hold for every user, root included:
+// a file or folder without write bits counts as read-only.
+bool IniFileCanBeWritten(const std::string& path);
+
+// What a write does when the file's folder is missing.
+enum class IniMissingFolder {
+    fail,    // the write fails, as any write to a folder that is not there
+    create,  // the folder and any missing folder above it are made, for the user alone
+};
+
 // A settings file named by its path. Nothing is kept open or cached: each
 // read and write goes to the file at once.
 class TIniFile {
 public:
-    explicit TIniFile(std::string path, IniWriteFunction write_function = nullptr);
+    explicit TIniFile(std::string path, IniWriteFunction write_function = nullptr,
+                      IniMissingFolder missing_folder = IniMissingFolder::fail);
 
     const std::string& FileName() const noexcept { return path_; }
 
@@ -58,14 +71,19 @@ public:
 
     // Stores value under key in section, creating the file, the section or
     // the key as needed; a write that changes nothing leaves the file alone.
-    // The new content replaces the old file whole (through a temporary
-    // beside it), so a failure leaves the old file as it was. Throws
-    // Exception "<path> に書き込めません" when the file cannot be written.
+    // Where the folder can be written the new content replaces the old file
+    // whole (through a temporary beside it), so a crash or a failure leaves
+    // the old file as it was. A file that can be written in a folder that
+    // cannot is rewritten in place; its part that needs new room on the disk
+    // is written first, so a full disk too leaves the old file as it was.
+    // Throws Exception "<path> に書き込めません" when the file cannot be
+    // written.
     void WriteInteger(const std::string& section, const std::string& key, int value) const;
 
 private:
     std::string path_;
     IniWriteFunction write_;
+    IniMissingFolder missing_folder_;
 };
 
 }  // namespace twnalo

@@ -39,7 +39,12 @@ using testing_support::TempDir;
 // is fixed at its first use: one folder serves the whole test process, and
 // every test starts with it empty.
 struct AppFolder {
-    AppFolder() { SetAppExecutablePath((dir.path() / "TWNalo").string()); }
+    AppFolder()
+    {
+        SetAppExecutablePath((dir.path() / "TWNalo").string());
+        // Should the settings ever go to the user's folder, not the real one.
+        setenv("XDG_CONFIG_HOME", (dir.path() / "user-config").c_str(), 1);
+    }
     const TempDir dir{"twnalo-app"};
 };
 
@@ -115,6 +120,10 @@ protected:
         for (const auto& entry : fs::directory_iterator(Folder())) {
             fs::remove_all(entry.path());
         }
+        // The settings file's place is chosen at its first use in a run;
+        // chosen here, with the folder empty, it is the file beside the
+        // program in every test, whichever test runs first.
+        ASSERT_EQ(GetIniFile().FileName(), SettingsFile().string());
         SetApplicationTitle(kApplicationTitle);
         previous_handler_ = SetMessageBoxHandler(
             [this](const std::string& text, const std::string& caption, std::uint32_t flags) {
@@ -273,6 +282,34 @@ TEST_F(MainFormTest, TypingAndSteppingListTheYearAgain)
     EXPECT_TRUE(messages_.empty());
 }
 
+TEST_F(MainFormTest, YearFieldShowsAnUnderscoreInEachEmptyPlace)
+{
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* text;
+        int listed;
+    };
+    const Case cases[] = {
+        {"2003", "2003", "2003", 2003},
+        {"20", "20__", "20", 2003},
+        {"", "____", "", 2003},
+        {"2010", "2010", "2010", 2010},
+    };
+    WriteFile(HolidayFile(), kNewYearOnly);
+    TfrmTWHoliday form;
+    Show(form);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TypeYear(form, c.typed);
+        EXPECT_EQ(form.edtYear->displayText().toStdString(), c.shown);
+        EXPECT_EQ(form.edtYear->text().toStdString(), c.text);
+        EXPECT_EQ(ListedYear(form), c.listed);
+    }
+    QTest::keyClick(form.edtYear, Qt::Key_Up);
+    EXPECT_EQ(form.edtYear->displayText(), "2011");
+}
+
 // --- the listing's messages and the error report ----------------------------
 
 TEST_F(MainFormTest, MissingFileIsReportedAtCreationAndAgainWhenShown)
@@ -374,6 +411,21 @@ TEST_F(MainFormTest, TopRowAndListAsLaidOut)
     EXPECT_EQ(form.Label1->x(), 97);
     EXPECT_EQ(form.lvHoliday->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(form.lvHoliday->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+TEST_F(MainFormTest, WindowHasTheProgramsIconAtEverySize)
+{
+    WriteFile(HolidayFile(), kNewYearOnly);
+    TfrmTWHoliday form;
+    const QList<QSize> sizes = form.windowIcon().availableSizes();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    }
+    // Drawn, not empty: the red day is at the middle of the page.
+    const QImage image = form.windowIcon().pixmap(QSize(64, 64)).toImage();
+    const QColor middle = image.pixelColor(31, 35);
+    EXPECT_GT(middle.red(), 150);
+    EXPECT_LT(middle.green(), 100);
 }
 
 TEST_F(MainFormTest, JapaneseNamesHaveGlyphsInTheWindowFont)

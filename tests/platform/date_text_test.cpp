@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "support/scoped_env.h"
+
 namespace twnalo {
 namespace {
 
@@ -22,29 +24,7 @@ bool have_locale(const char* name)
     return true;
 }
 
-// Sets an environment variable for one scope and puts back what was there.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnv()
-    {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing_support::ScopedEnv;
 
 TEST(DateTextFormat, JapaneseLocaleGivesJapaneseWeekdays)
 {

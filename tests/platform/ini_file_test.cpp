@@ -373,6 +373,119 @@ TEST_F(IniFileTest, ReplacesTheTargetOfASymbolicLink)
     EXPECT_EQ(entries(dir_ + "/real"), std::set<std::string>{"settings.ini"});
 }
 
+TEST_F(IniFileTest, FileInAReadOnlyFolderIsRewrittenInPlace)
+{
+    struct Case {
+        const char* what;
+        const char* key;
+        int value;
+        std::string expected;
+    };
+    const std::string old_text = "[Window]\r\nLeft=100\r\nTop=50\r\n";
+    const Case cases[] = {
+        {"longer value", "Left", -12345, "[Window]\r\nLeft=-12345\r\nTop=50\r\n"},
+        {"shorter value", "Left", 7, "[Window]\r\nLeft=7\r\nTop=50\r\n"},
+        {"new key", "Width", 280, "[Window]\r\nLeft=100\r\nTop=50\r\nWidth=280\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        write_bytes(path_, old_text);
+        ASSERT_EQ(::chmod(path_.c_str(), 0640), 0);
+        ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
+        const ino_t inode = stat_of(path_).st_ino;
+
+        TIniFile(path_).WriteInteger("Window", c.key, c.value);
+
+        EXPECT_EQ(read_bytes(path_), c.expected);
+        EXPECT_EQ(stat_of(path_).st_ino, inode) << "the same file, not a new one";
+        EXPECT_EQ(stat_of(path_).st_mode & 07777, 0640u);
+        EXPECT_EQ(entries(dir_), std::set<std::string>{"TWNalo.ini"});
+    }
+}
+
+TEST_F(IniFileTest, CreatesTheMissingFoldersWhenAsked)
+{
+    const std::string path = dir_ + "/config/twnalo/TWNalo.ini";
+    EXPECT_THROW(TIniFile(path).WriteInteger("Window", "Left", 1), Exception);
+    EXPECT_FALSE(fs::exists(dir_ + "/config"));
+
+    const TIniFile file(path, nullptr, IniMissingFolder::create);
+    file.WriteInteger("Window", "Left", 1);
+    file.WriteInteger("Window", "Top", 2);
+    EXPECT_EQ(read_bytes(path), "[Window]\r\nLeft=1\r\nTop=2\r\n");
+    EXPECT_EQ(stat_of(dir_ + "/config").st_mode & 07777, 0700u);
+    EXPECT_EQ(stat_of(dir_ + "/config/twnalo").st_mode & 07777, 0700u);
+
+    // A file where a folder should be: nothing to create, the write fails.
+    write_bytes(dir_ + "/plain", "");
+    const std::string blocked = dir_ + "/plain/twnalo/TWNalo.ini";
+    try {
+        TIniFile(blocked, nullptr, IniMissingFolder::create).WriteInteger("Window", "Left", 1);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), blocked + " に書き込めません");
+    }
+}
+
+// The question the window asks before it settles where its settings go.
+// Read-only means no write bits, so the answers hold for root as well.
+TEST_F(IniFileTest, CanBeWrittenAsAWriteWouldFind)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& dir, const std::string& path)> prepare;
+        bool writable;
+    };
+    const auto make_file = [](const std::string&, const std::string& p) { write_bytes(p, "[Window]\r\n"); };
+    const Case cases[] = {
+        {"no file in a writable folder", [](const std::string&, const std::string&) {}, true},
+        {"file in a writable folder", make_file, true},
+        {"writable file in a read-only folder",
+         [&](const std::string& d, const std::string& p) {
+             make_file(d, p);
+             ::chmod(d.c_str(), 0555);
+         },
+         true},
+        {"no file in a read-only folder", [](const std::string& d, const std::string&) { ::chmod(d.c_str(), 0555); },
+         false},
+        {"read-only file in a read-only folder",
+         [&](const std::string& d, const std::string& p) {
+             make_file(d, p);
+             ::chmod(p.c_str(), 0444);
+             ::chmod(d.c_str(), 0555);
+         },
+         false},
+        {"read-only file in a writable folder",
+         [&](const std::string& d, const std::string& p) {
+             make_file(d, p);
+             ::chmod(p.c_str(), 0444);
+         },
+         false},
+        {"a folder in the file's place", [](const std::string&, const std::string& p) { ::mkdir(p.c_str(), 0700); },
+         false},
+        {"symbolic link to nothing", [](const std::string&, const std::string& p) { ::symlink("gone.ini", p.c_str()); },
+         false},
+        {"missing folder", [](const std::string& d, const std::string&) { ::rmdir(d.c_str()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.prepare(dir_, path_);
+        EXPECT_EQ(IniFileCanBeWritten(path_), c.writable);
+        bool written = true;
+        try {
+            TIniFile(path_).WriteInteger("Window", "Left", 1);
+        } catch (const Exception&) {
+            written = false;
+        }
+        EXPECT_EQ(written, c.writable) << "the answer is what a write finds";
+        ::mkdir(dir_.c_str(), 0700);
+    }
+}
+
 // Feigns a disk that fills up after four bytes of the new file.
 ssize_t write_until_full(int fd, const void* data, std::size_t size)
 {
@@ -405,9 +518,20 @@ TEST_F(IniFileTest, FailedWriteNamesThePathAndKeepsTheOldFile)
         std::string path;  // as given to TIniFile; empty: the settings file
     };
     const Case cases[] = {
-        {"read-only folder", [](const std::string& d, const std::string&) { ::chmod(d.c_str(), 0555); }, nullptr, ""},
         {"read-only settings file", [](const std::string&, const std::string& p) { ::chmod(p.c_str(), 0444); },
          nullptr, ""},
+        {"read-only settings file in a read-only folder",
+         [](const std::string& d, const std::string& p) {
+             ::chmod(p.c_str(), 0444);
+             ::chmod(d.c_str(), 0555);
+         },
+         nullptr, ""},
+        {"disk full in a read-only folder", [](const std::string& d, const std::string&) { ::chmod(d.c_str(), 0555); },
+         &write_until_full, ""},
+        {"write without progress in a read-only folder",
+         [](const std::string& d, const std::string&) { ::chmod(d.c_str(), 0555); }, &write_nothing, ""},
+        {"no file in a read-only folder", [](const std::string& d, const std::string&) { ::chmod(d.c_str(), 0555); },
+         nullptr, "new.ini"},
         {"disk full", [](const std::string&, const std::string&) {}, &write_until_full, ""},
         {"write without progress", [](const std::string&, const std::string&) {}, &write_nothing, ""},
         {"read-only target of a symbolic link",

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,10 +45,22 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the window did not show\n");
         return 1;
     }
+    // Under a window manager the frame comes a moment after the window.
+    if (!QTest::qWaitFor([&form] { return form.frameGeometry() != form.geometry(); }, 5000)) {
+        std::fprintf(stderr, "no window manager framed the window\n");
+    }
     if (argc == 4) {
         form.edtYear->setText(QString::fromLocal8Bit(argv[3]));
     }
     QTest::qWait(300);  // let the list and its header paint
+
+    // At the window's own size the two columns fit the list: no horizontal
+    // scroll bar, under a real window manager's frame too.
+    const QScrollBar* across = form.lvHoliday->horizontalScrollBar();
+    std::printf("window %dx%d, list %d wide (inside %d), columns %d + %d, horizontal scroll bar %s\n",
+                form.frameGeometry().width(), form.frameGeometry().height(), form.lvHoliday->width(),
+                form.lvHoliday->viewport()->width(), form.lvHoliday->columnWidth(0), form.lvHoliday->columnWidth(1),
+                across->isVisible() ? "shown" : "hidden");
 
     const QPixmap shot = form.screen()->grabWindow(0, form.frameGeometry().x(), form.frameGeometry().y(),
                                                    form.frameGeometry().width(), form.frameGeometry().height());

@@ -1,0 +1,140 @@
+// The window of a system-wide install: its program folder cannot be
+// written, so its settings go to the user's own folder. The place is chosen
+// once a run, so one program folder, read-only, and one user folder serve
+// every test of this process.
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/app_exe_path.h"
+#include "app/main_form.h"
+#include "app/settings_file.h"
+#include "platform/message_box.h"
+#include "support/temp_dir.h"
+
+namespace twnalo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Install {
+public:
+    Install()
+    {
+        fs::create_directories(Program());
+        std::ofstream(Program() / "Nalo_ja.csv", std::ios::binary) << "NewYear,1,d1,1900,\r\n";
+        ::chmod(Program().c_str(), 0555);
+        ::setenv("XDG_CONFIG_HOME", (root_.path() / "config").c_str(), 1);
+        SetAppExecutablePath((Program() / "TWNalo").string());
+    }
+    ~Install() { ::chmod(Program().c_str(), 0755); }
+
+    fs::path Program() const { return root_.path() / "usr/lib/twnalo"; }
+    fs::path UserFolder() const { return root_.path() / "config/twnalo"; }
+
+private:
+    testing_support::TempDir root_;
+};
+
+const Install& TheInstall()
+{
+    static const Install install;
+    return install;
+}
+
+std::vector<std::string> Names(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+class UserSettingsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const fs::path user = TheInstall().UserFolder();
+        if (fs::exists(user)) {
+            ::chmod(user.c_str(), 0700);
+        }
+        fs::remove_all(user.parent_path());
+        SetApplicationTitle(kApplicationTitle);
+        previous_handler_ = SetMessageBoxHandler(
+            [this](const std::string& text, const std::string&, std::uint32_t) { messages_.push_back(text); });
+    }
+    void TearDown() override
+    {
+        SetMessageBoxHandler(std::move(previous_handler_));
+        ::chmod(TheInstall().UserFolder().c_str(), 0700);
+    }
+
+    std::vector<std::string> messages_;
+
+private:
+    MessageBoxHandler previous_handler_;
+};
+
+TEST_F(UserSettingsTest, ClosedWindowReopensAtItsPlaceFromTheUsersFolder)
+{
+    const fs::path file = TheInstall().UserFolder() / "TWNalo.ini";
+    QRect saved;
+    {
+        TfrmTWHoliday form;
+        EXPECT_EQ(GetIniFile().FileName(), file.string());
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.move(120, 80);
+        form.resize(300, 400);
+        QApplication::processEvents();
+        saved = form.frameGeometry();
+        EXPECT_FALSE(fs::exists(TheInstall().UserFolder())) << "created by the first save, not before";
+        ASSERT_TRUE(form.close());
+    }
+    EXPECT_EQ(Names(TheInstall().Program()), std::vector<std::string>{"Nalo_ja.csv"});
+    struct stat folder {};
+    ASSERT_EQ(::stat(TheInstall().UserFolder().c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "[Window]\r\nLeft=" + std::to_string(saved.x()) + "\r\nTop=" + std::to_string(saved.y()) +
+                        "\r\nWidth=" + std::to_string(saved.width()) +
+                        "\r\nHeight=" + std::to_string(saved.height()) + "\r\n");
+
+    TfrmTWHoliday again;
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    QApplication::processEvents();
+    EXPECT_EQ(again.frameGeometry(), saved);
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(UserSettingsTest, UsersFolderThatCannotBeWrittenKeepsTheWindowOpen)
+{
+    // Read-only by its bits: a save fails for root too.
+    fs::create_directories(TheInstall().UserFolder());
+    ::chmod(TheInstall().UserFolder().c_str(), 0555);
+    TfrmTWHoliday form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    const std::string file = (TheInstall().UserFolder() / "TWNalo.ini").string();
+    EXPECT_EQ(messages_, std::vector<std::string>{file + " に書き込めません."});
+    EXPECT_TRUE(Names(TheInstall().UserFolder()).empty());
+}
+
+}  // namespace
+}  // namespace twnalo

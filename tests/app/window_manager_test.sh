@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The window at its own size under a real window manager (Xvfb and openbox):
+# framed, with the list's two columns inside the list, so no horizontal
+# scroll bar, for the README's year and for this year.
+#
+#   window_manager_test.sh TWNALO_SCREENSHOT RULE_FILE SOURCE_DIR
+set -euo pipefail
+tool=$1
+rules=$2
+source=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+for year in 2025 "$(date +%Y)"; do
+  status=0
+  report=$(LC_ALL=ja_JP.UTF-8 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x600x24" \
+    "$source/scripts/with_window_manager.sh" "$tool" "$rules" "$work/$year.png" "$year" 2>"$work/errors") ||
+    status=$?
+  echo "$year: $report"
+  if [[ $status -ne 0 ]]; then
+    cat "$work/errors" >&2
+    echo "FAILED: the window ended with status $status" >&2
+    failed=1
+    continue
+  fi
+  # "window 280x320, list 278 wide (inside 276), columns 137 + 137, ..."
+  if [[ ! "$report" =~ ^window\ 280x320,\ list\ ([0-9]+)\ wide\ \(inside\ ([0-9]+)\),\ columns\ ([0-9]+)\ \+\ ([0-9]+), ]]; then
+    echo "FAILED: not the window's own size of 280 by 320" >&2
+    failed=1
+    continue
+  fi
+  list=${BASH_REMATCH[1]} inside=${BASH_REMATCH[2]} first=${BASH_REMATCH[3]} second=${BASH_REMATCH[4]}
+  ((list < 280)) || { echo "FAILED: no frame around the window" >&2; failed=1; }
+  ((first == list / 2 - 2 && second == first)) || { echo "FAILED: columns are not half the list less 2" >&2; failed=1; }
+  ((first + second <= inside)) || { echo "FAILED: the columns do not fit inside the list" >&2; failed=1; }
+  [[ "$report" == *"horizontal scroll bar hidden"* ]] || { echo "FAILED: a horizontal scroll bar" >&2; failed=1; }
+done
+exit $failed
