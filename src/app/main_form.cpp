@@ -207,7 +207,7 @@ void TfrmTWHoliday::FormResize(QObject* /*Sender*/)
 
 void TfrmTWHoliday::edtYearChange(QObject* /*Sender*/)
 {
-    const RuleFileRead read = ReadRuleFile(HolidayFilePathBeside(AppExecutablePath()));
+    const RuleFileRead read = ReadRuleFile(HolidayFilePath(AppExecutablePath()));
     if (!read.file) {
         // The list keeps the rows it had.
         ShowAppMessage(read.message.c_str(), MB_ICONERROR);

@@ -61,7 +61,7 @@ std::optional<std::int16_t> clock_year()
 
 std::string file_path(const Options& options)
 {
-    return options.file ? *options.file : HolidayFilePathBeside(ExecutablePath());
+    return options.file ? *options.file : HolidayFilePath(ExecutablePath());
 }
 
 // The rule file read once, or nullopt after its message.

@@ -44,16 +44,21 @@ struct Outcome {
 
 // Runs program with args under the locale, standard output and error to
 // files (or both to one file when merged), and waits for it.
+// A user folder that no test makes, so that no copy of the rules in the
+// real user's folder is read; a test names another with config_home.
+const char kNoConfigHome[] = "/nonexistent/twnalo-test-config";
+
 Outcome run(const fs::path& program, const std::vector<std::string>& args, const char* locale = "C",
-            bool merged = false)
+            bool merged = false, const std::string& config_home = kNoConfigHome)
 {
     const TempDir dir;
     const std::string out_path = (dir.path() / "out").string();
     const std::string err_path = merged ? out_path : (dir.path() / "err").string();
 
-    std::vector<std::string> env_strings = {std::string("LC_ALL=") + locale};
+    std::vector<std::string> env_strings = {std::string("LC_ALL=") + locale, "XDG_CONFIG_HOME=" + config_home};
     for (char** e = environ; *e != nullptr; ++e) {
-        if (std::string_view(*e).starts_with("LC_ALL=") == false) {
+        const std::string_view var(*e);
+        if (!var.starts_with("LC_ALL=") && !var.starts_with("XDG_CONFIG_HOME=")) {
             env_strings.emplace_back(*e);
         }
     }
@@ -529,6 +534,21 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
     const std::string beside = (dir.path() / "Nalo_ja.csv").string();
     const Outcome check = run(copy, {"check"});
     EXPECT_EQ(check.out, beside + ": 4 definition lines, 1900 to 2099: no problems\n");
+
+    // A copy of the user's own, where it exists, is read instead; --file
+    // still names any other.
+    const fs::path config = dir.path() / "config";
+    const Outcome without_copy = run(copy, {"2003"}, "C", false, config.string());
+    EXPECT_EQ(without_copy.out, kSample2003);
+    fs::create_directories(config / "twnalo");
+    const fs::path own = dir.write("config/twnalo/Nalo_ja.csv", "Mine,6,d1,2025,\r\n");
+    const Outcome with_copy = run(copy, {"2025"}, "C", false, config.string());
+    EXPECT_EQ(with_copy.status, 0);
+    EXPECT_EQ(with_copy.out, "2025/06/01(Sun)\tMine\n");
+    EXPECT_EQ(run(copy, {"check"}, "C", false, config.string()).out,
+              own.string() + ": 1 definition lines, 1900 to 2099: no problems\n")
+        << "check names the file it read";
+    EXPECT_EQ(run(copy, {"--file", beside, "2003"}, "C", false, config.string()).out, kSample2003);
 }
 
 }  // namespace
