@@ -13,11 +13,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "platform/exception.h"
+#include "support/temp_dir.h"
 
 namespace twnalo {
 namespace {
@@ -276,27 +278,21 @@ struct stat stat_of(const std::string& path)
     return st;
 }
 
+// A folder of its own for each test, or for each case of a table (Fresh),
+// removed with it, write permissions given back first.
 class IniFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { Fresh(); }
+
+    void Fresh()
     {
-        std::string pattern = (fs::temp_directory_path() / "ini_file_test.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        temp_.reset();
+        temp_.emplace("ini_file_test");
+        dir_ = temp_->path().string();
         path_ = dir_ + "/TWNalo.ini";
     }
-    void TearDown() override
-    {
-        // Give write permission back so that the folder can go.
-        ::chmod(dir_.c_str(), 0700);
-        for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir_)) {
-            if (e.is_directory() && !e.is_symlink()) {
-                ::chmod(e.path().c_str(), 0700);
-            }
-        }
-        fs::remove_all(dir_);
-    }
 
+    std::optional<testing_support::TempDir> temp_;
     std::string dir_;
     std::string path_;
 };
@@ -389,8 +385,7 @@ TEST_F(IniFileTest, FileInAReadOnlyFolderIsRewrittenInPlace)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
+        Fresh();
         write_bytes(path_, old_text);
         ASSERT_EQ(::chmod(path_.c_str(), 0640), 0);
         ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
@@ -471,8 +466,7 @@ TEST_F(IniFileTest, CanBeWrittenAsAWriteWouldFind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
+        Fresh();
         c.prepare(dir_, path_);
         EXPECT_EQ(IniFileCanBeWritten(path_), c.writable);
         bool written = true;
@@ -551,8 +545,7 @@ TEST_F(IniFileTest, FailedWriteNamesThePathAndKeepsTheOldFile)
     const std::string old_text = kMessy;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
+        Fresh();
         write_bytes(path_, old_text);
         c.prepare(dir_, path_);
         const std::set<std::string> names = entries(dir_);
