@@ -13,6 +13,11 @@ HolidayListing ListHolidays(const RuleFile& file, std::int32_t year)
     listing.year = year;
     const std::vector<RuleFile::Definition>& definitions = file.Definitions();
     for (std::size_t i = 0; i < definitions.size(); ++i) {
+        // Most lines hold in a few years; a listing of every year of the
+        // file pays for each line in each year.
+        if (OutsideItsYears(definitions[i].def, year)) {
+            continue;
+        }
         const HolidayDefDiagnosis d = EvaluateHolidayDef(definitions[i].def, year);
         switch (d.verdict) {
         case HolidayDefVerdict::kHolds:

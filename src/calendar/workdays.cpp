@@ -24,11 +24,6 @@ year_month_day day_at(std::int64_t index)
     return year_month_day{kFirst + std::chrono::days{index}};
 }
 
-bool earlier(const ListedHoliday& a, const ListedHoliday& b)
-{
-    return a.date < b.date;
-}
-
 }  // namespace
 
 bool IsCoveredDay(const year_month_day& date)
@@ -36,27 +31,32 @@ bool IsCoveredDay(const year_month_day& date)
     return date.ok() && date >= kFirstCoveredDay && date <= kLastCoveredDay;
 }
 
-WorkdayCalendar::WorkdayCalendar(std::vector<ListedHoliday> holidays, WeekdaySet weekend) : weekend_(weekend)
+WorkdayCalendar::WorkdayCalendar(std::vector<ListedHoliday> holidays, WeekdaySet weekend)
+    : holidays_(std::move(holidays)), weekend_(weekend)
 {
-    std::erase_if(holidays, [](const ListedHoliday& h) { return !IsCoveredDay(h.date); });
-    std::stable_sort(holidays.begin(), holidays.end(), earlier);
-    holidays_ = std::move(holidays);
-
-    workdays_before_.resize(static_cast<std::size_t>(kCoveredDays) + 1);
-    auto next_holiday = holidays_.begin();
-    std::chrono::weekday weekday{kFirst};
-    std::int32_t count = 0;
-    for (std::int64_t i = 0; i < kCoveredDays; ++i, ++weekday) {
-        bool holiday = false;
-        for (; next_holiday != holidays_.end() && index_of(next_holiday->date) == i; ++next_holiday) {
-            holiday = true;
-        }
-        workdays_before_[static_cast<std::size_t>(i)] = count;
-        if (!holiday && !weekend_.Contains(weekday)) {
-            ++count;
+    std::erase_if(holidays_, [](const ListedHoliday& h) { return !IsCoveredDay(h.date); });
+    // A whole nalo process builds one calendar, so building is kept to a
+    // few plain passes over the days: no sorting, no date arithmetic a day.
+    const auto days = static_cast<std::size_t>(kCoveredDays);
+    std::vector<std::uint8_t> day_off(days);
+    const unsigned first_weekday = std::chrono::weekday{kFirst}.c_encoding();  // [0, 6]
+    for (unsigned w = 0; w < 7; ++w) {
+        if (weekend_.Contains(std::chrono::weekday{w})) {
+            for (std::size_t i = (w + 7 - first_weekday) % 7; i < days; i += 7) {
+                day_off[i] = 1;
+            }
         }
     }
-    workdays_before_.back() = count;
+    for (const ListedHoliday& h : holidays_) {
+        day_off[static_cast<std::size_t>(index_of(h.date))] = 1;
+    }
+    workdays_before_.resize(days + 1);
+    std::int32_t count = 0;
+    for (std::size_t i = 0; i < days; ++i) {
+        workdays_before_[i] = count;
+        count += 1 - day_off[i];
+    }
+    workdays_before_[days] = count;
 }
 
 WorkdayCalendar::Day WorkdayCalendar::Classify(const year_month_day& date) const
@@ -65,10 +65,11 @@ WorkdayCalendar::Day WorkdayCalendar::Classify(const year_month_day& date) const
     Day day;
     day.weekday = std::chrono::weekday{sys_days{date}};
     day.weekend = weekend_.Contains(day.weekday);
-    const ListedHoliday key{date, {}, 0};
-    const auto [first, last] = std::equal_range(holidays_.begin(), holidays_.end(), key, earlier);
-    for (auto it = first; it != last; ++it) {
-        day.holidays.push_back(&*it);
+    // A scan of a few thousand holidays: a process asks about one day.
+    for (const ListedHoliday& h : holidays_) {
+        if (h.date == date) {
+            day.holidays.push_back(&h);
+        }
     }
     day.workday = !day.weekend && day.holidays.empty();
     return day;

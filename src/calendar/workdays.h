@@ -3,9 +3,8 @@
 // the days the holiday file covers, 1900-01-01 to 2099-12-31.
 //
 // A WorkdayCalendar is built once from the holidays of those years and a
-// weekend; from then on a count over any range, a day's verdict and a step
-// of any length are each answered by a look-up or a binary search, never by
-// walking the days.
+// weekend; from then on a count over any range and a step of any length are
+// each answered by a look-up or a binary search, never by walking the days.
 
 #include <chrono>
 #include <cstdint>
@@ -75,7 +74,7 @@ public:
     std::optional<std::chrono::year_month_day> Step(const std::chrono::year_month_day& date, std::int64_t n) const;
 
 private:
-    std::vector<ListedHoliday> holidays_;  // covered ones, by date, in the given order within a date
+    std::vector<ListedHoliday> holidays_;  // the covered ones, in the order given
     WeekdaySet weekend_;
     // [i]: the working days among the first i covered days; one more entry
     // than there are days, so that [0] is 0 and back() is the total.

@@ -7,7 +7,14 @@
 namespace twnalo::cli {
 namespace {
 
-constexpr std::string_view kCheckCommand = "check";
+// The commands, words that may stand anywhere before "--".
+std::optional<Action> command_named(std::string_view word)
+{
+    if (word == "check") return Action::kCheck;
+    if (word == "workdays") return Action::kWorkdays;
+    if (word == "workday") return Action::kWorkday;
+    return std::nullopt;
+}
 
 bool looks_like_option(std::string_view arg)
 {
@@ -53,21 +60,36 @@ public:
     }
 
 private:
-    // A word that is no option: the check command or the year.
+    // A word that is no option: a command, or what the command takes (the
+    // year of a listing, the day and step of workday), read at the end.
     void take_word(std::string_view arg)
     {
-        if (!options_ended_ && arg == kCheckCommand) {
-            if (check_) {
-                r_.error = "check given twice";
+        const std::optional<Action> command = options_ended_ ? std::nullopt : command_named(arg);
+        if (!command) {
+            words_.push_back(arg);
+        } else if (command_name_ == arg) {
+            r_.error = std::string(arg) + " given twice";
+        } else if (!command_name_.empty()) {
+            r_.error = "one command only, but " + std::string(command_name_) + " and " + std::string(arg);
+        } else {
+            command_ = *command;
+            command_name_ = arg;
+        }
+    }
+
+    // The words of a listing or of check: one year at most.
+    void take_year_words()
+    {
+        for (const std::string_view word : words_) {
+            if (r_.options.year) {
+                r_.error = "one year only, but also '" + std::string(word) + "'";
+                return;
             }
-            check_ = true;
-            return;
+            r_.options.year = ParseYear(word, r_.error);
+            if (!r_.options.year) {
+                return;
+            }
         }
-        if (r_.options.year) {
-            r_.error = "one year only, but also '" + std::string(arg) + "'";
-            return;
-        }
-        r_.options.year = ParseYear(arg, r_.error);
     }
 
     // An option with a value; false when arg is none of them.
@@ -81,10 +103,23 @@ private:
             } else {
                 r_.options.file = std::string(*v);
             }
-        } else if (const auto v = value_of(arg, "--from", "a year")) {
-            take_year_of("--from", *v, r_.options.from);
-        } else if (const auto v = value_of(arg, "--to", "a year")) {
-            take_year_of("--to", *v, r_.options.to);
+        } else if (const auto v = value_of(arg, "--also", "a path")) {
+            if (v->empty()) {
+                r_.error = "--also needs a path";
+            } else {
+                r_.options.also.emplace_back(*v);
+            }
+        } else if (const auto v = value_of(arg, "--weekend", "days (such as sat,sun, or none)")) {
+            if (weekend_given_) {
+                r_.error = "--weekend given twice";
+            } else if (const auto weekend = ParseWeekend(*v, r_.error)) {
+                r_.options.workday.weekend = *weekend;
+                weekend_given_ = true;
+            }
+        } else if (const auto v = value_of(arg, "--from", range_value())) {
+            take_range_end("--from", *v, from_text_);
+        } else if (const auto v = value_of(arg, "--to", range_value())) {
+            take_range_end("--to", *v, to_text_);
         } else if (const auto v = value_of(arg, "--date", "a date (YYYY-MM-DD)")) {
             if (const auto date = ParseIsoDate(*v, r_.error)) {
                 r_.options.dates.push_back(*date);
@@ -122,15 +157,24 @@ private:
         return args_[++i_];
     }
 
-    void take_year_of(std::string_view name, std::string_view value, std::optional<std::int16_t>& year)
+    // Years, or days for workdays: read at the end, once the command is known.
+    const char* range_value() const { return command_ == Action::kWorkdays ? "a date (YYYY-MM-DD)" : "a year"; }
+
+    void take_range_end(std::string_view name, std::string_view value, std::optional<std::string_view>& text)
     {
-        if (year) {
+        if (text) {
             r_.error = std::string(name) + " given twice";
-            return;
         }
-        year = ParseYear(value, r_.error);
-        if (!year) {
-            r_.error = std::string(name) + ": " + r_.error;
+        text = value;
+    }
+
+    void take_year_of(std::string_view name, std::optional<std::string_view> text, std::optional<std::int16_t>& year)
+    {
+        if (text && r_.ok()) {
+            year = ParseYear(*text, r_.error);
+            if (!year) {
+                r_.error = std::string(name) + ": " + r_.error;
+            }
         }
     }
 
@@ -138,9 +182,24 @@ private:
     void check_combination()
     {
         Options& o = r_.options;
+        if (command_ == Action::kWorkdays || command_ == Action::kWorkday) {
+            o.action = command_;
+            r_.error = TakeWorkdayArguments(command_, words_, from_text_, to_text_, format_given_, o);
+            return;
+        }
+        if (weekend_given_) {
+            r_.error = "--weekend goes with workdays and workday only";
+            return;
+        }
+        take_year_words();
+        take_year_of("--from", from_text_, o.from);
+        take_year_of("--to", to_text_, o.to);
+        if (!r_.ok()) {
+            return;
+        }
         const bool range = o.from || o.to;
-        if (check_) {
-            if (o.year || range || !o.dates.empty() || format_given_) {
+        if (command_ == Action::kCheck) {
+            if (o.year || range || !o.dates.empty() || format_given_ || !o.also.empty()) {
                 r_.error = "check takes nothing but --file";
             }
             o.action = Action::kCheck;
@@ -164,8 +223,12 @@ private:
     ParseResult& r_;
     std::size_t i_ = 0;
     bool options_ended_ = false;
-    bool check_ = false;
+    Action command_ = Action::kList;  // kList: no command word
+    std::string_view command_name_;
+    std::vector<std::string_view> words_;
+    std::optional<std::string_view> from_text_, to_text_;
     bool format_given_ = false;
+    bool weekend_given_ = false;
 };
 
 }  // namespace

@@ -5,6 +5,9 @@
 //   nalo [--file PATH] [--format F] --from Y1 --to Y2    list Y1 to Y2 in turn
 //   nalo [--file PATH] [--format F] --date YYYY-MM-DD... the holidays on days
 //   nalo check [--file PATH]                             find mistakes in the rules
+//   nalo workdays --from DAY --to DAY                    count the working days
+//   nalo workday DAY [+N|-N]                             a working day? N working days on
+//   (each but check also takes --also PATH..., the two workday commands --weekend DAYS)
 //   nalo --help | --version
 //
 // Parsing only turns the arguments into Options or a usage error; it reads
@@ -17,12 +20,16 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/workday_options.h"
+
 namespace twnalo::cli {
 
 enum class Action {
     kList,   // a year or a range of years
     kQuery,  // the holidays on the days of --date
     kCheck,  // the rule-file checker
+    kWorkdays,  // the working days from --from to --to
+    kWorkday,   // is a day a working day; or the day some working days away
     kHelp,
     kVersion,
 };
@@ -43,6 +50,11 @@ struct Options {
     // kQuery: the days asked about, in the order given; each exists.
     std::vector<std::chrono::year_month_day> dates;
     Format format = Format::kText;
+    // --also: further rule files whose holidays join the main file's, in
+    // the order given.
+    std::vector<std::string> also;
+    // kWorkdays and kWorkday: the days, the step and the weekend.
+    WorkdayOptions workday;
 };
 
 // The parsed options, or the text of a usage error (without program name).

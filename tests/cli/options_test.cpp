@@ -31,7 +31,9 @@ TEST(ParseOptions, GoodArguments)
         {"--file=PATH", {"--file=x.csv"}, Action::kList, "x.csv", std::nullopt},
         {"a path that looks like an option", {"--file", "--help"}, Action::kList, "--help", std::nullopt},
         {"year after --", {"--", "-5"}, Action::kList, std::nullopt, -5},
-        {"help wins", {"2003", "--help", "junk"}, Action::kHelp, std::nullopt, 2003},
+        // The words (years, days) are read once every option is known.
+        {"help wins: no word is read", {"2003", "--help", "junk"}, Action::kHelp, std::nullopt, std::nullopt},
+        {"help wins over a word that is no year", {"abc", "--help"}, Action::kHelp, std::nullopt, std::nullopt},
         {"help wins over a later usage error", {"--help", "--from", "2005", "--to", "2000"}, Action::kHelp,
          std::nullopt, std::nullopt},
         {"-h", {"-h"}, Action::kHelp, std::nullopt, std::nullopt},

@@ -1,0 +1,45 @@
+#include "cli/rule_files.h"
+
+#include "cli/output.h"
+#include "platform/exe_path.h"
+
+namespace twnalo::cli {
+
+std::string MessageAbout(const RuleSource& source, const std::string& text)
+{
+    return source.added ? source.path + ": " + text : text;
+}
+
+std::string MainRuleFilePath(const Options& options)
+{
+    return options.file ? *options.file : HolidayFilePathBeside(ExecutablePath());
+}
+
+std::optional<RuleFiles> RuleFiles::Read(const Options& options)
+{
+    std::vector<std::string> paths = {MainRuleFilePath(options)};
+    paths.insert(paths.end(), options.also.begin(), options.also.end());
+    RuleFiles files;
+    for (std::string& path : paths) {
+        RuleFileRead read = ReadRuleFile(path);
+        RuleSource source{std::move(path), read.file ? std::move(*read.file) : RuleFile(), !files.sources_.empty()};
+        if (!read.file) {
+            Report(MessageAbout(source, read.message));
+            return std::nullopt;
+        }
+        files.sources_.push_back(std::move(source));
+    }
+    return files;
+}
+
+std::vector<RuleFiles::FileListing> RuleFiles::ListYear(std::int32_t year) const
+{
+    std::vector<FileListing> parts;
+    parts.reserve(sources_.size());
+    for (const RuleSource& source : sources_) {
+        parts.push_back({&source, ListHolidays(source.file, year)});
+    }
+    return parts;
+}
+
+}  // namespace twnalo::cli
