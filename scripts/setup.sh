@@ -11,7 +11,7 @@ packages=(
   xvfb xauth
   clang-14 libclang-rt-14-dev
   valgrind hyperfine
-  python3 python3-icalendar
+  python3 python3-icalendar python3-numpy
 )
 
 missing=()
