@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times nalo as a whole process with hyperfine and prints the medians against
 # the goals: listing 1900-2099 of the shipped file under 20 ms, nalo check of
-# it under 50 ms.
+# it under 50 ms, and counting the working days of 1900-2099 within 2 x the
+# process start (nalo --version).
 #
 #   scripts/bench_cli.sh [NALO]
 #
@@ -24,7 +25,7 @@ trap 'rm -rf "$out"' EXIT
 
 echo "nalo: $nalo; load average:$(cut -d' ' -f1-3 /proc/loadavg | sed 's/^/ /')"
 
-# name | goal in ms (- for none) | arguments
+# name | goal in ms, or a factor of the process start ("2x"; - for none) | arguments
 benchmarks=(
   "process start (--version)|-|--version"
   "list 1900-2099, text|20|--file $rules --from 1900 --to 2099"
@@ -33,6 +34,7 @@ benchmarks=(
   "list 1900-2099, ics|-|--file $rules --from 1900 --to 2099 --format ics"
   "query one date|-|--file $rules --date 2025-05-05"
   "check|50|check --file $rules"
+  "workdays 1900-2099|2x|workdays --file $rules --from 1900-01-01 --to 2099-12-31"
 )
 
 printf '%-32s %12s %8s\n' "benchmark" "median (ms)" "goal"
@@ -47,9 +49,14 @@ for entry in "${benchmarks[@]}"; do
     exit 1
   fi
   median=$(awk -F, 'NR == 2 { printf "%.2f", $4 * 1000 }' "$out/result.csv")
+  [[ -n "${start_median:-}" ]] || start_median=$median  # the first entry is the process start
   verdict=""
   if [[ "$goal" != "-" ]]; then
-    if awk -v m="$median" -v g="$goal" 'BEGIN { exit !(m < g) }'; then
+    limit=$goal
+    if [[ "$goal" == *x ]]; then
+      limit=$(awk -v f="${goal%x}" -v s="$start_median" 'BEGIN { print f * s }')
+    fi
+    if awk -v m="$median" -v g="$limit" 'BEGIN { exit !(m < g) }'; then
       verdict="< $goal ok"
     else
       verdict="< $goal MISSED"
