@@ -2,16 +2,18 @@
 // Working days: the days that are neither a weekend day nor a holiday, over
 // the days the holiday file covers, 1900-01-01 to 2099-12-31.
 //
-// A WorkdayCalendar is built once from the holidays of those years and a
-// weekend; from then on a count over any range and a step of any length are
-// each answered by a look-up or a binary search, never by walking the days.
+// A WorkdayCalendar is built once from the holiday dates of those years and
+// a weekend; from then on a count over any range and a step of any length
+// are each answered by a look-up or a binary search, never by walking the
+// days. It keeps one bit a day and a count every 64 days, about 20 KB: a
+// whole nalo process builds one, and pages it touches cost more than the
+// arithmetic.
 
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "calendar/holiday_list.h"
 
 namespace twnalo {
 
@@ -51,14 +53,14 @@ public:
     // What a covered day is.
     struct Day {
         bool workday = false;
+        bool holiday = false;
         bool weekend = false;  // its weekday is in the weekend, holiday or not
         std::chrono::weekday weekday;
-        std::vector<const ListedHoliday*> holidays;  // on that day, in the order given
     };
 
-    // holidays in any order (a listing of each year of each file, one after
-    // the other); a holiday outside the covered days is left out.
-    WorkdayCalendar(std::vector<ListedHoliday> holidays, WeekdaySet weekend);
+    // holidays in any order, a date any number of times; a date outside the
+    // covered days is left out.
+    WorkdayCalendar(const std::vector<std::chrono::year_month_day>& holidays, WeekdaySet weekend);
 
     // The verdict on date, which must be covered (asserted).
     Day Classify(const std::chrono::year_month_day& date) const;
@@ -74,11 +76,15 @@ public:
     std::optional<std::chrono::year_month_day> Step(const std::chrono::year_month_day& date, std::int64_t n) const;
 
 private:
-    std::vector<ListedHoliday> holidays_;  // the covered ones, in the order given
+    // The working days among the first i covered days.
+    std::int64_t rank(std::int64_t i) const;
+
     WeekdaySet weekend_;
-    // [i]: the working days among the first i covered days; one more entry
-    // than there are days, so that [0] is 0 and back() is the total.
-    std::vector<std::int32_t> workdays_before_;
+    // Bit i % 64 of word i / 64 for covered day i (from 0, 1900-01-01).
+    std::vector<std::uint64_t> holiday_bits_, workday_bits_;
+    // [w]: the working days before word w of workday_bits_; one more entry
+    // than words, so that back() is the total.
+    std::vector<std::int32_t> workdays_before_word_;
 };
 
 }  // namespace twnalo

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <initializer_list>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -22,31 +21,25 @@ namespace {
 constexpr const char* kWeekdayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                          "Thursday", "Friday", "Saturday"};
 
-// The working days of the rule files with options' weekend, or nullopt when
-// a file could not be read (its message reported). Counts the messages.
-std::optional<WorkdayCalendar> build_calendar(const Options& options, int& messages)
+// The working days of the rule files with options' weekend. Counts the
+// messages it reports.
+WorkdayCalendar build_calendar(const RuleFiles& rules, const Options& options, int& messages)
 {
-    const std::optional<RuleFiles> rules = RuleFiles::Read(options);
-    if (!rules) {
-        return std::nullopt;
-    }
-    std::vector<ListedHoliday> holidays;
+    std::vector<std::chrono::year_month_day> holidays;
     // A bad line is met in each year it is read; once is enough to say so.
     std::unordered_set<std::string> said;
     const int first = static_cast<int>(kFirstCoveredDay.year()), last = static_cast<int>(kLastCoveredDay.year());
     for (int year = first; year <= last; ++year) {
-        std::vector<RuleFiles::FileListing> listings = rules->ListYear(year);
-        ReplayYear(listings, [](const ListedHoliday&) {}, [&](const std::string& text) {
-            if (said.insert(text).second) {
-                Report(text);
-                ++messages;
-            }
-        });
-        for (RuleFiles::FileListing& part : listings) {
-            std::move(part.listing.holidays.begin(), part.listing.holidays.end(), std::back_inserter(holidays));
-        }
+        ReplayYear(
+            rules.ListYear(year), [&](const ListedHoliday& holiday) { holidays.push_back(holiday.date); },
+            [&](const std::string& text) {
+                if (said.insert(text).second) {
+                    Report(text);
+                    ++messages;
+                }
+            });
     }
-    return WorkdayCalendar(std::move(holidays), options.workday.weekend);
+    return WorkdayCalendar(holidays, options.workday.weekend);
 }
 
 // One JSON object on a line; each value is JSON already.
@@ -88,13 +81,23 @@ std::string step_text(const std::chrono::year_month_day& day, std::int64_t n)
            IsoDate(day);
 }
 
-int verdict(const Options& options, const WorkdayCalendar& calendar, int messages)
+int verdict(const Options& options, const RuleFiles& rules, const WorkdayCalendar& calendar, int messages)
 {
-    const WorkdayCalendar::Day day = calendar.Classify(*options.workday.day);
+    const std::chrono::year_month_day date = *options.workday.day;
+    const WorkdayCalendar::Day day = calendar.Classify(date);
     const char* const weekday = kWeekdayNames[day.weekday.c_encoding()];
+    // The names of its holidays, from its year listed again: the calendar
+    // keeps no names, so that it stays small.
     std::vector<std::string> names;
-    for (const ListedHoliday* holiday : day.holidays) {
-        names.push_back(holiday->name);
+    if (day.holiday) {
+        ReplayYear(
+            rules.ListYear(static_cast<int>(date.year())),
+            [&](const ListedHoliday& holiday) {
+                if (holiday.date == date) {
+                    names.push_back(holiday.name);
+                }
+            },
+            [](const std::string&) {});
     }
     if (options.format == Format::kJson) {
         WriteOut(json_object({{"date", json_day(*options.workday.day)},
@@ -138,13 +141,14 @@ int step(const Options& options, const WorkdayCalendar& calendar, int messages)
 
 int RunWorkdays(const Options& options)
 {
-    int messages = 0;
-    const std::optional<WorkdayCalendar> calendar = build_calendar(options, messages);
-    if (!calendar) {
+    const std::optional<RuleFiles> rules = RuleFiles::Read(options);
+    if (!rules) {
         return kExitReported;
     }
+    int messages = 0;
+    const WorkdayCalendar calendar = build_calendar(*rules, options, messages);
     const WorkdayOptions& w = options.workday;
-    const std::int64_t count = calendar->Count(*w.from, *w.to);
+    const std::int64_t count = calendar.Count(*w.from, *w.to);
     if (options.format == Format::kJson) {
         WriteOut(json_object({{"from", json_day(*w.from)},
                               {"to", json_day(*w.to)},
@@ -158,12 +162,13 @@ int RunWorkdays(const Options& options)
 
 int RunWorkday(const Options& options)
 {
-    int messages = 0;
-    const std::optional<WorkdayCalendar> calendar = build_calendar(options, messages);
-    if (!calendar) {
+    const std::optional<RuleFiles> rules = RuleFiles::Read(options);
+    if (!rules) {
         return kExitReported;
     }
-    return options.workday.step ? step(options, *calendar, messages) : verdict(options, *calendar, messages);
+    int messages = 0;
+    const WorkdayCalendar calendar = build_calendar(*rules, options, messages);
+    return options.workday.step ? step(options, calendar, messages) : verdict(options, *rules, calendar, messages);
 }
 
 }  // namespace twnalo::cli

@@ -19,14 +19,10 @@ constexpr year_month_day d(int y, unsigned m, unsigned day)
 
 // The holidays of 2024-12 to 2025-05 that the cases below cross, with a
 // weekend holiday (2025-05-04, a Sunday) and its substitute (2025-05-06).
-std::vector<ListedHoliday> some_holidays()
+std::vector<year_month_day> some_holidays()
 {
-    return {
-        {d(2025, 1, 1), "元日", 1},          {d(2025, 1, 13), "成人の日", 2},
-        {d(2025, 5, 3), "憲法記念日", 3},    {d(2025, 5, 4), "みどりの日", 4},
-        {d(2025, 5, 5), "こどもの日", 5},    {d(2025, 5, 6), "休日", 6},
-        {d(2024, 12, 23), "一日だけ", 7},
-    };
+    return {d(2025, 1, 1), d(2025, 1, 13), d(2025, 5, 3), d(2025, 5, 4), d(2025, 5, 5), d(2025, 5, 6),
+            d(2024, 12, 23)};
 }
 
 WeekdaySet weekend_of(std::initializer_list<weekday> list)
@@ -117,33 +113,38 @@ TEST(WorkdayCalendar, NoWorkingDayAtAll)
 
 TEST(WorkdayCalendar, ClassifyGivesTheReason)
 {
-    std::vector<ListedHoliday> holidays = some_holidays();
-    holidays.push_back({d(2025, 1, 1), "会社の休み", 1});  // a second file's day on the same date
-    holidays.push_back({d(2100, 1, 1), "範囲の外", 9});
-    const WorkdayCalendar calendar(std::move(holidays), WeekdaySet::SaturdaySunday());
+    std::vector<year_month_day> holidays = some_holidays();
+    holidays.push_back(d(2025, 1, 1));  // a second file's day on the same date
+    holidays.push_back(d(2100, 1, 1));  // outside: left out
+    holidays.push_back(d(1899, 12, 31));
+    const WorkdayCalendar calendar(holidays, WeekdaySet::SaturdaySunday());
 
-    const WorkdayCalendar::Day workday = calendar.Classify(d(2025, 1, 2));
-    EXPECT_TRUE(workday.workday);
-    EXPECT_FALSE(workday.weekend);
-    EXPECT_EQ(workday.weekday, Thursday);
-    EXPECT_TRUE(workday.holidays.empty());
-
-    const WorkdayCalendar::Day saturday = calendar.Classify(d(2025, 1, 4));
-    EXPECT_FALSE(saturday.workday);
-    EXPECT_TRUE(saturday.weekend);
-    EXPECT_EQ(saturday.weekday, Saturday);
-
-    const WorkdayCalendar::Day new_year = calendar.Classify(d(2025, 1, 1));
-    EXPECT_FALSE(new_year.workday);
-    EXPECT_FALSE(new_year.weekend);
-    ASSERT_EQ(new_year.holidays.size(), 2u);
-    EXPECT_EQ(new_year.holidays[0]->name, "元日");  // in the order given
-    EXPECT_EQ(new_year.holidays[1]->name, "会社の休み");
-
-    const WorkdayCalendar::Day sunday_holiday = calendar.Classify(d(2025, 5, 4));
-    EXPECT_TRUE(sunday_holiday.weekend);
-    ASSERT_EQ(sunday_holiday.holidays.size(), 1u);
-    EXPECT_EQ(sunday_holiday.holidays[0]->name, "みどりの日");
+    struct Case {
+        const char* what;
+        year_month_day date;
+        bool workday, holiday, weekend;
+        weekday day;
+    };
+    const Case cases[] = {
+        {"a working day", d(2025, 1, 2), true, false, false, Thursday},
+        {"a Saturday", d(2025, 1, 4), false, false, true, Saturday},
+        {"a holiday given twice", d(2025, 1, 1), false, true, false, Wednesday},
+        {"a Sunday holiday", d(2025, 5, 4), false, true, true, Sunday},
+        {"the first covered day", kFirstCoveredDay, true, false, false, Monday},
+        {"the last covered day", kLastCoveredDay, true, false, false, Thursday},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WorkdayCalendar::Day day = calendar.Classify(c.date);
+        EXPECT_EQ(day.workday, c.workday);
+        EXPECT_EQ(day.holiday, c.holiday);
+        EXPECT_EQ(day.weekend, c.weekend);
+        EXPECT_EQ(day.weekday, c.day);
+    }
+    // Five of the holidays fall on weekdays; the one given twice counts once.
+    const WorkdayCalendar no_holidays({}, WeekdaySet::SaturdaySunday());
+    EXPECT_EQ(calendar.Count(kFirstCoveredDay, kLastCoveredDay),
+              no_holidays.Count(kFirstCoveredDay, kLastCoveredDay) - 5);
 }
 
 TEST(WorkdayCalendar, CoveredDays)
