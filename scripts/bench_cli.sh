@@ -41,20 +41,24 @@ printf '%-32s %12s %8s\n' "benchmark" "median (ms)" "goal"
 status=0
 for entry in "${benchmarks[@]}"; do
   IFS='|' read -r name goal args <<<"$entry"
+  # A goal relative to the process start times the start again in the same
+  # run, so that both see the same load of a busy machine.
+  commands=("$nalo $args")
+  [[ "$goal" != *x ]] || commands=("$nalo --version" "$nalo $args")
   # A run that fails is no timing: hyperfine stops on a non-zero status.
   # Its warnings (outliers on a busy machine) would break up the table.
   if ! hyperfine -N --style none --warmup 10 --runs "$runs" --export-csv "$out/result.csv" \
-    "$nalo $args" >/dev/null 2>"$out/log"; then
+    "${commands[@]}" >/dev/null 2>"$out/log"; then
     cat "$out/log" >&2
     exit 1
   fi
-  median=$(awk -F, 'NR == 2 { printf "%.2f", $4 * 1000 }' "$out/result.csv")
-  [[ -n "${start_median:-}" ]] || start_median=$median  # the first entry is the process start
+  # The last row is the command's; a relative goal's first is the start's.
+  median=$(awk -F, 'NR > 1 { m = $4 } END { printf "%.2f", m * 1000 }' "$out/result.csv")
   verdict=""
   if [[ "$goal" != "-" ]]; then
     limit=$goal
     if [[ "$goal" == *x ]]; then
-      limit=$(awk -v f="${goal%x}" -v s="$start_median" 'BEGIN { print f * s }')
+      limit=$(awk -F, -v f="${goal%x}" 'NR == 2 { print f * $4 * 1000 }' "$out/result.csv")
     fi
     if awk -v m="$median" -v g="$limit" 'BEGIN { exit !(m < g) }'; then
       verdict="< $goal ok"
