@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times nalo as a whole process with hyperfine and prints the medians against
-# the goals: listing 1900-2099 of the shipped file under 20 ms, nalo check of
-# it under 50 ms, nalo why of a day and nalo compare of an official list of
-# 1955-2027 each under twice the process start (nalo --version).
+# the goals: listing 1900-2099 of the shipped file
+# within 1.5 x the process start (nalo --version), nalo check of it under
+# 50 ms, and nalo why of a day, nalo compare of an official list of 1955-2027
+# and counting the working days of 1900-2099 each within 2 x the process start.
 #
 #   scripts/bench_cli.sh [NALO]
 #
@@ -34,10 +35,10 @@ official=$out/syukujitsu.csv
 
 echo "nalo: $nalo; load average:$(cut -d' ' -f1-3 /proc/loadavg | sed 's/^/ /')"
 
-# name | goal in ms (- for none; 2x: twice the process start) | arguments
+# name | goal in ms, or a factor of the process start ("2x"; - for none) | arguments
 benchmarks=(
   "process start (--version)|-|--version"
-  "list 1900-2099, text|20|--file $rules --from 1900 --to 2099"
+  "list 1900-2099, text|1.5x|--file $rules --from 1900 --to 2099"
   "list 1900-2099, csv|-|--file $rules --from 1900 --to 2099 --format csv"
   "list 1900-2099, json|-|--file $rules --from 1900 --to 2099 --format json"
   "list 1900-2099, ics|-|--file $rules --from 1900 --to 2099 --format ics"
@@ -45,27 +46,33 @@ benchmarks=(
   "check|50|check --file $rules"
   "why of one day|2x|why --file $rules 2026-09-22"
   "compare 1955-2027|2x|compare --file $rules $official"
+  "workdays 1900-2099|2x|workdays --file $rules --from 1900-01-01 --to 2099-12-31"
 )
 
 printf '%-32s %12s %8s\n' "benchmark" "median (ms)" "goal"
 status=0
 for entry in "${benchmarks[@]}"; do
   IFS='|' read -r name goal args <<<"$entry"
+  # A goal relative to the process start times the start again in the same
+  # run, so that both see the same load of a busy machine.
+  commands=("$nalo $args")
+  [[ "$goal" != *x ]] || commands=("$nalo --version" "$nalo $args")
   # A run that fails is no timing: hyperfine stops on a non-zero status.
   # Its warnings (outliers on a busy machine) would break up the table.
   if ! hyperfine -N --style none --warmup 10 --runs "$runs" --export-csv "$out/result.csv" \
-    "$nalo $args" >/dev/null 2>"$out/log"; then
+    "${commands[@]}" >/dev/null 2>"$out/log"; then
     cat "$out/log" >&2
     exit 1
   fi
-  median=$(awk -F, 'NR == 2 { printf "%.2f", $4 * 1000 }' "$out/result.csv")
-  start=${start:-$median}  # the first benchmark is the process start
-  if [[ "$goal" == 2x ]]; then
-    goal=$(awk -v s="$start" 'BEGIN { printf "%.2f", 2 * s }')
-  fi
+  # The last row is the command's; a relative goal's first is the start's.
+  median=$(awk -F, 'NR > 1 { m = $4 } END { printf "%.2f", m * 1000 }' "$out/result.csv")
   verdict=""
   if [[ "$goal" != "-" ]]; then
-    if awk -v m="$median" -v g="$goal" 'BEGIN { exit !(m < g) }'; then
+    limit=$goal
+    if [[ "$goal" == *x ]]; then
+      limit=$(awk -F, -v f="${goal%x}" 'NR == 2 { print f * $4 * 1000 }' "$out/result.csv")
+    fi
+    if awk -v m="$median" -v g="$limit" 'BEGIN { exit !(m < g) }'; then
       verdict="< $goal ok"
     else
       verdict="< $goal MISSED"

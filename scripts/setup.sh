@@ -13,7 +13,7 @@ packages=(
   librsvg2-bin dpkg-dev lintian desktop-file-utils appstream man-db
   clang-14 libclang-rt-14-dev
   valgrind hyperfine
-  python3 python3-icalendar
+  python3 python3-icalendar python3-numpy
 )
 
 missing=()

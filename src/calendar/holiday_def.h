@@ -124,6 +124,19 @@ struct HolidayDefDiagnosis {
 // Answers def for year, in EvalHolidayDef's steps and order. Never throws.
 HolidayDefDiagnosis EvaluateHolidayDef(const HolidayDef& def, std::int32_t year);
 
+// True when EvaluateHolidayDef answers def for year with nothing because the
+// year lies outside the line's years (kBeforeFirstYear, kAfterLastYear).
+// Much cheaper than evaluating: most lines of a file hold in a few years only.
+// Inline: a listing of every year asks it of every line in every year.
+inline bool OutsideItsYears(const HolidayDef& def, std::int32_t year)
+{
+    // A year field out of range makes the line malformed in every year.
+    if (!def.five_fields || !def.first_year || (!def.open_ended() && !def.last_year)) {
+        return false;
+    }
+    return year < *def.first_year || (!def.open_ended() && year > *def.last_year);
+}
+
 // ParseHolidayDef and EvaluateHolidayDef of line (non-empty) for one year.
 HolidayDefDiagnosis DiagnoseHolidayDef(std::int32_t year, std::string_view line);
 

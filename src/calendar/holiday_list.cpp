@@ -15,6 +15,11 @@ HolidayListing ListHolidays(const RuleFile& file, std::int32_t year)
     std::vector<std::size_t> holding;  // the definitions of listing.holidays
     // A day that does not exist ends the listing: nothing after it is read.
     for (std::size_t i = 0; i < definitions.size() && !listing.no_such_day; ++i) {
+        // Most lines hold in a few years; a listing of every year of the
+        // file pays for each line in each year.
+        if (OutsideItsYears(definitions[i].def, year)) {
+            continue;
+        }
         const HolidayDefDiagnosis d = EvaluateHolidayDef(definitions[i].def, year);
         switch (d.verdict) {
         case HolidayDefVerdict::kHolds:

@@ -6,7 +6,8 @@
 
 #include "cli/row_format.h"
 #include "cli/run.h"
-#include "cli/run_steps.h"
+#include "cli/output.h"
+#include "cli/rule_files.h"
 #include "cli/why.h"
 #include "platform/file_read.h"
 
@@ -128,20 +129,22 @@ int RunCompare(const Options& options)
         return not_a_list(options.official + ": no day in it");
     }
 
-    const std::string path = file_path(options);
-    const std::optional<RuleFile> rules = read_rules(path);
-    if (!rules) {
+    // The main file alone: a reason is told from the listings of one file.
+    const std::optional<RuleFiles> files = RuleFiles::Read(options);
+    if (!files) {
         return kExitReported;
     }
-    HolidayListings listings(*rules);
+    const RuleSource& main = files->Sources().front();
+    const std::string& path = main.path;
+    HolidayListings listings(main.file);
     const Comparison c = CompareWithOfficial(official.days, listings, FileNameOf(path));
     int messages = 0;
     for (int year = c.first_year; year <= c.last_year; ++year) {
-        messages += report_problems(listings.Of(year));
+        messages += ReportProblems(main, listings.Of(year));
     }
-    write_out(c.lines + ComparisonSummary(options.official, official.days.size(), c));
+    WriteOut(c.lines + ComparisonSummary(options.official, official.days.size(), c));
     const bool agree = c.missing == 0 && c.extra == 0 && (!options.names || c.names == 0);
-    return finish(agree && messages == 0);
+    return Finish(agree && messages == 0);
 }
 
 }  // namespace twnalo::cli

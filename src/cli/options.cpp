@@ -7,9 +7,16 @@
 namespace twnalo::cli {
 namespace {
 
-constexpr std::string_view kCheckCommand = "check";
-constexpr std::string_view kWhyCommand = "why";
-constexpr std::string_view kCompareCommand = "compare";
+// The commands, words that may stand anywhere before "--".
+std::optional<Action> command_named(std::string_view word)
+{
+    if (word == "check") return Action::kCheck;
+    if (word == "why") return Action::kWhy;
+    if (word == "compare") return Action::kCompare;
+    if (word == "workdays") return Action::kWorkdays;
+    if (word == "workday") return Action::kWorkday;
+    return std::nullopt;
+}
 
 bool looks_like_option(std::string_view arg)
 {
@@ -55,39 +62,36 @@ public:
     }
 
 private:
-    // A word that is no option: a command, a word of why or compare, or the
-    // year.
+    // A word that is no option: a command, or what the command takes (the
+    // year of a listing, the day and step of workday), read at the end.
     void take_word(std::string_view arg)
     {
-        if (!options_ended_ && command_.empty() && (arg == kWhyCommand || arg == kCompareCommand)) {
-            command_ = arg;
-            return;
+        const std::optional<Action> command = options_ended_ ? std::nullopt : command_named(arg);
+        if (!command) {
+            words_.push_back(arg);
+        } else if (command_name_ == arg) {
+            r_.error = std::string(arg) + " given twice";
+        } else if (!command_name_.empty()) {
+            r_.error = "one command only, but " + std::string(command_name_) + " and " + std::string(arg);
+        } else {
+            command_ = *command;
+            command_name_ = arg;
         }
-        if (command_ == kWhyCommand) {
-            if (const auto date = ParseIsoDate(arg, r_.error)) {
-                r_.options.dates.push_back(*date);
+    }
+
+    // The words of a listing or of check: one year at most.
+    void take_year_words()
+    {
+        for (const std::string_view word : words_) {
+            if (r_.options.year) {
+                r_.error = "one year only, but also '" + std::string(word) + "'";
+                return;
             }
-            return;
-        }
-        if (command_ == kCompareCommand) {
-            if (!r_.options.official.empty()) {
-                r_.error = "compare takes one file, but also '" + std::string(arg) + "'";
+            r_.options.year = ParseYear(word, r_.error);
+            if (!r_.options.year) {
+                return;
             }
-            r_.options.official = arg;
-            return;
         }
-        if (!options_ended_ && arg == kCheckCommand) {
-            if (check_) {
-                r_.error = "check given twice";
-            }
-            check_ = true;
-            return;
-        }
-        if (r_.options.year) {
-            r_.error = "one year only, but also '" + std::string(arg) + "'";
-            return;
-        }
-        r_.options.year = ParseYear(arg, r_.error);
     }
 
     // An option with a value; false when arg is none of them.
@@ -101,10 +105,23 @@ private:
             } else {
                 r_.options.file = std::string(*v);
             }
-        } else if (const auto v = value_of(arg, "--from", "a year")) {
-            take_year_of("--from", *v, r_.options.from);
-        } else if (const auto v = value_of(arg, "--to", "a year")) {
-            take_year_of("--to", *v, r_.options.to);
+        } else if (const auto v = value_of(arg, "--also", "a path")) {
+            if (v->empty()) {
+                r_.error = "--also needs a path";
+            } else {
+                r_.options.also.emplace_back(*v);
+            }
+        } else if (const auto v = value_of(arg, "--weekend", "days (such as sat,sun, or none)")) {
+            if (weekend_given_) {
+                r_.error = "--weekend given twice";
+            } else if (const auto weekend = ParseWeekend(*v, r_.error)) {
+                r_.options.workday.weekend = *weekend;
+                weekend_given_ = true;
+            }
+        } else if (const auto v = value_of(arg, "--from", range_value())) {
+            take_range_end("--from", *v, from_text_);
+        } else if (const auto v = value_of(arg, "--to", range_value())) {
+            take_range_end("--to", *v, to_text_);
         } else if (const auto v = value_of(arg, "--date", "a date (YYYY-MM-DD)")) {
             if (const auto date = ParseIsoDate(*v, r_.error)) {
                 r_.options.dates.push_back(*date);
@@ -151,15 +168,24 @@ private:
         return args_[++i_];
     }
 
-    void take_year_of(std::string_view name, std::string_view value, std::optional<std::int16_t>& year)
+    // Years, or days for workdays: read at the end, once the command is known.
+    const char* range_value() const { return command_ == Action::kWorkdays ? "a date (YYYY-MM-DD)" : "a year"; }
+
+    void take_range_end(std::string_view name, std::string_view value, std::optional<std::string_view>& text)
     {
-        if (year) {
+        if (text) {
             r_.error = std::string(name) + " given twice";
-            return;
         }
-        year = ParseYear(value, r_.error);
-        if (!year) {
-            r_.error = std::string(name) + ": " + r_.error;
+        text = value;
+    }
+
+    void take_year_of(std::string_view name, std::optional<std::string_view> text, std::optional<std::int16_t>& year)
+    {
+        if (text && r_.ok()) {
+            year = ParseYear(*text, r_.error);
+            if (!year) {
+                r_.error = std::string(name) + ": " + r_.error;
+            }
         }
     }
 
@@ -167,13 +193,36 @@ private:
     void check_combination()
     {
         Options& o = r_.options;
-        const bool range = o.from || o.to;
-        if (!command_.empty()) {
-            check_command_combination(range);
-        } else if (o.names) {
+        if (command_ == Action::kWorkdays || command_ == Action::kWorkday) {
+            o.action = command_;
+            r_.error = TakeWorkdayArguments(command_, words_, from_text_, to_text_, format_given_, o);
+            if (r_.ok() && o.names) {
+                r_.error = "--names is for compare";
+            }
+            return;
+        }
+        if (weekend_given_) {
+            r_.error = "--weekend goes with workdays and workday only";
+            return;
+        }
+        if (command_ == Action::kWhy || command_ == Action::kCompare) {
+            o.action = command_;
+            take_why_or_compare_words();
+            return;
+        }
+        if (o.names) {
             r_.error = "--names is for compare";
-        } else if (check_) {
-            if (o.year || range || !o.dates.empty() || format_given_ || language_given_) {
+            return;
+        }
+        take_year_words();
+        take_year_of("--from", from_text_, o.from);
+        take_year_of("--to", to_text_, o.to);
+        if (!r_.ok()) {
+            return;
+        }
+        const bool range = o.from || o.to;
+        if (command_ == Action::kCheck) {
+            if (o.year || range || !o.dates.empty() || format_given_ || language_given_ || !o.also.empty()) {
                 r_.error = "check takes nothing but --file";
             }
             o.action = Action::kCheck;
@@ -193,17 +242,21 @@ private:
         }
     }
 
-    // why and compare: dates or a file, and the options that go with them.
-    void check_command_combination(bool range)
+    // why: the dates; compare: the official list's file.
+    void take_why_or_compare_words()
     {
         Options& o = r_.options;
-        const std::string command(command_);
-        if (check_) {
-            r_.error = "check and " + command + ": one command only";
-        } else if (o.year || range) {
+        const std::string command(command_name_);
+        if (from_text_ || to_text_) {
             r_.error = command + " takes no YEAR, --from or --to";
-        } else if (command_ == kWhyCommand) {
-            o.action = Action::kWhy;
+        } else if (command_ == Action::kWhy) {
+            for (const std::string_view word : words_) {
+                const auto date = ParseIsoDate(word, r_.error);
+                if (!date) {
+                    return;
+                }
+                o.dates.push_back(*date);
+            }
             if (o.dates.empty()) {
                 r_.error = "why needs a date (YYYY-MM-DD)";
             } else if (o.format != Format::kText && o.format != Format::kJson) {
@@ -212,14 +265,17 @@ private:
                 r_.error = "--names is for compare";
             } else if (language_given_) {
                 r_.error = "why names each holiday as its rule line does; --lang is for listings and --date";
+            } else if (!o.also.empty()) {
+                r_.error = "why explains the rules of one file; --file names it, --also is not taken";
             }
+        } else if (words_.empty()) {
+            r_.error = "compare needs the official list's file";
+        } else if (words_.size() > 1) {
+            r_.error = "compare takes one file, but also '" + std::string(words_[1]) + "'";
+        } else if (format_given_ || language_given_ || !o.dates.empty() || !o.also.empty()) {
+            r_.error = "compare takes nothing but --file and --names";
         } else {
-            o.action = Action::kCompare;
-            if (o.official.empty()) {
-                r_.error = "compare needs the official list's file";
-            } else if (format_given_ || language_given_ || !o.dates.empty()) {
-                r_.error = "compare takes nothing but --file and --names";
-            }
+            o.official = words_.front();
         }
     }
 
@@ -227,10 +283,13 @@ private:
     ParseResult& r_;
     std::size_t i_ = 0;
     bool options_ended_ = false;
-    bool check_ = false;
-    std::string_view command_;  // why or compare
+    Action command_ = Action::kList;  // kList: no command word
+    std::string_view command_name_;
+    std::vector<std::string_view> words_;
+    std::optional<std::string_view> from_text_, to_text_;
     bool format_given_ = false;
     bool language_given_ = false;
+    bool weekend_given_ = false;
 };
 
 }  // namespace
@@ -314,6 +373,8 @@ std::string HelpText()
            "       nalo check [--file PATH]\n"
            "       nalo why [--file PATH] [--format text|json] YYYY-MM-DD...\n"
            "       nalo compare [--file PATH] [--names] OFFICIAL.csv\n"
+           "       nalo [--file PATH] workdays --from DAY --to DAY [--weekend DAYS]\n"
+           "       nalo [--file PATH] workday DAY [+N | -N] [--weekend DAYS]\n"
            "       nalo --help | --version\n"
            "\n"
            "Lists the national holidays of Japan in YEAR, one a line, in the order of\n"
@@ -345,6 +406,11 @@ std::string HelpText()
            "                        without one gives its Japanese name\n"
            "  --file PATH    read the holiday rules from PATH instead of Nalo_ja.csv\n"
            "                 beside the nalo executable.\n"
+           "  --also PATH    add the holidays of another rule file, such as your\n"
+           "                 company's days off, to every command but check: a year\n"
+           "                 lists the main file's holidays, then each added file's,\n"
+           "                 each in its own file order. May be given more than once.\n"
+           "                 Messages about an added file begin with its PATH.\n"
            "  check          read the rule file and evaluate every rule for every year\n"
            "                 from 1900 to 2099; report each malformed line, each rule\n"
            "                 for a day that does not exist, each rule that never holds\n"
@@ -362,6 +428,25 @@ std::string HelpText()
            "                 extra day and each name that differs, then a summary.\n"
            "  --names        with compare: a name that differs fails too (the official\n"
            "                 list calls every 振替休日 and 国民の休日 \"休日\").\n"
+           "  workdays --from DAY --to DAY\n"
+           "                 print the number of working days from the first DAY to\n"
+           "                 the second, both included. A working day is neither a\n"
+           "                 weekend day nor a holiday of the rule files.\n"
+           "  workday DAY    say why DAY is no working day (each holiday's name, or\n"
+           "                 its weekday, such as Saturday) and exit 1, or print\n"
+           "                 \"working day\" and exit 0.\n"
+           "  workday DAY +N | -N\n"
+           "                 print the day N working days after (before) DAY, DAY itself\n"
+           "                 not counted: +1 from a Friday is the Monday, or the Tuesday\n"
+           "                 when that Monday is a holiday. +0 prints DAY when it is a\n"
+           "                 working day, else the next working day.\n"
+           "                 Each DAY is YYYY-MM-DD from 1900-01-01 to 2099-12-31, the days\n"
+           "                 the holiday file covers; a step beyond them is an error.\n"
+           "                 --format json prints the answer as one object. The rule\n"
+           "                 files are read for every year from 1900 to 2099, and each\n"
+           "                 of their messages is reported once.\n"
+           "  --weekend DAYS the weekend of workdays and workday: a comma list of mon,\n"
+           "                 tue, wed, thu, fri, sat and sun, or none; sat,sun by default.\n"
            "  --help, -h     show this help.\n"
            "  --version      show the program's name and version.\n"
            "  --             end of options: a YEAR may follow.\n"
@@ -378,6 +463,11 @@ std::string HelpText()
            "  nalo check --file my_rules.csv\n"
            "  nalo why 2026-09-22                    why that day is a holiday\n"
            "  nalo compare syukujitsu.csv            the rules against the official list\n"
+           "  nalo workdays --from 2025-04-01 --to 2026-03-31   prints 246\n"
+           "  nalo workday 2025-05-02 +1             prints 2025-05-07 (after Golden Week)\n"
+           "  nalo --also year_end.csv workday 2025-12-26 +1   the first day after the\n"
+           "                                         company's year end: 2026-01-05\n"
+           "  nalo workday 2025-05-03 --weekend sun  prints 憲法記念日, exits 1\n"
            "\n"
            "A rule file that cannot be opened, every malformed rule line and a rule for\n"
            "a day that does not exist are reported on standard error, with the texts\n"
@@ -386,10 +476,12 @@ std::string HelpText()
            "day that does not exist (the next year of a range is listed as usual).\n"
            "\n"
            "Exit status: 0 when the listing ran without any message; 1 when a message\n"
-           "or an error was reported, when a --date or why day is no holiday, when\n"
-           "check found a problem, or when compare found a date that differs (or,\n"
-           "with --names, a name); 2 for wrong arguments and for an official list\n"
-           "that cannot be read or is none (its line and what is wrong are named).\n";
+           "or an error was reported, when a --date or why day is no holiday, when a\n"
+           "workday DAY is no working day, when check found a problem, or when\n"
+           "compare found a date that differs (or, with --names, a name); 2 for wrong\n"
+           "arguments, for a day or a step beyond 1900-01-01 to 2099-12-31, and for\n"
+           "an official list that cannot be read or is none (its line and what is\n"
+           "wrong are named).\n";
 }
 
 }  // namespace twnalo::cli

@@ -7,6 +7,9 @@
 //   nalo check [--file PATH]                             find mistakes in the rules
 //   nalo why [--file PATH] [--format text|json] DATE...  where each day's holidays come from
 //   nalo compare [--file PATH] [--names] OFFICIAL.csv    the rules against the published list
+//   nalo workdays --from DAY --to DAY                    count the working days
+//   nalo workday DAY [+N|-N]                             a working day? N working days on
+//   (each but check also takes --also PATH..., the two workday commands --weekend DAYS)
 //   nalo --help | --version
 //
 // Parsing only turns the arguments into Options or a usage error; it reads
@@ -19,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/workday_options.h"
+
 namespace twnalo::cli {
 
 enum class Action {
@@ -27,6 +32,8 @@ enum class Action {
     kCheck,  // the rule-file checker
     kWhy,      // the holidays on the dates given as words, with their reasons
     kCompare,  // the listing against the official list
+    kWorkdays,  // the working days from --from to --to
+    kWorkday,   // is a day a working day; or the day some working days away
     kHelp,
     kVersion,
 };
@@ -56,6 +63,11 @@ struct Options {
     // fails.
     std::string official;
     bool names = false;
+    // --also: further rule files whose holidays join the main file's, in
+    // the order given.
+    std::vector<std::string> also;
+    // kWorkdays and kWorkday: the days, the step and the weekend.
+    WorkdayOptions workday;
 };
 
 // The parsed options, or the text of a usage error (without program name).

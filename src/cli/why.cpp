@@ -7,7 +7,8 @@
 #include "cli/json_format.h"
 #include "cli/row_format.h"
 #include "cli/run.h"
-#include "cli/run_steps.h"
+#include "cli/output.h"
+#include "cli/rule_files.h"
 #include "path/path_string.h"
 
 namespace twnalo::cli {
@@ -197,12 +198,14 @@ std::string WhyJson(const std::vector<WhyAnswer>& answers, std::string_view file
 
 int RunWhy(const Options& options)
 {
-    const std::string path = file_path(options);
-    const std::optional<RuleFile> rules = read_rules(path);
-    if (!rules) {
+    // The main file alone: a reason is told from the listings of one file.
+    const std::optional<RuleFiles> files = RuleFiles::Read(options);
+    if (!files) {
         return kExitReported;
     }
-    HolidayListings listings(*rules);
+    const RuleSource& main = files->Sources().front();
+    const std::string& path = main.path;
+    HolidayListings listings(main.file);
     std::map<int, bool> reported;  // the messages of each year asked about, once
     int messages = 0;
     bool all_holidays = true;
@@ -210,14 +213,14 @@ int RunWhy(const Options& options)
     for (const std::chrono::year_month_day& date : options.dates) {
         const int year = static_cast<int>(date.year());
         if (reported.try_emplace(year, true).second) {
-            messages += report_problems(listings.Of(year));
+            messages += ReportProblems(main, listings.Of(year));
         }
         answers.push_back(AnswerWhy(listings, date));
         all_holidays = all_holidays && !answers.back().holidays.empty();
     }
     const std::string name = FileNameOf(path);
-    write_out(options.format == Format::kJson ? WhyJson(answers, name) : WhyText(answers, name));
-    return finish(all_holidays && messages == 0);
+    WriteOut(options.format == Format::kJson ? WhyJson(answers, name) : WhyText(answers, name));
+    return Finish(all_holidays && messages == 0);
 }
 
 }  // namespace twnalo::cli

@@ -33,6 +33,9 @@ std::string disagreement(std::int32_t year, const std::string& line, const Holid
     }
     const HolidayDefDiagnosis d = EvaluateHolidayDef(def, year);
     const std::string where = "'" + line + "' in " + std::to_string(year) + ": ";
+    if (OutsideItsYears(def, year) != (d.reason == kBeforeFirstYear || d.reason == kAfterLastYear)) {
+        return where + "OutsideItsYears does not tell what the evaluation tells";
+    }
     if (d.verdict != expected) {
         return where + "verdict " + std::to_string(static_cast<int>(d.verdict)) + ", EvalHolidayDef's " +
                std::to_string(static_cast<int>(expected));

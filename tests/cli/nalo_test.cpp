@@ -479,9 +479,10 @@ TEST(Nalo, HelpExplainsEveryOption)
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err, "");
     for (const char* option : {"YEAR", "--file PATH", "--from YEAR --to YEAR", "--date YYYY-MM-DD",
-                               "--format FORMAT", "text", "csv", "json", "ics", "check", "why YYYY-MM-DD",
-                               "compare OFFICIAL.csv", "--names", "--help", "--version",
-                               "Examples:", "Exit status"}) {
+                               "--format FORMAT", "text", "csv", "json", "ics", "--lang LANG", "check",
+                               "why YYYY-MM-DD", "compare OFFICIAL.csv", "--names", "--help", "--version",
+                               "workdays --from DAY --to DAY", "workday DAY", "+N", "--weekend DAYS",
+                               "--also PATH", "Examples:", "Exit status"}) {
         EXPECT_NE(o.out.find(option), std::string::npos) << option;
     }
 }
@@ -549,6 +550,89 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
               own.string() + ": 1 definition lines, 1900 to 2099: no problems\n")
         << "check names the file it read";
     EXPECT_EQ(run(copy, {"--file", beside, "2003"}, "C", false, config.string()).out, kSample2003);
+}
+
+TEST(Nalo, WorkingDaysOfTheShippedFile)
+{
+    const std::string shipped = kShipped.string();
+    const std::string year_end = fixture("year_end.csv");
+    const auto beyond = [](const std::string& what) {
+        return usage_error(what + " is after 2099-12-31, the last day the holiday file covers");
+    };
+    expect_outcomes({
+        {"a year's working days", {"--file", shipped, "workdays", "--from", "2025-01-01", "--to", "2025-12-31"}, 0,
+         "246\n", ""},
+        {"with the company's year end", {"--file", shipped, "--also", year_end, "workdays", "--from", "2025-01-01",
+                                         "--to", "2025-12-31"},
+         0, "241\n", ""},
+        {"one day, a holiday", {"--file", shipped, "workdays", "--from", "2025-05-05", "--to", "2025-05-05"}, 0,
+         "0\n", ""},
+        {"no weekend", {"--file", shipped, "workdays", "--from", "2025-05-01", "--to", "2025-05-10", "--weekend",
+                        "none"},
+         0, "6\n", ""},
+        {"a holiday", {"--file", shipped, "workday", "2025-05-05"}, 1, "こどもの日\n", ""},
+        {"a weekend holiday gives its name", {"--file", shipped, "workday", "2025-05-04"}, 1, "みどりの日\n", ""},
+        {"a weekend day", {"--file", shipped, "workday", "2025-05-10"}, 1, "Saturday\n", ""},
+        {"a working day", {"--file", shipped, "workday", "2025-05-07"}, 0, "working day\n", ""},
+        {"Friday +1 over a holiday Monday", {"--file", shipped, "workday", "2025-01-10", "+1"}, 0, "2025-01-14\n",
+         ""},
+        {"back across the year end", {"--file", shipped, "workday", "2025-01-06", "-3"}, 0, "2024-12-31\n", ""},
+        {"back across the company's year end", {"--file", shipped, "--also", year_end, "workday", "2025-01-06",
+                                                "-3"},
+         0, "2024-12-25\n", ""},
+        {"+0 on a weekend", {"--file", shipped, "workday", "2025-05-03", "+0"}, 0, "2025-05-07\n", ""},
+        {"a step past the last day", {"--file", shipped, "workday", "2099-12-29", "+3"}, 2, "",
+         beyond("3 working days after 2099-12-29")},
+        {"a step before the first day", {"--file", shipped, "workday", "1900-01-02", "-2"}, 2, "",
+         usage_error("2 working days before 1900-01-02 is before 1900-01-01, the first day the holiday file "
+                     "covers")},
+        {"a day past the last", {"--file", shipped, "workday", "2100-01-01"}, 2, "", beyond("2100-01-01")},
+        {"json: the count", {"--file", shipped, "workdays", "--from", "2025-01-01", "--to", "2025-01-31",
+                             "--format", "json", "--weekend", "sun,sat"},
+         0, "{\"from\": \"2025-01-01\", \"to\": \"2025-01-31\", \"weekend\": [\"sat\", \"sun\"], \"workdays\": 21}\n",
+         ""},
+        {"json: the day", {"--file", shipped, "--also", year_end, "workday", "2025-12-31", "--format", "json"}, 1,
+         "{\"date\": \"2025-12-31\", \"workday\": false, \"weekday\": \"Wednesday\", \"weekend\": false, "
+         "\"holidays\": [\"大晦日\"]}\n",
+         ""},
+        {"json: the step", {"--file", shipped, "workday", "2025-05-02", "+1", "--format", "json", "--weekend",
+                            "none"},
+         0, "{\"from\": \"2025-05-02\", \"step\": 1, \"weekend\": [], \"date\": \"2025-05-07\"}\n", ""},
+    });
+}
+
+TEST(Nalo, AlsoAddsTheHolidaysOfAnotherFileToEveryCommand)
+{
+    const std::string sample = fixture("sample.csv");
+    const std::string year_end = fixture("year_end.csv");
+    const std::string bad = fixture("bad_lines.csv");
+    const std::string year_end_2003 =
+        "2003/12/29(Mon)\t年末年始休業\n2003/12/30(Tue)\t年末年始休業\n2003/12/31(Wed)\t大晦日\n"
+        "2003/01/02(Thu)\t年末年始休業\n2003/01/03(Fri)\t年末年始休業\n";
+    expect_outcomes({
+        {"a year: the main file's rows, then the added file's", {"--file", sample, "--also", year_end, "2003"}, 0,
+         kSample2003 + year_end_2003, ""},
+        {"each added file in turn", {"--file", sample, "--also", year_end, "--also", sample, "2003"}, 0,
+         kSample2003 + year_end_2003 + kSample2003, ""},
+        {"a day of the added file", {"--file", sample, "--also", year_end, "--date", "2003-12-31"}, 0, "大晦日\n",
+         ""},
+        {"csv", {"--file", sample, "--also", year_end, "--format", "csv", "--date", "2003-01-01", "--date",
+                 "2003-01-02"},
+         0, "date,name\r\n2003-01-01,元日\r\n2003-01-02,年末年始休業\r\n", ""},
+        {"an added file's messages name it; the main file's do not",
+         {"--file", bad, "--also", bad, "--from", "2003", "--to", "2003"}, 1,
+         "2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n",
+         kBadLine3 + kBadLine5 + bad + ": " + kBadLine3 + bad + ": " + kBadLine5},
+        {"a day that does not exist in an added file", {"--file", sample, "--also", fixture("no_such_day.csv"),
+                                                        "2003"},
+         1, kSample2003 + "2003/01/01(Wed)\t元日\n", fixture("no_such_day.csv") + ": " + kNoSuchDay},
+        {"an added file that cannot be opened: nothing is listed", {"--file", sample, "--also",
+                                                                   fixture("absent.csv"), "2003"},
+         1, "", fixture("absent.csv") + ": " + kMissing},
+        {"working days: each message once, not once a year",
+         {"--file", bad, "--also", bad, "workdays", "--from", "1900-01-01", "--to", "2099-12-31"}, 1, "51974\n",
+         kBadLine3 + kBadLine5 + bad + ": " + kBadLine3 + bad + ": " + kBadLine5},
+    });
 }
 
 }  // namespace

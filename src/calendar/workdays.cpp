@@ -1,0 +1,140 @@
+#include "calendar/workdays.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "platform/app_assert.h"
+
+namespace twnalo {
+namespace {
+
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
+
+const sys_days kFirst{kFirstCoveredDay};
+const std::int64_t kCoveredDays = (sys_days{kLastCoveredDay} - kFirst).count() + 1;  // 73,049
+
+// [0, kCoveredDays) for a covered day.
+std::int64_t index_of(const year_month_day& date)
+{
+    return (sys_days{date} - kFirst).count();
+}
+
+year_month_day day_at(std::int64_t index)
+{
+    return year_month_day{kFirst + std::chrono::days{index}};
+}
+
+}  // namespace
+
+bool IsCoveredDay(const year_month_day& date)
+{
+    return date.ok() && date >= kFirstCoveredDay && date <= kLastCoveredDay;
+}
+
+WorkdayCalendar::WorkdayCalendar(const std::vector<year_month_day>& holidays, WeekdaySet weekend)
+    : weekend_(weekend)
+{
+    const auto words = static_cast<std::size_t>((kCoveredDays + 63) / 64);
+    holiday_bits_.assign(words, 0);
+    for (const year_month_day& date : holidays) {
+        if (IsCoveredDay(date)) {
+            const auto i = static_cast<std::uint64_t>(index_of(date));
+            holiday_bits_[i / 64] |= std::uint64_t{1} << (i % 64);
+        }
+    }
+    // The weekend's bits repeat every 7 days: a word's pattern is that of
+    // the word 7 words before it, so 7 words are made day by day.
+    std::vector<std::uint64_t> weekend_bits(words, 0);
+    const unsigned first_weekday = std::chrono::weekday{kFirst}.c_encoding();  // [0, 6]
+    for (std::uint64_t i = 0; i < std::min<std::uint64_t>(7 * 64, words * 64); ++i) {
+        if (weekend_.Contains(std::chrono::weekday{static_cast<unsigned>((first_weekday + i) % 7)})) {
+            weekend_bits[i / 64] |= std::uint64_t{1} << (i % 64);
+        }
+    }
+    for (std::size_t w = 7; w < words; ++w) {
+        weekend_bits[w] = weekend_bits[w - 7];
+    }
+    workday_bits_.resize(words);
+    workdays_before_word_.resize(words + 1);
+    std::int32_t count = 0;
+    for (std::size_t w = 0; w < words; ++w) {
+        workday_bits_[w] = ~(holiday_bits_[w] | weekend_bits[w]);
+        workdays_before_word_[w] = count;
+        count += std::popcount(workday_bits_[w]);
+    }
+    // The days after the last covered one are no working days.
+    const unsigned tail = static_cast<unsigned>(kCoveredDays % 64);
+    if (tail != 0) {
+        count -= std::popcount(workday_bits_.back() & ~((std::uint64_t{1} << tail) - 1));
+        workday_bits_.back() &= (std::uint64_t{1} << tail) - 1;
+    }
+    workdays_before_word_[words] = count;
+}
+
+std::int64_t WorkdayCalendar::rank(std::int64_t i) const
+{
+    const auto word = static_cast<std::size_t>(i / 64);
+    const unsigned bit = static_cast<unsigned>(i % 64);
+    std::int64_t r = workdays_before_word_[word];
+    if (bit != 0) {
+        r += std::popcount(workday_bits_[word] & ((std::uint64_t{1} << bit) - 1));
+    }
+    return r;
+}
+
+WorkdayCalendar::Day WorkdayCalendar::Classify(const year_month_day& date) const
+{
+    TWNALO_ASSERT(IsCoveredDay(date));
+    const auto i = static_cast<std::uint64_t>(index_of(date));
+    Day day;
+    day.weekday = std::chrono::weekday{sys_days{date}};
+    day.weekend = weekend_.Contains(day.weekday);
+    day.holiday = (holiday_bits_[i / 64] >> (i % 64) & 1) != 0;
+    day.workday = (workday_bits_[i / 64] >> (i % 64) & 1) != 0;
+    return day;
+}
+
+std::int64_t WorkdayCalendar::Count(const year_month_day& from, const year_month_day& to) const
+{
+    TWNALO_ASSERT(IsCoveredDay(from) && IsCoveredDay(to));
+    if (from > to) {
+        return 0;
+    }
+    return rank(index_of(to) + 1) - rank(index_of(from));
+}
+
+std::optional<year_month_day> WorkdayCalendar::Step(const year_month_day& date, std::int64_t n) const
+{
+    TWNALO_ASSERT(IsCoveredDay(date));
+    // The answer is the working day of rank k (the k-th of the covered days,
+    // from 1): after date, rank the working days up to date and count on; at
+    // or before it, count back from the working days before date.
+    const std::int64_t i = index_of(date);
+    const std::int64_t total = workdays_before_word_.back();
+    std::int64_t k = 0;
+    if (n > 0) {
+        const std::int64_t through = rank(i + 1);
+        if (n > total - through) {
+            return std::nullopt;
+        }
+        k = through + n;
+    } else {
+        const std::int64_t before = rank(i);
+        // n == 0: the first working day at or after date.
+        k = n == 0 ? before + 1 : before + n + 1;
+        if (k < 1 || k > total) {
+            return std::nullopt;
+        }
+    }
+    // The word that holds it: the last whose count before it is below k.
+    const auto after = std::lower_bound(workdays_before_word_.begin(), workdays_before_word_.end(), k);
+    const auto word = static_cast<std::size_t>(after - workdays_before_word_.begin() - 1);
+    std::uint64_t bits = workday_bits_[word];
+    for (std::int64_t left = k - workdays_before_word_[word]; left > 1; --left) {
+        bits &= bits - 1;  // drops the lowest working day
+    }
+    return day_at(static_cast<std::int64_t>(word) * 64 + std::countr_zero(bits));
+}
+
+}  // namespace twnalo

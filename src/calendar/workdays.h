@@ -1,0 +1,90 @@
+#pragma once
+// Working days: the days that are neither a weekend day nor a holiday, over
+// the days the holiday file covers, 1900-01-01 to 2099-12-31.
+//
+// A WorkdayCalendar is built once from the holiday dates of those years and
+// a weekend; from then on a count over any range and a step of any length
+// are each answered by a look-up or a binary search, never by walking the
+// days. It keeps one bit a day and a count every 64 days, about 20 KB: a
+// whole nalo process builds one, and pages it touches cost more than the
+// arithmetic.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+
+namespace twnalo {
+
+inline constexpr std::chrono::year_month_day kFirstCoveredDay{std::chrono::year{1900}, std::chrono::January,
+                                                               std::chrono::day{1}};
+inline constexpr std::chrono::year_month_day kLastCoveredDay{std::chrono::year{2099}, std::chrono::December,
+                                                              std::chrono::day{31}};
+
+// True for a day that exists and lies from kFirstCoveredDay to kLastCoveredDay.
+bool IsCoveredDay(const std::chrono::year_month_day& date);
+
+// A set of weekdays, such as a weekend.
+class WeekdaySet {
+public:
+    constexpr WeekdaySet() = default;  // no day
+
+    static constexpr WeekdaySet SaturdaySunday()
+    {
+        WeekdaySet s;
+        s.Add(std::chrono::Saturday);
+        s.Add(std::chrono::Sunday);
+        return s;
+    }
+
+    constexpr void Add(std::chrono::weekday day) { bits_ |= bit(day); }
+    constexpr bool Contains(std::chrono::weekday day) const { return (bits_ & bit(day)) != 0; }
+    constexpr bool Empty() const { return bits_ == 0; }
+    constexpr bool operator==(const WeekdaySet&) const = default;
+
+private:
+    static constexpr std::uint8_t bit(std::chrono::weekday day) { return std::uint8_t(1u << day.c_encoding()); }
+    std::uint8_t bits_ = 0;  // bit c_encoding(): 0 = Sunday ... 6 = Saturday
+};
+
+class WorkdayCalendar {
+public:
+    // What a covered day is.
+    struct Day {
+        bool workday = false;
+        bool holiday = false;
+        bool weekend = false;  // its weekday is in the weekend, holiday or not
+        std::chrono::weekday weekday;
+    };
+
+    // holidays in any order, a date any number of times; a date outside the
+    // covered days is left out.
+    WorkdayCalendar(const std::vector<std::chrono::year_month_day>& holidays, WeekdaySet weekend);
+
+    // The verdict on date, which must be covered (asserted).
+    Day Classify(const std::chrono::year_month_day& date) const;
+
+    // The working days from from to to, both included; 0 when from is after
+    // to. Both must be covered (asserted).
+    std::int64_t Count(const std::chrono::year_month_day& from, const std::chrono::year_month_day& to) const;
+
+    // The day n working days after date (n > 0) or -n working days before it
+    // (n < 0), date itself not counted; for n == 0, date when it is a working
+    // day and the next working day otherwise. nullopt when that day would
+    // lie outside the covered days. date must be covered (asserted).
+    std::optional<std::chrono::year_month_day> Step(const std::chrono::year_month_day& date, std::int64_t n) const;
+
+private:
+    // The working days among the first i covered days.
+    std::int64_t rank(std::int64_t i) const;
+
+    WeekdaySet weekend_;
+    // Bit i % 64 of word i / 64 for covered day i (from 0, 1900-01-01).
+    std::vector<std::uint64_t> holiday_bits_, workday_bits_;
+    // [w]: the working days before word w of workday_bits_; one more entry
+    // than words, so that back() is the total.
+    std::vector<std::int32_t> workdays_before_word_;
+};
+
+}  // namespace twnalo

@@ -1,0 +1,67 @@
+#include "cli/rule_files.h"
+
+#include "cli/output.h"
+#include "platform/exe_path.h"
+
+namespace twnalo::cli {
+
+std::string MessageAbout(const RuleSource& source, const std::string& text)
+{
+    return source.added ? source.path + ": " + text : text;
+}
+
+std::string MainRuleFilePath(const Options& options)
+{
+    return options.file ? *options.file : HolidayFilePath(ExecutablePath());
+}
+
+std::optional<RuleFiles> RuleFiles::Read(const Options& options)
+{
+    std::vector<std::string> paths = {MainRuleFilePath(options)};
+    paths.insert(paths.end(), options.also.begin(), options.also.end());
+    RuleFiles files;
+    files.language_ = options.language;
+    for (std::string& path : paths) {
+        RuleFileRead read = ReadRuleFile(path);
+        RuleSource source{std::move(path), read.file ? std::move(*read.file) : RuleFile(), !files.sources_.empty()};
+        if (!read.file) {
+            Report(MessageAbout(source, read.message));
+            return std::nullopt;
+        }
+        files.sources_.push_back(std::move(source));
+    }
+    return files;
+}
+
+std::vector<RuleFiles::FileListing> RuleFiles::ListYear(std::int32_t year) const
+{
+    std::vector<FileListing> parts;
+    parts.reserve(sources_.size());
+    for (const RuleSource& source : sources_) {
+        parts.push_back({&source, ListHolidays(source.file, year)});
+        if (language_ == Language::kEn) {
+            for (ListedHoliday& holiday : parts.back().listing.holidays) {
+                if (!holiday.english_name.empty()) {
+                    holiday.name = holiday.english_name;
+                }
+            }
+        }
+    }
+    return parts;
+}
+
+int ReportProblems(const RuleSource& source, const HolidayListing& listing)
+{
+    int messages = 0;
+    for (const std::int64_t line : listing.malformed_lines) {
+        Report(MessageAbout(source, BadHolidayLineMessage(line)));
+        ++messages;
+    }
+    if (listing.no_such_day) {
+        Report(MessageAbout(source, ErrorReportText(listing.no_such_day->message)));
+        ++messages;
+    }
+    return messages;
+}
+
+}  // namespace twnalo::cli

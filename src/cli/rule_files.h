@@ -1,0 +1,87 @@
+#pragma once
+// The rule files of one run of nalo: the main file (--file, or Nalo_ja.csv
+// beside nalo), then each file of --also in the order given.
+//
+// Every command lists a year through RuleFiles::ListYear and ReplayYear, so
+// that the holidays and messages of the added files join every command in
+// the same way: a year is the main file's holidays, then each added file's,
+// each in its own file order.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar/holiday_list.h"
+#include "calendar/rule_file.h"
+#include "cli/options.h"
+#include "platform/exception.h"
+
+namespace twnalo::cli {
+
+struct RuleSource {
+    std::string path;    // as the user named it
+    RuleFile file;
+    bool added = false;  // a file of --also
+};
+
+// The text of a message about source: as the window words it for the main
+// file, after "<path>: " for an added file, so the user can tell which.
+std::string MessageAbout(const RuleSource& source, const std::string& text);
+
+// The main file's path: --file, or the rule file of HolidayFilePath (the
+// user's own copy, or Nalo_ja.csv beside the executable).
+std::string MainRuleFilePath(const Options& options);
+
+class RuleFiles {
+public:
+    // One file's listing of a year.
+    struct FileListing {
+        const RuleSource* source;  // into the RuleFiles that listed it
+        HolidayListing listing;
+    };
+
+    // Reads every file once, the main file first. When one cannot be read,
+    // reports its message (MessageAbout) and returns nullopt: no command
+    // answers from some of the files only. The holidays' names are listed
+    // in options.language.
+    static std::optional<RuleFiles> Read(const Options& options);
+
+    const std::vector<RuleSource>& Sources() const { return sources_; }
+
+    // The listing of year from each file, the main file first.
+    std::vector<FileListing> ListYear(std::int32_t year) const;
+
+private:
+    std::vector<RuleSource> sources_;
+    Language language_ = Language::kJa;
+};
+
+// Reports what listing of source met besides its holidays (each bad line's
+// message, then the error that ended it); returns how many messages that
+// made.
+int ReportProblems(const RuleSource& source, const HolidayListing& listing);
+
+// Hands a year's holidays (on_holiday(const ListedHoliday&)) and message
+// texts (on_message(const std::string&)) over in the order a reader of the
+// files meets them: file by file, its holidays and bad lines in the order
+// of their lines, then the error that ended its listing. Returns the number
+// of messages.
+template <class OnHoliday, class OnMessage>
+int ReplayYear(const std::vector<RuleFiles::FileListing>& year, OnHoliday&& on_holiday, OnMessage&& on_message)
+{
+    int messages = 0;
+    for (const RuleFiles::FileListing& part : year) {
+        ReplayInLineOrder(part.listing, on_holiday, [&](std::int64_t line) {
+            on_message(MessageAbout(*part.source, BadHolidayLineMessage(line)));
+            ++messages;
+        });
+        if (part.listing.no_such_day) {
+            on_message(MessageAbout(*part.source, ErrorReportText(part.listing.no_such_day->message)));
+            ++messages;
+        }
+    }
+    return messages;
+}
+
+}  // namespace twnalo::cli

@@ -1,0 +1,174 @@
+#include "cli/workday_commands.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <utility>
+
+#include "calendar/workdays.h"
+#include "cli/json_format.h"
+#include "cli/output.h"
+#include "cli/row_format.h"
+#include "cli/rule_files.h"
+#include "cli/run.h"
+
+namespace twnalo::cli {
+namespace {
+
+// English, as nalo's own texts are; by c_encoding, 0 = Sunday.
+constexpr const char* kWeekdayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                         "Thursday", "Friday", "Saturday"};
+
+// The working days of the rule files with options' weekend. Counts the
+// messages it reports.
+WorkdayCalendar build_calendar(const RuleFiles& rules, const Options& options, int& messages)
+{
+    std::vector<std::chrono::year_month_day> holidays;
+    // A bad line is met in each year it is read; once is enough to say so.
+    std::unordered_set<std::string> said;
+    const int first = static_cast<int>(kFirstCoveredDay.year()), last = static_cast<int>(kLastCoveredDay.year());
+    for (int year = first; year <= last; ++year) {
+        ReplayYear(
+            rules.ListYear(year), [&](const ListedHoliday& holiday) { holidays.push_back(holiday.date); },
+            [&](const std::string& text) {
+                if (said.insert(text).second) {
+                    Report(text);
+                    ++messages;
+                }
+            });
+    }
+    return WorkdayCalendar(holidays, options.workday.weekend);
+}
+
+// One JSON object on a line; each value is JSON already.
+std::string json_object(std::initializer_list<std::pair<const char*, std::string>> members)
+{
+    std::string s = "{";
+    for (const auto& [key, value] : members) {
+        s += (s.size() > 1 ? ", " : "") + JsonString(key) + ": " + value;
+    }
+    return s + "}\n";
+}
+
+template <class Range>
+std::string json_array(const Range& texts)
+{
+    std::string s = "[";
+    for (const auto& text : texts) {
+        s += (s.size() > 1 ? ", " : "") + JsonString(text);
+    }
+    return s + "]";
+}
+
+std::string json_day(const std::chrono::year_month_day& day)
+{
+    return JsonString(IsoDate(day));
+}
+
+// "3 working days after 2099-12-29", for a step that leaves the covered days.
+std::string step_text(const std::chrono::year_month_day& day, std::int64_t n)
+{
+    if (n == 0) {
+        return "the first working day from " + IsoDate(day);
+    }
+    std::string count = std::to_string(n);
+    if (n < 0) {
+        count.erase(0, 1);  // -n would overflow for the smallest n
+    }
+    return count + (count == "1" ? " working day " : " working days ") + (n > 0 ? "after " : "before ") +
+           IsoDate(day);
+}
+
+int verdict(const Options& options, const RuleFiles& rules, const WorkdayCalendar& calendar, int messages)
+{
+    const std::chrono::year_month_day date = *options.workday.day;
+    const WorkdayCalendar::Day day = calendar.Classify(date);
+    const char* const weekday = kWeekdayNames[day.weekday.c_encoding()];
+    // The names of its holidays, from its year listed again: the calendar
+    // keeps no names, so that it stays small.
+    std::vector<std::string> names;
+    if (day.holiday) {
+        ReplayYear(
+            rules.ListYear(static_cast<int>(date.year())),
+            [&](const ListedHoliday& holiday) {
+                if (holiday.date == date) {
+                    names.push_back(holiday.name);
+                }
+            },
+            [](const std::string&) {});
+    }
+    if (options.format == Format::kJson) {
+        WriteOut(json_object({{"date", json_day(*options.workday.day)},
+                              {"workday", day.workday ? "true" : "false"},
+                              {"weekday", JsonString(weekday)},
+                              {"weekend", day.weekend ? "true" : "false"},
+                              {"holidays", json_array(names)}}));
+    } else if (day.workday) {
+        WriteOut("working day\n");
+    } else if (!names.empty()) {
+        for (const std::string& name : names) {
+            WriteOut(name + "\n");
+        }
+    } else {
+        WriteOut(std::string(weekday) + "\n");
+    }
+    return Finish(day.workday && messages == 0);
+}
+
+int step(const Options& options, const WorkdayCalendar& calendar, int messages)
+{
+    const WorkdayOptions& w = options.workday;
+    const std::optional<std::chrono::year_month_day> to = calendar.Step(*w.day, *w.step);
+    if (!to) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", UsageErrorLine(OutsideCoveredDaysText(step_text(*w.day, *w.step), *w.step >= 0)).c_str());
+        return kExitUsage;
+    }
+    if (options.format == Format::kJson) {
+        WriteOut(json_object({{"from", json_day(*w.day)},
+                              {"step", std::to_string(*w.step)},
+                              {"weekend", json_array(WeekendNames(w.weekend))},
+                              {"date", json_day(*to)}}));
+    } else {
+        WriteOut(IsoDate(*to) + "\n");
+    }
+    return Finish(messages == 0);
+}
+
+}  // namespace
+
+int RunWorkdays(const Options& options)
+{
+    const std::optional<RuleFiles> rules = RuleFiles::Read(options);
+    if (!rules) {
+        return kExitReported;
+    }
+    int messages = 0;
+    const WorkdayCalendar calendar = build_calendar(*rules, options, messages);
+    const WorkdayOptions& w = options.workday;
+    const std::int64_t count = calendar.Count(*w.from, *w.to);
+    if (options.format == Format::kJson) {
+        WriteOut(json_object({{"from", json_day(*w.from)},
+                              {"to", json_day(*w.to)},
+                              {"weekend", json_array(WeekendNames(w.weekend))},
+                              {"workdays", std::to_string(count)}}));
+    } else {
+        WriteOut(std::to_string(count) + "\n");
+    }
+    return Finish(messages == 0);
+}
+
+int RunWorkday(const Options& options)
+{
+    const std::optional<RuleFiles> rules = RuleFiles::Read(options);
+    if (!rules) {
+        return kExitReported;
+    }
+    int messages = 0;
+    const WorkdayCalendar calendar = build_calendar(*rules, options, messages);
+    return options.workday.step ? step(options, calendar, messages) : verdict(options, *rules, calendar, messages);
+}
+
+}  // namespace twnalo::cli

@@ -1,0 +1,161 @@
+#include "cli/workday_options.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "cli/options.h"
+#include "cli/row_format.h"
+
+namespace twnalo::cli {
+namespace {
+
+// Monday first, as a working week is read.
+constexpr std::array<std::pair<std::string_view, unsigned>, 7> kWeekdayNames = {{
+    {"mon", 1}, {"tue", 2}, {"wed", 3}, {"thu", 4}, {"fri", 5}, {"sat", 6}, {"sun", 0},
+}};
+
+// The day of option (--from, --to) or of the word DAY; the error with the
+// option's name before it.
+std::optional<std::chrono::year_month_day> day_of(std::string_view name, std::string_view text, std::string& error)
+{
+    const auto day = ParseCoveredDay(text, error);
+    if (!day && !name.empty()) {
+        error = std::string(name) + ": " + error;
+    }
+    return day;
+}
+
+std::string take_workdays(const std::vector<std::string_view>& words, std::optional<std::string_view> from,
+                          std::optional<std::string_view> to, WorkdayOptions& w)
+{
+    if (!words.empty()) {
+        return "workdays takes no '" + std::string(words.front()) + "': give the days as --from DAY --to DAY";
+    }
+    if (!from || !to) {
+        return "workdays needs --from DAY and --to DAY";
+    }
+    std::string error;
+    w.from = day_of("--from", *from, error);
+    if (w.from) {
+        w.to = day_of("--to", *to, error);
+    }
+    if (!error.empty()) {
+        return error;
+    }
+    if (*w.from > *w.to) {
+        return "inverted range: --from " + IsoDate(*w.from) + " is after --to " + IsoDate(*w.to);
+    }
+    return "";
+}
+
+std::string take_workday(const std::vector<std::string_view>& words, bool range, WorkdayOptions& w)
+{
+    if (range) {
+        return "workday takes no --from or --to: its day follows it (nalo workday DAY)";
+    }
+    if (words.empty()) {
+        return "workday needs a day (YYYY-MM-DD)";
+    }
+    if (words.size() > 2) {
+        return "workday takes a day and a step at most, but also '" + std::string(words[2]) + "'";
+    }
+    std::string error;
+    w.day = day_of("", words[0], error);
+    if (w.day && words.size() == 2) {
+        w.step = ParseStep(words[1], error);
+    }
+    return error;
+}
+
+}  // namespace
+
+std::string OutsideCoveredDaysText(const std::string& what, bool after)
+{
+    return after ? what + " is after " + IsoDate(kLastCoveredDay) + ", the last day the holiday file covers"
+                 : what + " is before " + IsoDate(kFirstCoveredDay) + ", the first day the holiday file covers";
+}
+
+std::optional<std::chrono::year_month_day> ParseCoveredDay(std::string_view text, std::string& error)
+{
+    const auto day = ParseIsoDate(text, error);
+    if (day && !IsCoveredDay(*day)) {
+        error = OutsideCoveredDaysText(std::string(text), *day > kLastCoveredDay);
+        return std::nullopt;
+    }
+    return day;
+}
+
+std::optional<std::int64_t> ParseStep(std::string_view text, std::string& error)
+{
+    const bool signed_digits = text.size() > 1 && (text[0] == '+' || text[0] == '-') &&
+                               text.find_first_not_of("0123456789", 1) == std::string_view::npos;
+    if (!signed_digits) {
+        error = "not a step (+N or -N working days): '" + std::string(text) + "'";
+        return std::nullopt;
+    }
+    // from_chars takes a "-" but no "+".
+    const std::string_view digits = text[0] == '+' ? text.substr(1) : text;
+    std::int64_t n = 0;
+    const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (ec != std::errc() || ptr != digits.data() + digits.size()) {
+        error = "step out of range: '" + std::string(text) + "'";
+        return std::nullopt;
+    }
+    return n;
+}
+
+std::optional<WeekdaySet> ParseWeekend(std::string_view text, std::string& error)
+{
+    WeekdaySet weekend;
+    if (text == "none") {
+        return weekend;
+    }
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string_view name = text.substr(start, comma - start);
+        const auto* it = std::find_if(kWeekdayNames.begin(), kWeekdayNames.end(),
+                                      [&](const auto& entry) { return entry.first == name; });
+        if (it == kWeekdayNames.end()) {
+            error = "--weekend: not a day: '" + std::string(name) +
+                    "' (a comma list of mon, tue, wed, thu, fri, sat, sun, or none)";
+            return std::nullopt;
+        }
+        const std::chrono::weekday day{it->second};
+        if (weekend.Contains(day)) {
+            error = "--weekend: " + std::string(name) + " given twice";
+            return std::nullopt;
+        }
+        weekend.Add(day);
+        start = comma + 1;
+    }
+    return weekend;
+}
+
+std::vector<std::string_view> WeekendNames(WeekdaySet weekend)
+{
+    std::vector<std::string_view> names;
+    for (const auto& [name, encoding] : kWeekdayNames) {
+        if (weekend.Contains(std::chrono::weekday{encoding})) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+std::string TakeWorkdayArguments(Action command, const std::vector<std::string_view>& words,
+                                 std::optional<std::string_view> from, std::optional<std::string_view> to,
+                                 bool format_given, Options& options)
+{
+    const std::string_view name = command == Action::kWorkdays ? "workdays" : "workday";
+    if (!options.dates.empty()) {
+        return std::string(name) + " takes no --date";
+    }
+    if (format_given && options.format != Format::kText && options.format != Format::kJson) {
+        return std::string(name) + " writes text or json only";
+    }
+    return command == Action::kWorkdays ? take_workdays(words, from, to, options.workday)
+                                        : take_workday(words, from || to, options.workday);
+}
+
+}  // namespace twnalo::cli

@@ -1,0 +1,192 @@
+#include "calendar/workdays.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace twnalo {
+namespace {
+
+using namespace std::chrono;
+
+constexpr year_month_day d(int y, unsigned m, unsigned day)
+{
+    return year_month_day{year{y}, month{m}, std::chrono::day{day}};
+}
+
+// The holidays of 2024-12 to 2025-05 that the cases below cross, with a
+// weekend holiday (2025-05-04, a Sunday) and its substitute (2025-05-06).
+std::vector<year_month_day> some_holidays()
+{
+    return {d(2025, 1, 1), d(2025, 1, 13), d(2025, 5, 3), d(2025, 5, 4), d(2025, 5, 5), d(2025, 5, 6),
+            d(2024, 12, 23)};
+}
+
+WeekdaySet weekend_of(std::initializer_list<weekday> list)
+{
+    WeekdaySet set;
+    for (const weekday w : list) set.Add(w);
+    return set;
+}
+
+const WorkdayCalendar& usual()
+{
+    static const WorkdayCalendar calendar(some_holidays(), WeekdaySet::SaturdaySunday());
+    return calendar;
+}
+
+TEST(WorkdayCalendar, Count)
+{
+    struct Case {
+        const char* what;
+        WeekdaySet weekend;
+        year_month_day from, to;
+        std::int64_t count;
+    };
+    const WeekdaySet sat_sun = WeekdaySet::SaturdaySunday();
+    const Case cases[] = {
+        {"one working day", sat_sun, d(2025, 1, 2), d(2025, 1, 2), 1},
+        {"one holiday", sat_sun, d(2025, 1, 1), d(2025, 1, 1), 0},
+        {"one Saturday", sat_sun, d(2025, 1, 4), d(2025, 1, 4), 0},
+        {"from after to", sat_sun, d(2025, 1, 3), d(2025, 1, 2), 0},
+        {"a start on a holiday", sat_sun, d(2025, 5, 5), d(2025, 5, 9), 3},
+        {"a holiday on a weekend counts once", sat_sun, d(2025, 5, 3), d(2025, 5, 4), 0},
+        {"Golden Week, Thursday to Thursday", sat_sun, d(2025, 5, 1), d(2025, 5, 8), 4},
+        {"across the year end", sat_sun, d(2024, 12, 20), d(2025, 1, 10), 14},
+        {"January 2025", sat_sun, d(2025, 1, 1), d(2025, 1, 31), 21},
+        {"no weekend: every day but the holidays", WeekdaySet(), d(2025, 1, 1), d(2025, 1, 31), 29},
+        {"Friday alone", weekend_of({Friday}), d(2025, 1, 1), d(2025, 1, 31), 31 - 5 - 2},
+        {"every day a weekend day", weekend_of({Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday}),
+         kFirstCoveredDay, kLastCoveredDay, 0},
+        {"the whole range without a holiday", WeekdaySet(), kFirstCoveredDay, kLastCoveredDay, 73049 - 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WorkdayCalendar calendar(some_holidays(), c.weekend);
+        EXPECT_EQ(calendar.Count(c.from, c.to), c.count);
+    }
+}
+
+TEST(WorkdayCalendar, Step)
+{
+    struct Case {
+        const char* what;
+        year_month_day from;
+        std::int64_t n;
+        std::optional<year_month_day> to;
+    };
+    const Case cases[] = {
+        {"+1 from a Friday is the Monday", d(2025, 1, 17), 1, d(2025, 1, 20)},
+        {"+1 from a Friday before a holiday Monday is the Tuesday", d(2025, 1, 10), 1, d(2025, 1, 14)},
+        {"+0 on a working day is that day", d(2025, 1, 2), 0, d(2025, 1, 2)},
+        {"+0 on a weekend is the next working day", d(2025, 1, 11), 0, d(2025, 1, 14)},
+        {"+0 on a weekend holiday in Golden Week", d(2025, 5, 4), 0, d(2025, 5, 7)},
+        {"+1 from a holiday", d(2025, 5, 5), 1, d(2025, 5, 7)},
+        {"-1 from a Monday is the Friday", d(2025, 1, 20), -1, d(2025, 1, 17)},
+        {"-1 from a holiday", d(2025, 5, 6), -1, d(2025, 5, 2)},
+        {"stepping back across a year", d(2025, 1, 6), -3, d(2024, 12, 31)},
+        {"stepping forward across a year", d(2024, 12, 20), 2, d(2024, 12, 25)},
+        {"a long step: the rest of January, February, one more", d(2025, 1, 2), 20 + 20 + 1, d(2025, 3, 3)},
+        {"the first covered day, +0", kFirstCoveredDay, 0, kFirstCoveredDay},
+        {"before the first covered day", d(1900, 1, 2), -2, std::nullopt},
+        {"after the last covered day", d(2099, 12, 31), 1, std::nullopt},
+        {"+0 on the last day, a Thursday", kLastCoveredDay, 0, kLastCoveredDay},
+        {"the largest step", d(2025, 1, 2), std::numeric_limits<std::int64_t>::max(), std::nullopt},
+        {"the smallest step", d(2025, 1, 2), std::numeric_limits<std::int64_t>::min(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(usual().Step(c.from, c.n), c.to);
+    }
+}
+
+TEST(WorkdayCalendar, NoWorkingDayAtAll)
+{
+    const WorkdayCalendar calendar({}, weekend_of({Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday}));
+    EXPECT_EQ(calendar.Step(d(2025, 1, 2), 0), std::nullopt);
+    EXPECT_EQ(calendar.Step(d(2025, 1, 2), -1), std::nullopt);
+    EXPECT_FALSE(calendar.Classify(d(2025, 1, 2)).workday);
+}
+
+TEST(WorkdayCalendar, ClassifyGivesTheReason)
+{
+    std::vector<year_month_day> holidays = some_holidays();
+    holidays.push_back(d(2025, 1, 1));  // a second file's day on the same date
+    holidays.push_back(d(2100, 1, 1));  // outside: left out
+    holidays.push_back(d(1899, 12, 31));
+    const WorkdayCalendar calendar(holidays, WeekdaySet::SaturdaySunday());
+
+    struct Case {
+        const char* what;
+        year_month_day date;
+        bool workday, holiday, weekend;
+        weekday day;
+    };
+    const Case cases[] = {
+        {"a working day", d(2025, 1, 2), true, false, false, Thursday},
+        {"a Saturday", d(2025, 1, 4), false, false, true, Saturday},
+        {"a holiday given twice", d(2025, 1, 1), false, true, false, Wednesday},
+        {"a Sunday holiday", d(2025, 5, 4), false, true, true, Sunday},
+        {"the first covered day", kFirstCoveredDay, true, false, false, Monday},
+        {"the last covered day", kLastCoveredDay, true, false, false, Thursday},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WorkdayCalendar::Day day = calendar.Classify(c.date);
+        EXPECT_EQ(day.workday, c.workday);
+        EXPECT_EQ(day.holiday, c.holiday);
+        EXPECT_EQ(day.weekend, c.weekend);
+        EXPECT_EQ(day.weekday, c.day);
+    }
+    // Five of the holidays fall on weekdays; the one given twice counts once.
+    const WorkdayCalendar no_holidays({}, WeekdaySet::SaturdaySunday());
+    EXPECT_EQ(calendar.Count(kFirstCoveredDay, kLastCoveredDay),
+              no_holidays.Count(kFirstCoveredDay, kLastCoveredDay) - 5);
+}
+
+TEST(WorkdayCalendar, CoveredDays)
+{
+    EXPECT_TRUE(IsCoveredDay(kFirstCoveredDay));
+    EXPECT_TRUE(IsCoveredDay(kLastCoveredDay));
+    EXPECT_FALSE(IsCoveredDay(d(1899, 12, 31)));
+    EXPECT_FALSE(IsCoveredDay(d(2100, 1, 1)));
+    EXPECT_FALSE(IsCoveredDay(d(2025, 2, 29)));
+}
+
+// Every covered day against a walk over the days, one day at a time, for
+// a few weekends: the count from the first day, the verdict, and one step
+// each way.
+TEST(WorkdayCalendar, SweepAgreesWithAWalkOverTheDays)
+{
+    for (const WeekdaySet weekend : {WeekdaySet::SaturdaySunday(), WeekdaySet(), weekend_of({Friday}),
+                                     weekend_of({Sunday, Wednesday})}) {
+        const WorkdayCalendar calendar(some_holidays(), weekend);
+        std::vector<sys_days> workdays;
+        std::int64_t count = 0;
+        for (sys_days day{kFirstCoveredDay}; day <= sys_days{kLastCoveredDay}; day += days{1}) {
+            const WorkdayCalendar::Day verdict = calendar.Classify(year_month_day{day});
+            if (verdict.workday) {
+                ++count;
+                workdays.push_back(day);
+            }
+            ASSERT_EQ(calendar.Count(kFirstCoveredDay, year_month_day{day}), count)
+                << "day " << (day - sys_days{kFirstCoveredDay}).count() << " from 1900-01-01";
+        }
+        for (std::size_t i = 0; i < workdays.size(); ++i) {
+            const year_month_day day{workdays[i]};
+            ASSERT_EQ(calendar.Step(day, 0), day);
+            if (i + 1 < workdays.size()) {
+                ASSERT_EQ(calendar.Step(day, 1), year_month_day{workdays[i + 1]});
+            }
+            if (i > 0) {
+                ASSERT_EQ(calendar.Step(day, -1), year_month_day{workdays[i - 1]});
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace twnalo
