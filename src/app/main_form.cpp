@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 #include "app/app_exe_path.h"
 #include "app/app_icon.h"
@@ -60,6 +61,45 @@ QFont window_font()
     font.setPixelSize(12);
     return font;
 }
+
+// The rule file that the list's rows were listed from, with its listings,
+// shared by the rows: a row's reason is worked out only when its tooltip is
+// asked for, so that a change of the year costs no more than its listing.
+struct ListedFrom {
+    explicit ListedFrom(RuleFile rules) : file(std::move(rules)) {}
+    ListedFrom(const ListedFrom&) = delete;
+    ListedFrom& operator=(const ListedFrom&) = delete;
+
+    const RuleFile file;
+    HolidayListings listings{file};  // the neighbouring years at their first use
+};
+
+// A row of the list: its tooltip is the holiday's rule line and reason.
+class HolidayItem : public QTreeWidgetItem {
+public:
+    HolidayItem(QTreeWidget* list, const QStringList& texts, std::shared_ptr<ListedFrom> from,
+                ListedHoliday holiday)
+        : QTreeWidgetItem(list, texts), from_(std::move(from)), holiday_(std::move(holiday))
+    {
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        if (role != Qt::ToolTipRole) {
+            return QTreeWidgetItem::data(column, role);
+        }
+        if (tooltip_.isNull()) {
+            tooltip_ = QString::fromStdString(
+                HolidayReasonTextJa(ExplainHoliday(from_->listings, holiday_), kHolidayFileName));
+        }
+        return tooltip_;
+    }
+
+private:
+    std::shared_ptr<ListedFrom> from_;
+    ListedHoliday holiday_;
+    mutable QString tooltip_;  // null until first asked for
+};
 
 // Keeps one update bracket of the window's list open for its own lifetime.
 class UpdateGuard {
@@ -207,29 +247,26 @@ void TfrmTWHoliday::FormResize(QObject* /*Sender*/)
 
 void TfrmTWHoliday::edtYearChange(QObject* /*Sender*/)
 {
-    const RuleFileRead read = ReadRuleFile(HolidayFilePath(AppExecutablePath()));
+    RuleFileRead read = ReadRuleFile(HolidayFilePath(AppExecutablePath()));
     if (!read.file) {
         // The list keeps the rows it had.
         ShowAppMessage(read.message.c_str(), MB_ICONERROR);
         return;
     }
-    // The neighbouring years are listed only when a reason needs them.
-    HolidayListings listings(*read.file);
-    const HolidayListing& listing = listings.Keep(ListHolidays(*read.file, Year()));
+    const auto from = std::make_shared<ListedFrom>(std::move(*read.file));
+    const HolidayListing& listing = from->listings.Keep(ListHolidays(from->file, Year()));
     {
         const DateTextFormat dateText;  // the user's locale, read once a listing
         const UpdateGuard update(*this);
         lvHoliday->clear();
         ReplayInLineOrder(
             listing,
-            [this, &dateText, &listings](const ListedHoliday& holiday) {
+            [this, &dateText, &from](const ListedHoliday& holiday) {
                 // Owned by the list from the start.
-                auto* item = new QTreeWidgetItem(lvHoliday, {QString::fromStdString(dateText.Format(holiday.date)),
-                                                             QString::fromStdString(holiday.name)});
-                const QString reason = QString::fromStdString(
-                    HolidayReasonTextJa(ExplainHoliday(listings, holiday), kHolidayFileName));
-                item->setToolTip(0, reason);
-                item->setToolTip(1, reason);
+                new HolidayItem(lvHoliday,
+                                {QString::fromStdString(dateText.Format(holiday.date)),
+                                 QString::fromStdString(holiday.name)},
+                                from, holiday);
             },
             [](std::int64_t line) { ShowAppMessage(BadHolidayLineMessage(line).c_str(), MB_ICONERROR); });
     }
