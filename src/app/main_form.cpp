@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -130,7 +131,11 @@ TfrmTWHoliday::TfrmTWHoliday(QWidget* Owner)
 {
     setObjectName(QStringLiteral("frmTWHoliday"));
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
-    setWindowIcon(ApplicationIcon());
+    // The application's icon, which every window shows: made once a run, as
+    // making it reads every size of it.
+    if (QApplication::windowIcon().isNull()) {
+        QApplication::setWindowIcon(ApplicationIcon());
+    }
     setFont(window_font());
 
     createHolidayList();
