@@ -21,27 +21,64 @@ offers() {
   COMPREPLY=()
   _nalo
   local got
-  got=$(printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd' ')
+  got=$(printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd' ')
   if [[ "$got" != "$*" ]]; then
     echo "FAILED: nalo ${words[*]}<Tab> offers '$got', not '$*'" >&2
     failed=1
   fi
 }
 
-offers '' -- --date --file --format --from --help --to --version check
-offers c -- check
+all=(--also --date --file --format --from --help --lang --names --to --version --weekend)
+# The first word: the options and the commands; later words: no command.
+offers '' -- "${all[@]}" check compare why workday workdays
+offers c -- check compare
+offers work -- workday workdays
 offers --f -- --file --format --from
-offers 2025 '' -- --date --file --format --from --help --to --version
+offers 2025 '' -- "${all[@]}"
+offers 2025 c --
+# A word that is an option's value is no command.
+offers --file why '' -- "${all[@]}"
+
+# Each command's options, as nalo takes them.
+offers check - -- --file --help --version
+offers check --fi -- --file
+offers why --f -- --file --format
+offers compare --n -- --names
+offers workdays - -- --also --file --format --from --help --to --version --weekend
+offers workday 2025-05-02 - -- --also --file --format --help --lang --version --weekend
+
+# Option values.
 offers --format '' -- csv ics json text
 offers --format j -- json
+offers why --format '' -- json text
+offers workday 2025-05-02 --format '' -- json text
+offers --lang '' -- en ja
+offers --lang e -- en
+offers workday 2025-05-05 --lang '' -- en ja
+offers --weekend '' -- fri mon none sat sun thu tue wed
+offers --weekend s -- sat sun
+offers workdays --weekend n -- none
+offers --weekend sat, -- sat,fri sat,mon sat,sun sat,thu sat,tue sat,wed
+offers --weekend fri,sat,s -- fri,sat,sun
+
+# Years and days: nothing to offer.
 offers --from '' --
-offers check --fi -- --file
+offers --to 2 --
+offers --date '' --
+offers workdays --from 2025-04-01 --to '' --
+offers why '' --
+offers why 2026-09-22 '' --
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 touch "$folder/rules.csv" "$folder/rules two.csv" "$folder/other.txt"
 offers --file "$folder/ru" -- "$folder/rules two.csv" "$folder/rules.csv"
 offers --format csv --file "$folder/o" -- "$folder/other.txt"
+offers --also "$folder/rules t" -- "$folder/rules two.csv"
+offers --also "$folder/rules.csv" workday 2025-12-26 --also "$folder/o" -- "$folder/other.txt"
+# The official list of compare.
+offers compare "$folder/r" -- "$folder/rules two.csv" "$folder/rules.csv"
+offers --file "$folder/rules.csv" compare --names "$folder/o" -- "$folder/other.txt"
 
 # Every option of the help but -h and the end of options.
 COMP_WORDS=(nalo --)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The manual pages: nalo.1 names every option that `nalo --help` names, and
-# both pages render without a warning from man.
+# The manual pages: nalo.1 describes every option and command that
+# `nalo --help` names, and both pages render without a warning from man.
 #
 #   man_page_test.sh NALO MAN_FOLDER
 set -euo pipefail
@@ -8,17 +8,31 @@ nalo=$1
 pages=$2
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-# Every word of the help that starts with - or -- and a letter, and the
-# command word check.
-options=$("$nalo" --help | grep -oE '(^|[][ ,|])--?[a-z][a-z-]*' | sed 's/^[][ ,|]//' | sort -u)
+# Every word of the help that starts with - or -- and a letter, and each
+# command word of its usage lines (a word of small letters alone, such as
+# check or workdays).
+help=$("$nalo" --help)
+options=$(grep -oE '(^|[][ ,|])--?[a-z][a-z-]*' <<<"$help" | sed 's/^[][ ,|]//' | sort -u)
 [[ $(wc -l <<<"$options") -ge 8 ]] || fail "too few options read from nalo --help: $options"
+commands=$(sed '/^$/q' <<<"$help" | awk '{ for (i = 1; i <= NF; ++i) if ($i ~ /^[a-z]+$/ && $i != "nalo") print $i }' | sort -u)
+[[ $(wc -l <<<"$commands") -ge 5 ]] || fail "too few commands read from nalo --help: $commands"
+
+# Each is the tag of a paragraph of its own (the line after .TP), not only
+# a word somewhere in the text; each command has a line of the synopsis.
+tags=$(awk '/^\.TP/ { getline; print }' "$pages/nalo.1")
+synopsis=$(sed -n '/^\.SH SYNOPSIS/,/^\.SH DESCRIPTION/p' "$pages/nalo.1")
 missing=()
-for option in $options check; do
-  # roff writes each - of an option as \-.
-  grep -qF -- "${option//-/\\-}" "$pages/nalo.1" || missing+=("$option")
+for option in $options; do
+  # roff writes each - of an option as \-; a whole word, so that -h is not
+  # found in --help.
+  grep -qE -- "(^|[ \"])${option//-/\\\\-}([^a-z-]|\$)" <<<"$tags" || missing+=("$option")
+done
+for command in $commands; do
+  grep -qE "^\.BI? $command( |\$)" <<<"$tags" || missing+=("$command")
+  grep -qx ".B nalo $command" <<<"$synopsis" || missing+=("$command (synopsis)")
 done
 [[ ${#missing[@]} -eq 0 ]] || fail "nalo.1 lacks ${missing[*]}"
-echo "nalo.1 names every option of nalo --help:" $options check
+echo "nalo.1 describes every option and command of nalo --help:" $options $commands
 
 for page in nalo.1 TWNalo.1; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$pages/$page" 2>&1 >/dev/null)
