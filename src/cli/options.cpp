@@ -250,6 +250,10 @@ private:
         if (from_text_ || to_text_) {
             r_.error = command + " takes no YEAR, --from or --to";
         } else if (command_ == Action::kWhy) {
+            if (!o.dates.empty()) {
+                r_.error = "why takes its days as words, not --date";
+                return;
+            }
             for (const std::string_view word : words_) {
                 const auto date = ParseIsoDate(word, r_.error);
                 if (!date) {
@@ -265,8 +269,6 @@ private:
                 r_.error = "--names is for compare";
             } else if (language_given_) {
                 r_.error = "why names each holiday as its rule line does; --lang is for listings and --date";
-            } else if (!o.also.empty()) {
-                r_.error = "why explains the rules of one file; --file names it, --also is not taken";
             }
         } else if (words_.empty()) {
             r_.error = "compare needs the official list's file";
@@ -408,11 +410,11 @@ std::string HelpText()
            "                 $XDG_CONFIG_HOME/twnalo/Nalo_ja.csv (~/.config/twnalo/),\n"
            "                 where it exists, or Nalo_ja.csv beside the nalo executable.\n"
            "  --also PATH    add the holidays of another rule file, such as your\n"
-           "                 company's days off, to every command but check, why and\n"
+           "                 company's days off, to every command but check and\n"
            "                 compare: a year lists the main file's holidays, then each\n"
-           "                 added file's, each in its own file order. May be given\n"
-           "                 more than once. Messages about an added file begin with\n"
-           "                 its PATH.\n"
+           "                 added file's, each in its own file order, and why explains\n"
+           "                 each holiday from its own file. May be given more than\n"
+           "                 once. Messages about an added file begin with its PATH.\n"
            "  check          read the rule file and evaluate every rule for every year\n"
            "                 from 1900 to 2099; report each malformed line, each rule\n"
            "                 for a day that does not exist, each rule that never holds\n"

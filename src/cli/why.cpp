@@ -135,27 +135,34 @@ std::string ReasonInWords(const HolidayReason& reason)
     return "";
 }
 
-WhyAnswer AnswerWhy(HolidayListings& listings, const std::chrono::year_month_day& date)
+WhyAnswer AnswerWhy(std::vector<NamedListings>& files, const std::chrono::year_month_day& date)
 {
     WhyAnswer answer;
     answer.date = date;
-    for (const ListedHoliday& h : listings.On(date)) {
-        answer.holidays.push_back(ExplainHoliday(listings, h));
+    for (NamedListings& f : files) {
+        for (const ListedHoliday& h : f.listings.On(date)) {
+            answer.holidays.push_back({ExplainHoliday(f.listings, h), f.file});
+        }
     }
     if (answer.holidays.empty()) {
         const std::int32_t year = static_cast<int>(date.year());
-        answer.next = listings.NextAfter(date, std::max(kNextHolidayLastYear, year + 1));
+        for (NamedListings& f : files) {
+            const auto next = f.listings.NextAfter(date, std::max(kNextHolidayLastYear, year + 1));
+            if (next && (!answer.next || next->date < answer.next->date)) {
+                answer.next = next;  // the earliest; on one day, the first file's
+            }
+        }
     }
     return answer;
 }
 
-std::string WhyText(const std::vector<WhyAnswer>& answers, std::string_view file_name)
+std::string WhyText(const std::vector<WhyAnswer>& answers)
 {
     std::string s;
     for (const WhyAnswer& a : answers) {
-        for (const HolidayExplanation& e : a.holidays) {
+        for (const auto& [e, file_name] : a.holidays) {
             s += IsoDate(e.holiday.date) + " " + e.holiday.name + "\n";
-            s += "  " + std::string(file_name) + ":" + std::to_string(e.holiday.line_number) + ": " + e.line + "\n";
+            s += "  " + file_name + ":" + std::to_string(e.holiday.line_number) + ": " + e.line + "\n";
             s += "  " + RuleInWords(e.rule) + "\n";
             if (e.reason.kind != HolidayReason::Kind::kRuleOnly) {
                 s += "  " + ReasonInWords(e.reason) + "\n";
@@ -172,12 +179,12 @@ std::string WhyText(const std::vector<WhyAnswer>& answers, std::string_view file
     return s;
 }
 
-std::string WhyJson(const std::vector<WhyAnswer>& answers, std::string_view file_name)
+std::string WhyJson(const std::vector<WhyAnswer>& answers)
 {
     std::string s = "[";
     const char* separator = "\n  ";
     for (const WhyAnswer& a : answers) {
-        for (const HolidayExplanation& e : a.holidays) {
+        for (const auto& [e, file_name] : a.holidays) {
             s += separator;
             s += "{\"date\": " + JsonString(IsoDate(e.holiday.date)) + ", \"name\": " + JsonString(e.holiday.name) +
                  ", \"file\": " + JsonString(file_name) + ", \"line\": " + std::to_string(e.holiday.line_number) +
@@ -198,14 +205,14 @@ std::string WhyJson(const std::vector<WhyAnswer>& answers, std::string_view file
 
 int RunWhy(const Options& options)
 {
-    // The main file alone: a reason is told from the listings of one file.
     const std::optional<RuleFiles> files = RuleFiles::Read(options);
     if (!files) {
         return kExitReported;
     }
-    const RuleSource& main = files->Sources().front();
-    const std::string& path = main.path;
-    HolidayListings listings(main.file);
+    std::vector<NamedListings> listings;
+    for (const RuleSource& source : files->Sources()) {
+        listings.push_back({FileNameOf(source.path), HolidayListings(source.file)});
+    }
     std::map<int, bool> reported;  // the messages of each year asked about, once
     int messages = 0;
     bool all_holidays = true;
@@ -213,13 +220,14 @@ int RunWhy(const Options& options)
     for (const std::chrono::year_month_day& date : options.dates) {
         const int year = static_cast<int>(date.year());
         if (reported.try_emplace(year, true).second) {
-            messages += ReportProblems(main, listings.Of(year));
+            for (std::size_t i = 0; i < listings.size(); ++i) {
+                messages += ReportProblems(files->Sources()[i], listings[i].listings.Of(year));
+            }
         }
         answers.push_back(AnswerWhy(listings, date));
         all_holidays = all_holidays && !answers.back().holidays.empty();
     }
-    const std::string name = FileNameOf(path);
-    WriteOut(options.format == Format::kJson ? WhyJson(answers, name) : WhyText(answers, name));
+    WriteOut(options.format == Format::kJson ? WhyJson(answers) : WhyText(answers));
     return Finish(all_holidays && messages == 0);
 }
 

@@ -41,20 +41,33 @@ std::string RuleInWords(const HolidayRule& rule);
 // and 秋分の日 (2026-09-23)".
 std::string ReasonInWords(const HolidayReason& reason);
 
+// The listings of one rule file, and the name why gives the file.
+struct NamedListings {
+    std::string file;
+    HolidayListings listings;
+};
+
+// A holiday explained from the listings of the file it comes from.
+struct WhyHoliday {
+    HolidayExplanation explanation;
+    std::string file;
+};
+
 // The answer for one day: its holidays explained, or, when it has none, the
 // next holiday after it (none when there is none by kNextHolidayLastYear).
 struct WhyAnswer {
     std::chrono::year_month_day date;
-    std::vector<HolidayExplanation> holidays;
+    std::vector<WhyHoliday> holidays;
     std::optional<ListedHoliday> next;
 };
 
-WhyAnswer AnswerWhy(HolidayListings& listings, const std::chrono::year_month_day& date);
+// The answer for date from each file, the main file first (--also adds the
+// others). A holiday is explained from its own file's listings alone.
+WhyAnswer AnswerWhy(std::vector<NamedListings>& files, const std::chrono::year_month_day& date);
 
-// The answers as text (above) or as a JSON array of objects; file_name
-// names the rule file.
-std::string WhyText(const std::vector<WhyAnswer>& answers, std::string_view file_name);
-std::string WhyJson(const std::vector<WhyAnswer>& answers, std::string_view file_name);
+// The answers as text (above) or as a JSON array of objects.
+std::string WhyText(const std::vector<WhyAnswer>& answers);
+std::string WhyJson(const std::vector<WhyAnswer>& answers);
 
 // Carries out nalo why: exit 0 when every day is a holiday and the rule
 // file gave no message, 1 otherwise.

@@ -629,6 +629,12 @@ TEST(Nalo, AlsoAddsTheHolidaysOfAnotherFileToEveryCommand)
         {"an added file that cannot be opened: nothing is listed", {"--file", sample, "--also",
                                                                    fixture("absent.csv"), "2003"},
          1, "", fixture("absent.csv") + ": " + kMissing},
+        {"why: each holiday from its own file, and the next from any",
+         {"--file", sample, "--also", year_end, "why", "2003-12-31", "2003-01-01", "2003-12-28"}, 1,
+         "2003-12-31 大晦日\n  year_end.csv:4: 大晦日,12,d31,1900,,New Year's Eve\n  31 December, every year from 1900\n"
+         "2003-01-01 元日\n  sample.csv:2: 元日,1,d1,1948,\n  1 January, every year from 1948\n"
+         "2003-12-28: no holiday\n  next: 2003-12-29 年末年始休業\n",
+         ""},
         {"working days: each message once, not once a year",
          {"--file", bad, "--also", bad, "workdays", "--from", "1900-01-01", "--to", "2099-12-31"}, 1, "51974\n",
          kBadLine3 + kBadLine5 + bad + ": " + kBadLine3 + bad + ": " + kBadLine5},

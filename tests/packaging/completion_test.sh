@@ -43,6 +43,7 @@ offers --file why '' -- "${all[@]}"
 offers check - -- --file --help --version
 offers check --fi -- --file
 offers why --f -- --file --format
+offers why --a -- --also
 offers compare --n -- --names
 offers workdays - -- --also --file --format --from --help --to --version --weekend
 offers workday 2025-05-02 - -- --also --file --format --help --lang --version --weekend
