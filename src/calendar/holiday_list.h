@@ -23,9 +23,14 @@ std::string BadHolidayLineMessage(std::int64_t line_number);
 
 struct ListedHoliday {
     std::chrono::year_month_day date;
-    std::string name;  // UTF-8
+    std::string name;  // UTF-8, of the field the listing was asked for
     std::int64_t line_number = 0;
-    std::string english_name = {};  // UTF-8, the line's sixth field; empty when it has none
+};
+
+// Which field of a rule line names its holiday in a listing.
+enum class NameField {
+    kFirst,    // the name, in the shipped file Japanese
+    kEnglish,  // the sixth field, the English name; the first where a line has none
 };
 
 struct HolidayListing {
@@ -42,8 +47,8 @@ struct HolidayListing {
     std::optional<NoSuchDay> no_such_day;     // after every line above
 };
 
-// The listing of year from file.
-HolidayListing ListHolidays(const RuleFile& file, std::int32_t year);
+// The listing of year from file, each holiday named by names.
+HolidayListing ListHolidays(const RuleFile& file, std::int32_t year, NameField names = NameField::kFirst);
 
 // Hands each holiday to on_holiday and each malformed line's number to
 // on_malformed, in the order of their lines, as a reader of the file meets

@@ -1,5 +1,6 @@
 #include "calendar/rule_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "path/path_string.h"
@@ -34,6 +35,7 @@ struct RuleFile::Text {
     std::string bytes;  // as read, cut at a Ctrl-Z; the lines' CRs dropped in place
     TextEncoding encoding = TextEncoding::kUtf8;
     std::vector<std::optional<std::string>> names;  // by definition, once converted
+    std::vector<std::optional<std::string>> english_names;
 };
 
 std::string TooLargeHolidayFileMessage()
@@ -153,6 +155,19 @@ const std::string& RuleFile::Name(std::size_t index) const
     return *name;
 }
 
+const std::string& RuleFile::EnglishName(std::size_t index) const
+{
+    std::vector<std::optional<std::string>>& names = text_->english_names;
+    if (names.size() != definitions_.size()) {
+        names.resize(definitions_.size());
+    }
+    std::optional<std::string>& name = names.at(index);
+    if (!name) {
+        name = Utf8(definitions_[index].def.english_name());
+    }
+    return *name;
+}
+
 void RuleFile::ConvertNames(std::span<const std::size_t> indices) const
 {
     std::vector<std::optional<std::string>>& names = text_->names;
@@ -162,6 +177,9 @@ void RuleFile::ConvertNames(std::span<const std::size_t> indices) const
     // The names joined by LF, which no name holds (it ends a line) and which
     // converts to itself: each name comes out as it would alone, even one
     // that ends in a cut-off character.
+    if (std::all_of(indices.begin(), indices.end(), [&](std::size_t i) { return names.at(i).has_value(); })) {
+        return;  // a later year of the same file: every name is known
+    }
     std::string joined;
     std::vector<std::size_t> pending;
     for (const std::size_t i : indices) {

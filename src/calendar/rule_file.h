@@ -92,6 +92,11 @@ public:
     // and kept. A RuleFile and its copies serve one thread.
     const std::string& Name(std::size_t index) const;
 
+    // The sixth field of Definitions()[index] as UTF-8 (the English name of
+    // the shipped file's lines), converted at its first use and kept; empty
+    // when the line has none.
+    const std::string& EnglishName(std::size_t index) const;
+
     // Converts the names of Definitions()[i] for each i of indices that is
     // not converted yet, all in one go: one conversion of many names costs
     // little more than one of a single name.

@@ -37,15 +37,9 @@ std::vector<RuleFiles::FileListing> RuleFiles::ListYear(std::int32_t year) const
 {
     std::vector<FileListing> parts;
     parts.reserve(sources_.size());
+    const NameField names = language_ == Language::kEn ? NameField::kEnglish : NameField::kFirst;
     for (const RuleSource& source : sources_) {
-        parts.push_back({&source, ListHolidays(source.file, year)});
-        if (language_ == Language::kEn) {
-            for (ListedHoliday& holiday : parts.back().listing.holidays) {
-                if (!holiday.english_name.empty()) {
-                    holiday.name = holiday.english_name;
-                }
-            }
-        }
+        parts.push_back({&source, ListHolidays(source.file, year, names)});
     }
     return parts;
 }

@@ -4,7 +4,12 @@ namespace twnalo::cli {
 
 std::string TextFormat::Row(const ListedHoliday& row)
 {
-    return date_text_.Format(row.date) + '\t' + row.name + '\n';
+    std::string line = date_text_.Format(row.date);
+    line.reserve(line.size() + row.name.size() + 2);
+    line += '\t';
+    line += row.name;
+    line += '\n';
+    return line;
 }
 
 std::string NameFormat::Row(const ListedHoliday& row)
