@@ -13,49 +13,53 @@ namespace {
 
 constexpr std::size_t kFieldCount = 5;
 
-// The first comma in [p, end), or end. Every line of the file passes here
-// once a read, five times, so the bytes are looked at eight at a time: a
-// word's bytes that equal ',' turn to zero under the XOR, and the classic
-// zero-byte test marks the first of them exactly (later marks may be false,
-// and are never used).
-const char* next_comma(const char* p, const char* end)
-{
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHighs = 0x8080808080808080u;
-    constexpr std::uint64_t kCommas = kOnes * ',';
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; end - p >= 8; p += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, p, sizeof word);
-            const std::uint64_t x = word ^ kCommas;
-            const std::uint64_t first = (x - kOnes) & ~x & kHighs;
-            if (first != 0) {
-                return p + std::countr_zero(first) / 8;
-            }
-        }
-    }
-    while (p != end && *p != ',') {
-        ++p;
-    }
-    return p;
-}
-
 // The first five comma-separated fields, and in further the rest of the
-// line after the fifth comma; false when the line has fewer.
+// line after the fifth comma; false when the line has fewer. Every line of
+// the file passes here once a read, so the bytes are looked at eight at a
+// time: a word's bytes that equal ',' turn to zero under the XOR, and the
+// exact zero-byte test (no borrow crosses a byte) marks each of them.
 bool split_fields(std::string_view line, std::array<std::string_view, kFieldCount>& fields,
                   std::string_view& further)
 {
     const char* const end = line.data() + line.size();
-    const char* start = line.data();
-    for (std::size_t field = 0; field < kFieldCount; ++field) {
-        const char* const comma = next_comma(start, end);
+    const char* start = line.data();  // of the field being cut
+    std::size_t field = 0;            // [0, kFieldCount)
+    // Cuts the field that ends at comma; true at the fifth.
+    const auto cut = [&](const char* comma) {
         fields[field] = std::string_view(start, static_cast<std::size_t>(comma - start));
-        if (comma == end) {
-            return field + 1 == kFieldCount;
-        }
         start = comma + 1;
+        if (++field < kFieldCount) {
+            return false;
+        }
+        further = std::string_view(start, static_cast<std::size_t>(end - start));
+        return true;
+    };
+    const char* p = line.data();
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+        constexpr std::uint64_t kCommas = 0x2C2C2C2C2C2C2C2Cu;
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, sizeof word);
+            const std::uint64_t x = word ^ kCommas;
+            // The high bit of each byte that is zero in x, and of no other.
+            std::uint64_t commas = ~(((x & kLow7) + kLow7) | x | kLow7);
+            for (; commas != 0; commas &= commas - 1) {
+                if (cut(p + std::countr_zero(commas) / 8)) {
+                    return true;
+                }
+            }
+        }
     }
-    further = std::string_view(start, static_cast<std::size_t>(end - start));
+    for (; p != end; ++p) {
+        if (*p == ',' && cut(p)) {
+            return true;
+        }
+    }
+    if (field + 1 != kFieldCount) {
+        return false;
+    }
+    fields[field] = std::string_view(start, static_cast<std::size_t>(end - start));
     return true;
 }
 

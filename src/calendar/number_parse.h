@@ -29,8 +29,9 @@ inline std::optional<std::int32_t> ParseSigned32(std::string_view text)
         std::uint32_t value = 0;
         bool plain = true;
         for (const char c : text) {
-            plain = plain && c >= '0' && c <= '9';
-            value = value * 10 + static_cast<unsigned char>(c) - '0';
+            const std::uint32_t digit = static_cast<unsigned char>(c) - std::uint32_t{'0'};
+            plain &= digit <= 9;  // no branch a byte
+            value = value * 10 + digit;
         }
         if (plain) {
             return static_cast<std::int32_t>(value);  // [0, 999999999]
