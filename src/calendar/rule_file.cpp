@@ -144,28 +144,25 @@ std::string RuleFile::Utf8(std::string_view bytes) const
 
 const std::string& RuleFile::Name(std::size_t index) const
 {
-    std::vector<std::optional<std::string>>& names = text_->names;
-    if (names.size() != definitions_.size()) {
-        names.resize(definitions_.size());
-    }
-    std::optional<std::string>& name = names.at(index);
-    if (!name) {
-        name = Utf8(definitions_[index].def.name);
-    }
-    return *name;
+    return cached_utf8(text_->names, index, definitions_.at(index).def.name);
 }
 
 const std::string& RuleFile::EnglishName(std::size_t index) const
 {
-    std::vector<std::optional<std::string>>& names = text_->english_names;
-    if (names.size() != definitions_.size()) {
-        names.resize(definitions_.size());
+    return cached_utf8(text_->english_names, index, definitions_.at(index).def.english_name());
+}
+
+const std::string& RuleFile::cached_utf8(std::vector<std::optional<std::string>>& cache, std::size_t index,
+                                         std::string_view bytes) const
+{
+    if (cache.size() != definitions_.size()) {
+        cache.resize(definitions_.size());
     }
-    std::optional<std::string>& name = names.at(index);
-    if (!name) {
-        name = Utf8(definitions_[index].def.english_name());
+    std::optional<std::string>& text = cache.at(index);
+    if (!text) {
+        text = Utf8(bytes);
     }
-    return *name;
+    return *text;
 }
 
 void RuleFile::ConvertNames(std::span<const std::size_t> indices) const

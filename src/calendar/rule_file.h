@@ -104,6 +104,11 @@ public:
 
 private:
     struct Text;
+
+    // cache[index], made from bytes at its first use.
+    const std::string& cached_utf8(std::vector<std::optional<std::string>>& cache, std::size_t index,
+                                   std::string_view bytes) const;
+
     std::shared_ptr<Text> text_;  // shared by copies, so the views stay valid
     std::vector<std::string_view> lines_;
     std::vector<Definition> definitions_;

@@ -46,16 +46,7 @@ std::vector<RuleFiles::FileListing> RuleFiles::ListYear(std::int32_t year) const
 
 int ReportProblems(const RuleSource& source, const HolidayListing& listing)
 {
-    int messages = 0;
-    for (const std::int64_t line : listing.malformed_lines) {
-        Report(MessageAbout(source, BadHolidayLineMessage(line)));
-        ++messages;
-    }
-    if (listing.no_such_day) {
-        Report(MessageAbout(source, ErrorReportText(listing.no_such_day->message)));
-        ++messages;
-    }
-    return messages;
+    return ReplayFile(source, listing, [](const ListedHoliday&) {}, Report);
 }
 
 }  // namespace twnalo::cli

@@ -57,29 +57,37 @@ private:
     Language language_ = Language::kJa;
 };
 
-// Reports what listing of source met besides its holidays (each bad line's
-// message, then the error that ended it); returns how many messages that
-// made.
+// Hands the holidays of source's listing to on_holiday and its message texts
+// (MessageAbout) to on_message, in the order a reader of the file meets
+// them: holidays and bad lines in the order of their lines, then the error
+// that ended the listing. Returns the number of messages.
+template <class OnHoliday, class OnMessage>
+int ReplayFile(const RuleSource& source, const HolidayListing& listing, OnHoliday&& on_holiday,
+               OnMessage&& on_message)
+{
+    int messages = 0;
+    ReplayInLineOrder(listing, on_holiday, [&](std::int64_t line) {
+        on_message(MessageAbout(source, BadHolidayLineMessage(line)));
+        ++messages;
+    });
+    if (listing.no_such_day) {
+        on_message(MessageAbout(source, ErrorReportText(listing.no_such_day->message)));
+        ++messages;
+    }
+    return messages;
+}
+
+// Reports what listing of source met besides its holidays; returns how many
+// messages that made.
 int ReportProblems(const RuleSource& source, const HolidayListing& listing);
 
-// Hands a year's holidays (on_holiday(const ListedHoliday&)) and message
-// texts (on_message(const std::string&)) over in the order a reader of the
-// files meets them: file by file, its holidays and bad lines in the order
-// of their lines, then the error that ended its listing. Returns the number
-// of messages.
+// ReplayFile for each file's listing of a year in turn, the main file first.
 template <class OnHoliday, class OnMessage>
 int ReplayYear(const std::vector<RuleFiles::FileListing>& year, OnHoliday&& on_holiday, OnMessage&& on_message)
 {
     int messages = 0;
     for (const RuleFiles::FileListing& part : year) {
-        ReplayInLineOrder(part.listing, on_holiday, [&](std::int64_t line) {
-            on_message(MessageAbout(*part.source, BadHolidayLineMessage(line)));
-            ++messages;
-        });
-        if (part.listing.no_such_day) {
-            on_message(MessageAbout(*part.source, ErrorReportText(part.listing.no_such_day->message)));
-            ++messages;
-        }
+        messages += ReplayFile(*part.source, part.listing, on_holiday, on_message);
     }
     return messages;
 }
