@@ -17,10 +17,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/app_exe_path.h"
 #include "app/main_form.h"
 #include "app/up_down.h"
 #include "calendar/holiday_list.h"
+#include "platform/places.h"
 #include "support/temp_dir.h"
 
 namespace twnalo {

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/app_exe_path.h"
 #include "app/app_icon.h"
 #include "app/error_report.h"
 #include "app/settings_file.h"
@@ -26,6 +25,7 @@
 #include "platform/app_assert.h"
 #include "platform/date_text.h"
 #include "platform/message_box.h"
+#include "platform/places.h"
 
 namespace twnalo {
 
@@ -252,7 +252,7 @@ void TfrmTWHoliday::FormResize(QObject* /*Sender*/)
 
 void TfrmTWHoliday::edtYearChange(QObject* /*Sender*/)
 {
-    RuleFileRead read = ReadRuleFile(HolidayFilePath(AppExecutablePath()));
+    RuleFileRead read = ReadRuleFile(HolidayFilePath());
     if (!read.file) {
         // The list keeps the rows it had.
         ShowAppMessage(read.message.c_str(), MB_ICONERROR);

@@ -1,28 +1,11 @@
 #include "app/settings_file.h"
 
-#include <filesystem>
 #include <memory>
 
-#include "app/app_exe_path.h"
-#include "path/path_string.h"
 #include "platform/app_assert.h"
-#include "platform/user_config.h"
+#include "platform/places.h"
 
 namespace twnalo {
-
-std::string SettingsFilePath()
-{
-    path_string beside(AppExecutablePath().c_str());
-    beside.replace_extension("ini");
-    if (IniFileCanBeWritten(beside)) {
-        return beside;
-    }
-    const std::filesystem::path folder = UserConfigFolder();
-    if (folder.empty()) {
-        return beside;
-    }
-    return (folder / std::filesystem::path(std::string(beside)).filename()).string();
-}
 
 TIniFile& GetIniFile()
 {

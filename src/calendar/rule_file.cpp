@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "path/path_string.h"
 #include "platform/code_page.h"
 #include "platform/file_read.h"
-#include "platform/user_config.h"
 
 namespace twnalo {
 namespace {
@@ -42,30 +40,6 @@ std::string TooLargeHolidayFileMessage()
 {
     return "祝日定義ファイルが大きすぎます。読み込めるのは " + std::to_string(kMaxHolidayFileBytes >> 20) +
            " MiB (" + std::to_string(kMaxHolidayFileBytes) + " バイト) までです。";
-}
-
-std::string HolidayFilePathBeside(const std::string& executable_path)
-{
-    path_string path(executable_path.c_str());
-    path.replace_file_name(kHolidayFileName);
-    return path;
-}
-
-std::string HolidayFilePath(const std::string& executable_path, const std::filesystem::path& user_folder)
-{
-    if (!user_folder.empty()) {
-        const std::filesystem::path own = user_folder / kHolidayFileName;
-        std::error_code ec;
-        if (std::filesystem::exists(own, ec)) {
-            return own.string();
-        }
-    }
-    return HolidayFilePathBeside(executable_path);
-}
-
-std::string HolidayFilePath(const std::string& executable_path)
-{
-    return HolidayFilePath(executable_path, UserConfigFolder());
 }
 
 bool IsDefinitionLine(std::string_view line)

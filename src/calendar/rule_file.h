@@ -14,7 +14,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -26,9 +25,6 @@
 
 namespace twnalo {
 
-// The definition file's name; it lies beside the executable.
-inline constexpr char kHolidayFileName[] = "Nalo_ja.csv";
-
 // Shown when the file cannot be opened (absent, denied, not a regular file).
 inline constexpr char kMissingHolidayFileMessage[] = "祝日定義ファイルが存在しません。";
 
@@ -38,18 +34,6 @@ inline constexpr std::size_t kMaxHolidayFileBytes = std::size_t{64} << 20;
 
 // Shown for a file larger than kMaxHolidayFileBytes, which is not read.
 std::string TooLargeHolidayFileMessage();
-
-// The path of kHolidayFileName beside the executable at executable_path.
-std::string HolidayFilePathBeside(const std::string& executable_path);
-
-// The rule file that the window and nalo read: the user's own copy,
-// kHolidayFileName in user_folder, where it exists (so that the user of a
-// system-wide install can add a day of their own), else the file beside the
-// executable. Nothing ever writes the user's copy.
-std::string HolidayFilePath(const std::string& executable_path, const std::filesystem::path& user_folder);
-
-// HolidayFilePath with the user's folder of the platform (UserConfigFolder).
-std::string HolidayFilePath(const std::string& executable_path);
 
 // True for the lines that are definitions: neither empty nor a comment
 // (first byte "#").

@@ -1,7 +1,7 @@
 #include "cli/rule_files.h"
 
 #include "cli/output.h"
-#include "platform/exe_path.h"
+#include "platform/places.h"
 
 namespace twnalo::cli {
 
@@ -12,7 +12,7 @@ std::string MessageAbout(const RuleSource& source, const std::string& text)
 
 std::string MainRuleFilePath(const Options& options)
 {
-    return options.file ? *options.file : HolidayFilePath(ExecutablePath());
+    return options.file ? *options.file : HolidayFilePath();
 }
 
 std::optional<RuleFiles> RuleFiles::Read(const Options& options)

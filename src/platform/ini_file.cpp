@@ -14,6 +14,7 @@
 
 #include "platform/code_page.h"
 #include "platform/exception.h"
+#include "platform/places.h"
 
 namespace twnalo {
 namespace {
@@ -341,14 +342,6 @@ bool resolve_target(const std::string& path, Target& target)
     return true;
 }
 
-// Whether a file or folder may be written. The permission bits are looked at
-// as well as access(), so a read-only file or folder stays read-only for
-// root too, which access() alone would let through.
-bool writable(const std::string& path, const struct stat& st)
-{
-    return (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
-}
-
 // The folder that holds path, and the file's name in it.
 struct PathParts {
     std::string folder;
@@ -362,12 +355,6 @@ PathParts split_path(const std::string& path)
         return {".", path};
     }
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
-}
-
-bool writable_folder(const std::string& folder)
-{
-    struct stat st {};
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && writable(folder, st);
 }
 
 // Makes the folder and each missing folder above it. Mode 0700: a folder of
@@ -471,14 +458,13 @@ bool store_text(const Target& target, std::string_view old_text, std::string_vie
         return false;
     }
     struct stat old {};
-    if (target.exists &&
-        (::stat(target.path.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || !writable(target.path, old))) {
+    if (target.exists && (!FileCanBeWritten(target.path) || ::stat(target.path.c_str(), &old) != 0)) {
         return false;
     }
     if (!target.exists && missing_folder == IniMissingFolder::create && !make_folders(parts.folder)) {
         return false;
     }
-    if (writable_folder(parts.folder)) {
+    if (FolderCanBeWritten(parts.folder)) {
         return replace_file(target, parts, target.exists ? &old : nullptr, text, write);
     }
     return target.exists && rewrite_in_place(target.path, old_text.size(), text, write);
@@ -586,19 +572,6 @@ std::optional<std::string> WithIniInteger(std::string_view text, std::string_vie
         result.append(key).append("=").append(number).append("\r\n");
     }
     return result;
-}
-
-bool IniFileCanBeWritten(const std::string& path)
-{
-    Target target;
-    if (!resolve_target(path, target)) {
-        return false;
-    }
-    if (!target.exists) {
-        return writable_folder(split_path(target.path).folder);
-    }
-    struct stat st {};
-    return ::stat(target.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && writable(target.path, st);
 }
 
 TIniFile::TIniFile(std::string path, IniWriteFunction write_function, IniMissingFolder missing_folder)

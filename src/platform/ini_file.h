@@ -44,12 +44,6 @@ std::optional<std::string> WithIniInteger(std::string_view text, std::string_vie
 // Replaced only by tests, to make a write fail as on a full disk.
 using IniWriteFunction = ssize_t (*)(int fd, const void* data, std::size_t size);
 
-// Whether TIniFile::WriteInteger can store a value at path: the file (a
-// symbolic link followed) exists and can be written, or it is missing and its
-// folder can be written. Permission bits hold for every user, root included:
-// a file or folder without write bits counts as read-only.
-bool IniFileCanBeWritten(const std::string& path);
-
 // What a write does when the file's folder is missing.
 enum class IniMissingFolder {
     fail,    // the write fails, as any write to a folder that is not there

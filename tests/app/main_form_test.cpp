@@ -22,10 +22,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_exe_path.h"
 #include "app/settings_file.h"
 #include "app/up_down.h"
 #include "platform/message_box.h"
+#include "platform/places.h"
 #include "support/temp_dir.h"
 
 namespace twnalo {

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_exe_path.h"
 #include "app/main_form.h"
 #include "app/settings_file.h"
 #include "platform/message_box.h"
+#include "platform/places.h"
 #include "support/temp_dir.h"
 
 namespace twnalo {

@@ -137,21 +137,5 @@ TEST(ReadRuleFile, ReadsARegularFileAndRefusesEverythingElse)
     EXPECT_TRUE(ReadRuleFile(at_bound.string()).file.has_value()) << "the bound itself is read";
 }
 
-TEST(HolidayFilePath, TheUsersOwnCopyWhereItExistsElseBesideTheExecutable)
-{
-    EXPECT_EQ(HolidayFilePathBeside("/usr/lib/twnalo/TWNalo"), "/usr/lib/twnalo/Nalo_ja.csv");
-    EXPECT_EQ(HolidayFilePathBeside("/opt/x/nalo"), "/opt/x/Nalo_ja.csv");
-
-    const TempDir dir;
-    const fs::path user = dir.path() / "config" / "twnalo";
-    EXPECT_EQ(HolidayFilePath("/usr/lib/twnalo/TWNalo", user), "/usr/lib/twnalo/Nalo_ja.csv") << "no folder";
-    fs::create_directories(user);
-    EXPECT_EQ(HolidayFilePath("/usr/lib/twnalo/TWNalo", user), "/usr/lib/twnalo/Nalo_ja.csv") << "no copy";
-    dir.write("config/twnalo/Nalo_ja.csv", "Mine,6,d1,2025,\r\n");
-    EXPECT_EQ(HolidayFilePath("/usr/lib/twnalo/TWNalo", user), (user / "Nalo_ja.csv").string());
-    EXPECT_EQ(HolidayFilePath("/usr/lib/twnalo/TWNalo", fs::path()), "/usr/lib/twnalo/Nalo_ja.csv")
-        << "no user folder known";
-}
-
 }  // namespace
 }  // namespace twnalo

@@ -541,7 +541,13 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
     const fs::path config = dir.path() / "config";
     const Outcome without_copy = run(copy, {"2003"}, "C", false, config.string());
     EXPECT_EQ(without_copy.out, kSample2003);
-    fs::create_directories(config / "twnalo");
+    // Only a regular file is the user's copy: a folder of its name is passed over.
+    fs::create_directories(config / "twnalo" / "Nalo_ja.csv");
+    const Outcome folder_of_the_name = run(copy, {"2003"}, "C", false, config.string());
+    EXPECT_EQ(folder_of_the_name.status, 0);
+    EXPECT_EQ(folder_of_the_name.out, kSample2003);
+    EXPECT_EQ(folder_of_the_name.err, "");
+    fs::remove(config / "twnalo" / "Nalo_ja.csv");
     const fs::path own = dir.write("config/twnalo/Nalo_ja.csv", "Mine,6,d1,2025,\r\n");
     const Outcome with_copy = run(copy, {"2025"}, "C", false, config.string());
     EXPECT_EQ(with_copy.status, 0);

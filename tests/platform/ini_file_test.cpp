@@ -1,4 +1,5 @@
 #include "platform/ini_file.h"
+#include "platform/places.h"
 
 #include <gtest/gtest.h>
 
@@ -468,7 +469,7 @@ TEST_F(IniFileTest, CanBeWrittenAsAWriteWouldFind)
         SCOPED_TRACE(c.what);
         Fresh();
         c.prepare(dir_, path_);
-        EXPECT_EQ(IniFileCanBeWritten(path_), c.writable);
+        EXPECT_EQ(FileCanBeWritten(path_), c.writable);
         bool written = true;
         try {
             TIniFile(path_).WriteInteger("Window", "Left", 1);

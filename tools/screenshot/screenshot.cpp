@@ -17,9 +17,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/app_exe_path.h"
 #include "app/main_form.h"
 #include "platform/message_box.h"
+#include "platform/places.h"
 
 int main(int argc, char* argv[])
 {

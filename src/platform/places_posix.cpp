@@ -1,0 +1,111 @@
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/places.h"
+
+namespace twnalo {
+namespace {
+
+constexpr char kProgramFolder[] = "twnalo";
+
+bool is_absolute(const char* path) { return path != nullptr && path[0] == '/'; }
+
+// The effective user's home folder from the password database, or the empty
+// text. Looked at only when HOME is of no use, as under some service managers.
+std::string home_of_user()
+{
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+        !is_absolute(found->pw_dir)) {
+        return {};
+    }
+    return found->pw_dir;
+}
+
+// The permission bits are looked at as well as access(), so a read-only file
+// or folder stays read-only for root too, which access() alone would let
+// through.
+bool writable(const std::string& path, const struct stat& status)
+{
+    return (status.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
+std::string folder_of(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string ExecutablePath()
+{
+    // readlink does not say whether it truncated, so grow until the answer fits.
+    for (std::size_t size = 256; size <= (1u << 20); size *= 4) {
+        std::vector<char> buffer(size);
+        const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (n < 0) {
+            return {};
+        }
+        if (static_cast<std::size_t>(n) < buffer.size()) {
+            return std::string(buffer.data(), static_cast<std::size_t>(n));
+        }
+    }
+    return {};
+}
+
+std::string UserConfigFolder(const char* xdg_config_home, const char* home)
+{
+    if (is_absolute(xdg_config_home)) {
+        return (std::filesystem::path(xdg_config_home) / kProgramFolder).string();
+    }
+    if (is_absolute(home)) {
+        return (std::filesystem::path(home) / ".config" / kProgramFolder).string();
+    }
+    return {};
+}
+
+std::string UserConfigFolder()
+{
+    const char* home = std::getenv("HOME");
+    std::string from_database;
+    if (!is_absolute(home)) {
+        from_database = home_of_user();
+        home = from_database.empty() ? nullptr : from_database.c_str();
+    }
+    return UserConfigFolder(std::getenv("XDG_CONFIG_HOME"), home);
+}
+
+bool FolderCanBeWritten(const std::string& folder)
+{
+    struct stat status {};
+    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && writable(folder, status);
+}
+
+bool FileCanBeWritten(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0) {
+        return S_ISREG(status.st_mode) && writable(path, status);
+    }
+    // A symbolic link to nothing is refused rather than guessed at.
+    if (errno != ENOENT || ::lstat(path.c_str(), &status) == 0 || errno != ENOENT) {
+        return false;
+    }
+    return FolderCanBeWritten(folder_of(path));
+}
+
+}  // namespace twnalo
