@@ -29,7 +29,8 @@
 
 #include "fuzz_check.h"
 #include "platform/exception.h"
-#include "platform/ini_file.h"
+#include "settings/ini_file.h"
+#include "settings/ini_text.h"
 
 namespace twnalo {
 namespace {

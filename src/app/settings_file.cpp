@@ -12,7 +12,7 @@ TIniFile& GetIniFile()
     // The sole owner; it releases the object at program end.
     static std::unique_ptr<TIniFile> pifIniFile;
     if (!pifIniFile) {
-        pifIniFile = std::make_unique<TIniFile>(SettingsFilePath(), nullptr, IniMissingFolder::create);
+        pifIniFile = std::make_unique<TIniFile>(SettingsFilePath(), nullptr, MissingFolder::create);
     }
     TWNALO_ASSERT(pifIniFile.get() != NULL);
     return *pifIniFile;

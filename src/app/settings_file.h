@@ -2,7 +2,7 @@
 // The window's settings file: one object serves the whole run, at the place
 // SettingsFilePath (platform/places.h) gives at its first use.
 
-#include "platform/ini_file.h"
+#include "settings/ini_file.h"
 
 namespace twnalo {
 

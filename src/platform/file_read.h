@@ -21,4 +21,9 @@ enum class FileRead {
 // ends the bytes, as the end of the file would.
 FileRead ReadRegularFile(const std::string& path, std::size_t max_bytes, std::string& bytes);
 
+// ReadRegularFile for a file that must be had whole or not at all, as one
+// that is about to be rewritten: a read error counts as a file that cannot
+// be opened, and leaves bytes empty.
+FileRead ReadWholeRegularFile(const std::string& path, std::size_t max_bytes, std::string& bytes);
+
 }  // namespace twnalo

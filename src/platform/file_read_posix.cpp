@@ -7,36 +7,18 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/unique_handle.h"
+
 namespace twnalo {
 namespace {
 
-// Owns a file descriptor.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-}  // namespace
-
-FileRead ReadRegularFile(const std::string& path, std::size_t max_bytes, std::string& bytes)
+FileRead read_regular_file(const std::string& path, std::size_t max_bytes, std::string& bytes, bool& read_error)
 {
+    read_error = false;
     bytes.clear();
     // O_NONBLOCK: opening a named pipe must not wait for a writer; it is
     // refused below like every file that is not a regular one.
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat status {};
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return FileRead::kCannotOpen;
@@ -61,12 +43,33 @@ FileRead ReadRegularFile(const std::string& path, std::size_t max_bytes, std::st
             continue;
         }
         if (n <= 0) {
-            break;  // the end, or a read error, which ends the text as the end does
+            read_error = n < 0;
+            break;
         }
         held += static_cast<std::size_t>(n);
     }
     bytes.resize(held);
     return FileRead::kRead;
+}
+
+}  // namespace
+
+FileRead ReadRegularFile(const std::string& path, std::size_t max_bytes, std::string& bytes)
+{
+    bool read_error = false;
+    // A read error ends the text as the end does.
+    return read_regular_file(path, max_bytes, bytes, read_error);
+}
+
+FileRead ReadWholeRegularFile(const std::string& path, std::size_t max_bytes, std::string& bytes)
+{
+    bool read_error = false;
+    const FileRead read = read_regular_file(path, max_bytes, bytes, read_error);
+    if (read_error) {
+        bytes.clear();
+        return FileRead::kCannotOpen;
+    }
+    return read;
 }
 
 }  // namespace twnalo

@@ -1,0 +1,44 @@
+#pragma once
+// Rewriting a small file whole, as safely as its folder allows: where the
+// folder can be written, the new content goes to a temporary beside the file
+// that is then renamed over it, so a crash or a failure leaves either the old
+// file or the new one whole; where only the file can be written, the file is
+// rewritten in place, its part that needs new room on the disk first, so a
+// full disk too leaves the old file as it was.
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace twnalo {
+
+// Writes bytes of a file's new content, with the contract of POSIX write.
+// Replaced only by tests, to make a write fail as on a full disk.
+using FileWriteFunction = ssize_t (*)(int fd, const void* data, std::size_t size);
+
+// What a rewrite does when the file's folder is missing.
+enum class MissingFolder {
+    fail,    // the rewrite fails, as any write to a folder that is not there
+    create,  // the folder and any missing folder above it are made, for the user alone
+};
+
+// The new content of a file from its present one (empty for a missing file),
+// or nullopt when there is nothing that may be written.
+using FileEdit = std::function<std::optional<std::string>(std::string_view old_content)>;
+
+// Rewrites the file at path with what edit makes of its content. A symbolic
+// link is followed, so that its target is replaced and the link stays; a link
+// to nothing is refused rather than guessed at. The present file must be a
+// regular file that FileCanBeWritten (platform/places.h) and that can be read
+// whole within max_bytes: a larger file, or one that cannot be read, is left
+// alone and the rewrite fails. A content that stays the same leaves the file
+// alone. write null stands for the system's write. Returns whether the new
+// content is in place.
+bool RewriteFile(const std::string& path, std::size_t max_bytes, const FileEdit& edit, FileWriteFunction write,
+                 MissingFolder missing_folder);
+
+}  // namespace twnalo

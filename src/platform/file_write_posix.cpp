@@ -1,0 +1,243 @@
+#include "platform/file_write.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+#include "platform/file_read.h"
+#include "platform/places.h"
+#include "platform/unique_handle.h"
+
+namespace twnalo {
+namespace {
+
+bool write_all(int fd, std::string_view text, FileWriteFunction write)
+{
+    while (!text.empty()) {
+        const ssize_t n = write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0 || static_cast<std::size_t>(n) > text.size()) {
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+struct Target {
+    std::string path;  // the file itself, symbolic links resolved
+    bool exists = false;
+};
+
+// The file that a write replaces. A symbolic link is followed so that its
+// target is replaced and the link stays; a link to nothing is refused rather
+// than guessed at.
+bool resolve_target(const std::string& path, Target& target)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) {
+            return false;
+        }
+        target.path = path;
+        target.exists = false;
+        return true;
+    }
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    if (!real) {
+        return false;
+    }
+    target.path = real.get();
+    target.exists = true;
+    return true;
+}
+
+// The folder that holds path, and the file's name in it.
+struct PathParts {
+    std::string folder;
+    std::string name;
+};
+
+PathParts split_path(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return {".", path};
+    }
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// A temporary file, by its path: removed unless it was renamed.
+struct TemporaryTraits {
+    using Handle = std::string;
+    static std::string none() { return {}; }
+    static void close(const std::string& path) { ::unlink(path.c_str()); }
+};
+using TemporaryFile = UniqueHandle<TemporaryTraits>;
+
+// A new temporary beside the file of parts, open for writing. O_EXCL makes
+// the name ours alone; a name left by a crashed run is skipped.
+UniqueFd create_temporary(const PathParts& parts, TemporaryFile& temporary)
+{
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string path = parts.folder + "/." + parts.name.substr(0, 200) + ".tmp" + std::to_string(::getpid()) +
+                           '-' + std::to_string(++counter);
+        // 0666 lets the umask decide, as for any new file.
+        UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd.valid()) {
+            temporary.reset(std::move(path));
+            return fd;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    return UniqueFd();
+}
+
+// Makes the folder and each missing folder above it. Mode 0700: a folder of
+// one user's settings is no one else's business.
+bool make_folders(const std::string& folder)
+{
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0) {
+        return S_ISDIR(st.st_mode);
+    }
+    if (errno != ENOENT) {
+        return false;
+    }
+    const std::size_t slash = folder.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !make_folders(folder.substr(0, slash))) {
+        return false;
+    }
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+// Replaces the file at target with text, through a synced temporary in the
+// same folder renamed over it: a crash or a full disk leaves either the old
+// file or the new one whole. old is the old file's status, null when there
+// is no old file.
+bool replace_file(const Target& target, const PathParts& parts, const struct stat* old, std::string_view text,
+                  FileWriteFunction write)
+{
+    TemporaryFile temporary;
+    UniqueFd fd = create_temporary(parts, temporary);
+    if (!fd.valid()) {
+        return false;
+    }
+    if (old != nullptr) {
+        if ((old->st_uid != ::geteuid() || old->st_gid != ::getegid()) &&
+            ::fchown(fd.get(), old->st_uid, old->st_gid) != 0) {
+            // Only a privileged writer can give the file back to its owner;
+            // anyone else makes it their own, as any editor would.
+        }
+        if (::fchmod(fd.get(), old->st_mode & 0777) != 0) {
+            return false;
+        }
+    }
+    if (!write_all(fd.get(), text, write) || ::fsync(fd.get()) != 0 || !CloseChecked(fd)) {
+        return false;
+    }
+    if (::rename(temporary.get().c_str(), target.path.c_str()) != 0) {
+        return false;
+    }
+    temporary.release();
+    // The rename is durable only once the folder is synced. The new file is
+    // in place by now, so a failure here is no failure of the write.
+    const UniqueFd folder_fd(::open(parts.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder_fd.get() >= 0) {
+        ::fsync(folder_fd.get());
+    }
+    return true;
+}
+
+// Rewrites the file at path, old_size bytes long, to hold text. Without a
+// writable folder there is no room for a temporary, so the file itself is
+// written: first the part of text past the old end, which is the only part
+// that needs new room on the disk and is taken back when it fails, and only
+// then the old bytes.
+bool rewrite_in_place(const std::string& path, std::size_t old_size, std::string_view text, FileWriteFunction write)
+{
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::size_t>(st.st_size) != old_size) {
+        return false;
+    }
+    if (text.size() > old_size) {
+        if (::lseek(fd.get(), static_cast<off_t>(old_size), SEEK_SET) < 0) {
+            return false;
+        }
+        if (!write_all(fd.get(), text.substr(old_size), write)) {
+            if (::ftruncate(fd.get(), static_cast<off_t>(old_size)) != 0) {
+                // Nothing more to be done: the old bytes are whole, only
+                // part of the new end may be left after them.
+            }
+            return false;
+        }
+    }
+    const std::size_t overwritten = std::min(old_size, text.size());
+    if (::lseek(fd.get(), 0, SEEK_SET) < 0 || !write_all(fd.get(), text.substr(0, overwritten), write)) {
+        return false;
+    }
+    if (text.size() < old_size && ::ftruncate(fd.get(), static_cast<off_t>(text.size())) != 0) {
+        return false;
+    }
+    return ::fsync(fd.get()) == 0 && CloseChecked(fd);
+}
+
+// Stores text, the new content of the file whose content was old_text, in
+// the safest way its folder allows.
+bool store_text(const Target& target, std::string_view old_text, std::string_view text, FileWriteFunction write,
+                MissingFolder missing_folder)
+{
+    const PathParts parts = split_path(target.path);
+    if (parts.name.empty()) {
+        return false;
+    }
+    struct stat old {};
+    if (target.exists && (!FileCanBeWritten(target.path) || ::stat(target.path.c_str(), &old) != 0)) {
+        return false;
+    }
+    if (!target.exists && missing_folder == MissingFolder::create && !make_folders(parts.folder)) {
+        return false;
+    }
+    if (FolderCanBeWritten(parts.folder)) {
+        return replace_file(target, parts, target.exists ? &old : nullptr, text, write);
+    }
+    return target.exists && rewrite_in_place(target.path, old_text.size(), text, write);
+}
+
+}  // namespace
+
+bool RewriteFile(const std::string& path, std::size_t max_bytes, const FileEdit& edit, FileWriteFunction write,
+                 MissingFolder missing_folder)
+{
+    Target target;
+    if (!resolve_target(path, target)) {
+        return false;
+    }
+    std::string old_text;
+    if (target.exists && ReadWholeRegularFile(target.path, max_bytes, old_text) != FileRead::kRead) {
+        return false;
+    }
+    const std::optional<std::string> new_text = edit(old_text);
+    if (!new_text) {
+        return false;
+    }
+    if (target.exists && *new_text == old_text) {
+        return true;
+    }
+    return store_text(target, old_text, *new_text, write != nullptr ? write : &::write, missing_folder);
+}
+
+}  // namespace twnalo

@@ -1,0 +1,64 @@
+#pragma once
+// One owner for a handle of the system: a file descriptor, an iconv
+// descriptor, a locale. Traits name the handle's type, the value that stands
+// for no handle, and how a handle is let go (FdTraits below).
+
+#include <utility>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace twnalo {
+
+template <class Traits>
+class UniqueHandle {
+public:
+    using Handle = typename Traits::Handle;
+
+    UniqueHandle() = default;
+    explicit UniqueHandle(Handle handle) : handle_(std::move(handle)) {}
+    UniqueHandle(UniqueHandle&& other) noexcept : handle_(other.release()) {}
+    UniqueHandle& operator=(UniqueHandle&& other) noexcept
+    {
+        reset(other.release());
+        return *this;
+    }
+    UniqueHandle(const UniqueHandle&) = delete;
+    UniqueHandle& operator=(const UniqueHandle&) = delete;
+    ~UniqueHandle() { reset(); }
+
+    const Handle& get() const noexcept { return handle_; }
+    bool valid() const noexcept { return !(handle_ == Traits::none()); }
+
+    // Gives the handle up without letting it go.
+    Handle release() noexcept { return std::exchange(handle_, Traits::none()); }
+
+    // Lets the held handle go and holds handle instead.
+    void reset(Handle handle = Traits::none()) noexcept
+    {
+        Handle old = std::exchange(handle_, std::move(handle));
+        if (!(old == Traits::none())) {
+            Traits::close(old);
+        }
+    }
+
+private:
+    Handle handle_ = Traits::none();
+};
+
+#ifndef _WIN32
+struct FdTraits {
+    using Handle = int;
+    static constexpr int none() { return -1; }
+    static void close(int fd) { ::close(fd); }
+};
+
+// An open file descriptor.
+using UniqueFd = UniqueHandle<FdTraits>;
+
+// Closes fd now, to learn whether the last data written reached the file.
+inline bool CloseChecked(UniqueFd& fd) { return ::close(fd.release()) == 0; }
+#endif
+
+}  // namespace twnalo

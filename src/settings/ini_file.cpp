@@ -1,0 +1,33 @@
+#include "settings/ini_file.h"
+
+#include <utility>
+
+#include "platform/exception.h"
+#include "platform/file_read.h"
+#include "settings/ini_text.h"
+
+namespace twnalo {
+
+TIniFile::TIniFile(std::string path, FileWriteFunction write_function, MissingFolder missing_folder)
+    : path_(std::move(path)), write_(write_function), missing_folder_(missing_folder)
+{
+}
+
+int TIniFile::ReadInteger(const std::string& section, const std::string& key, int default_value) const
+{
+    std::string text;
+    if (ReadWholeRegularFile(path_, kMaxSettingsFileBytes, text) != FileRead::kRead) {
+        return default_value;
+    }
+    return ReadIniInteger(text, section, key, default_value);
+}
+
+void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) const
+{
+    const auto edit = [&](std::string_view old_text) { return WithIniInteger(old_text, section, key, value); };
+    if (!RewriteFile(path_, kMaxSettingsFileBytes, edit, write_, missing_folder_)) {
+        throw Exception(path_ + " に書き込めません");
+    }
+}
+
+}  // namespace twnalo
