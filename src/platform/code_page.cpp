@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "platform/unique_handle.h"
+
 namespace twnalo {
 namespace {
 
@@ -45,25 +47,14 @@ std::size_t utf8_sequence_length(std::string_view s)
     return length;
 }
 
-// Owns one iconv conversion descriptor (to UTF-8).
-class Iconv {
-public:
-    explicit Iconv(const char* from_code) : cd_(::iconv_open("UTF-8", from_code)) {}
-    ~Iconv()
-    {
-        if (ok()) {
-            ::iconv_close(cd_);
-        }
-    }
-    Iconv(const Iconv&) = delete;
-    Iconv& operator=(const Iconv&) = delete;
-
-    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-    iconv_t get() const { return cd_; }
-
-private:
-    iconv_t cd_;
+struct IconvTraits {
+    using Handle = iconv_t;
+    static iconv_t none() { return reinterpret_cast<iconv_t>(-1); }
+    static void close(iconv_t cd) { ::iconv_close(cd); }
 };
+
+// One iconv conversion descriptor (to UTF-8).
+using Iconv = UniqueHandle<IconvTraits>;
 
 }  // namespace
 
@@ -134,14 +125,14 @@ std::string convert(const Iconv& converter, std::string_view bytes)
 
 std::string ConvertToUtf8(std::string_view bytes, const char* from_code)
 {
-    const Iconv converter(from_code);
-    return converter.ok() ? convert(converter, bytes) : ascii_only(bytes);
+    const Iconv converter(::iconv_open("UTF-8", from_code));
+    return converter.valid() ? convert(converter, bytes) : ascii_only(bytes);
 }
 
 std::string Cp932ToUtf8(std::string_view bytes)
 {
-    thread_local const Iconv converter("CP932");
-    return converter.ok() ? convert(converter, bytes) : ascii_only(bytes);
+    thread_local const Iconv converter(::iconv_open("UTF-8", "CP932"));
+    return converter.valid() ? convert(converter, bytes) : ascii_only(bytes);
 }
 
 }  // namespace twnalo

@@ -6,34 +6,27 @@
 #include <cstring>
 
 #include "platform/code_page.h"
+#include "platform/unique_handle.h"
 
 namespace twnalo {
 namespace {
 
-// Owns a locale object from newlocale; falls back to the C locale.
-class LocaleHandle {
-public:
-    explicit LocaleHandle(const char* name)
-        : locale_(::newlocale(LC_TIME_MASK, name, static_cast<locale_t>(0)))
-    {
-        if (locale_ == static_cast<locale_t>(0)) {
-            locale_ = ::newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0));
-        }
-    }
-    ~LocaleHandle()
-    {
-        if (locale_ != static_cast<locale_t>(0)) {
-            ::freelocale(locale_);
-        }
-    }
-    LocaleHandle(const LocaleHandle&) = delete;
-    LocaleHandle& operator=(const LocaleHandle&) = delete;
-
-    locale_t get() const { return locale_; }
-
-private:
-    locale_t locale_;
+struct LocaleTraits {
+    using Handle = locale_t;
+    static locale_t none() { return static_cast<locale_t>(0); }
+    static void close(locale_t locale) { ::freelocale(locale); }
 };
+using LocaleHandle = UniqueHandle<LocaleTraits>;
+
+// A locale object from newlocale; falls back to the C locale.
+LocaleHandle time_locale(const char* name)
+{
+    LocaleHandle locale(::newlocale(LC_TIME_MASK, name, static_cast<locale_t>(0)));
+    if (!locale.valid()) {
+        locale.reset(::newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0)));
+    }
+    return locale;
+}
 
 constexpr std::array<const char*, 7> kCWeekdays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
@@ -43,7 +36,7 @@ DateTextFormat::DateTextFormat() : DateTextFormat("") {}
 
 DateTextFormat::DateTextFormat(const char* locale_name)
 {
-    const LocaleHandle locale(locale_name);
+    const LocaleHandle locale = time_locale(locale_name);
     if (locale.get() == static_cast<locale_t>(0)) {
         // Not even the C locale could be had (out of memory).
         for (std::size_t i = 0; i < weekday_names_.size(); ++i) {
