@@ -57,6 +57,18 @@ struct stat stat_of(const std::string& path)
     return st;
 }
 
+// The message of the Exception that writing value under key in section
+// Window throws, or "no error".
+std::string write_error(const TIniFile& file, const std::string& key, int value)
+{
+    try {
+        file.WriteInteger("Window", key, value);
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return "no error";
+}
+
 // A folder of its own for each test, or for each case of a table (Fresh),
 // removed with it, write permissions given back first.
 class IniFileTest : public ::testing::Test {
@@ -105,12 +117,7 @@ TEST_F(IniFileTest, FileLargerThanTheBoundGivesDefaultsAndIsLeftAlone)
     const std::string past_bound = head + std::string(kMaxSettingsFileBytes + 1 - head.size(), ';');
     write_bytes(path_, past_bound);
     EXPECT_EQ(file.ReadInteger("Window", "Left", 287), 287);
-    try {
-        file.WriteInteger("Window", "Left", 5);
-        ADD_FAILURE() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), path_ + " に書き込めません");
-    }
+    EXPECT_EQ(write_error(file, "Left", 5), path_ + " に書き込めません");
     EXPECT_EQ(read_bytes(path_), past_bound);
     EXPECT_EQ(entries(dir_), std::set<std::string>{"TWNalo.ini"});
 }
@@ -220,12 +227,8 @@ TEST_F(IniFileTest, CreatesTheMissingFoldersWhenAsked)
     // A file where a folder should be: nothing to create, the write fails.
     write_bytes(dir_ + "/plain", "");
     const std::string blocked = dir_ + "/plain/twnalo/TWNalo.ini";
-    try {
-        TIniFile(blocked, nullptr, MissingFolder::create).WriteInteger("Window", "Left", 1);
-        ADD_FAILURE() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), blocked + " に書き込めません");
-    }
+    const TIniFile creating(blocked, nullptr, MissingFolder::create);
+    EXPECT_EQ(write_error(creating, "Left", 1), blocked + " に書き込めません");
 }
 
 // The question the window asks before it settles where its settings go.
@@ -355,12 +358,7 @@ TEST_F(IniFileTest, FailedWriteNamesThePathAndKeepsTheOldFile)
         const std::set<std::string> names = entries(dir_);
         const std::string path = c.path.empty() ? path_ : dir_ + "/" + c.path;
         const TIniFile file(path, c.write);
-        try {
-            file.WriteInteger("Window", "Left", 640);
-            ADD_FAILURE() << "no error";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), path + " に書き込めません");
-        }
+        EXPECT_EQ(write_error(file, "Left", 640), path + " に書き込めません");
         EXPECT_EQ(read_bytes(path_), old_text);
         EXPECT_EQ(entries(dir_), names);
     }
@@ -369,12 +367,7 @@ TEST_F(IniFileTest, FailedWriteNamesThePathAndKeepsTheOldFile)
 TEST_F(IniFileTest, NameThatCannotBeReadBackIsAFailedWrite)
 {
     write_bytes(path_, kMessy);
-    try {
-        TIniFile(path_).WriteInteger("Window", "Le=ft", 1);
-        ADD_FAILURE() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), path_ + " に書き込めません");
-    }
+    EXPECT_EQ(write_error(TIniFile(path_), "Le=ft", 1), path_ + " に書き込めません");
     EXPECT_EQ(read_bytes(path_), kMessy);
 }
 
