@@ -1,33 +1,24 @@
 #include "cli/json_format.h"
 
-#include <cstdio>
-
 namespace twnalo::cli {
 
-std::string JsonString(std::string_view text)
+std::string JsonText(const Json& value)
 {
-    std::string s = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"': s += "\\\""; break;
-        case '\\': s += "\\\\"; break;
-        case '\b': s += "\\b"; break;
-        case '\f': s += "\\f"; break;
-        case '\n': s += "\\n"; break;
-        case '\r': s += "\\r"; break;
-        case '\t': s += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-                s += escape;
-            } else {
-                s += c;
-            }
-        }
+    if (!value.is_structured()) {
+        return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
-    s += '"';
-    return s;
+    const bool object = value.is_object();
+    std::string s = object ? "{" : "[";
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        if (it != value.begin()) {
+            s += ", ";
+        }
+        if (object) {
+            s += JsonText(it.key()) + ": ";
+        }
+        s += JsonText(*it);
+    }
+    return s + (object ? "}" : "]");
 }
 
 std::string JsonFormat::Begin()
@@ -37,15 +28,24 @@ std::string JsonFormat::Begin()
 
 std::string JsonFormat::Row(const ListedHoliday& row)
 {
-    std::string s = has_rows_ ? ",\n  " : "\n  ";
+    return Item(JsonDay(row));
+}
+
+std::string JsonFormat::Item(const Json& value)
+{
+    const char* const separator = has_rows_ ? ",\n  " : "\n  ";
     has_rows_ = true;
-    s += "{\"date\": " + JsonString(IsoDate(row.date)) + ", \"name\": " + JsonString(row.name) + "}";
-    return s;
+    return separator + JsonText(value);
 }
 
 std::string JsonFormat::End()
 {
     return has_rows_ ? "\n]\n" : "]\n";
+}
+
+Json JsonDay(const ListedHoliday& holiday)
+{
+    return {{"date", IsoDate(holiday.date)}, {"name", holiday.name}};
 }
 
 }  // namespace twnalo::cli

@@ -58,46 +58,42 @@ const char* form_name(HolidayRule::Form form)
     return "other";
 }
 
-std::string json_day(const ListedHoliday& h)
+Json json_rule(const HolidayRule& rule)
 {
-    return "{\"date\": " + JsonString(IsoDate(h.date)) + ", \"name\": " + JsonString(h.name) + "}";
-}
-
-std::string json_rule(const HolidayRule& rule)
-{
-    std::string s = "{\"words\": " + JsonString(RuleInWords(rule)) + ", \"form\": " +
-                    JsonString(form_name(rule.form)) + ", \"month\": " + std::to_string(rule.month);
+    Json j = {{"words", RuleInWords(rule)}, {"form", form_name(rule.form)}, {"month", rule.month}};
     switch (rule.form) {
     case HolidayRule::Form::kFixedDay:
-        s += ", \"day\": " + std::to_string(rule.day);
+        j["day"] = rule.day;
         break;
     case HolidayRule::Form::kNthWeekday:
-        s += ", \"nth\": " + std::to_string(rule.nth) + ", \"weekday\": " + std::to_string(rule.weekday);
+        j["nth"] = rule.nth;
+        j["weekday"] = rule.weekday;
         break;
     case HolidayRule::Form::kEquinox:
         break;
     case HolidayRule::Form::kOther:
-        s += ", \"day_rule\": " + JsonString(rule.rule_field);
+        j["day_rule"] = rule.rule_field;
         break;
     }
-    s += ", \"first_year\": " + std::to_string(rule.first_year) +
-         ", \"last_year\": " + (rule.last_year ? std::to_string(*rule.last_year) : "null") + "}";
-    return s;
+    j["first_year"] = rule.first_year;
+    j["last_year"] = rule.last_year ? Json(*rule.last_year) : Json();
+    return j;
 }
 
-std::string json_reason(const HolidayReason& reason)
+Json json_reason(const HolidayReason& reason)
 {
     switch (reason.kind) {
     case HolidayReason::Kind::kSubstitute:
-        return "{\"kind\": \"substitute\", \"words\": " + JsonString(ReasonInWords(reason)) +
-               ", \"for\": " + json_day(reason.first) + "}";
+        return {{"kind", "substitute"}, {"words", ReasonInWords(reason)}, {"for", JsonDay(reason.first)}};
     case HolidayReason::Kind::kCitizensDay:
-        return "{\"kind\": \"citizens\", \"words\": " + JsonString(ReasonInWords(reason)) +
-               ", \"before\": " + json_day(reason.first) + ", \"after\": " + json_day(reason.second) + "}";
+        return {{"kind", "citizens"},
+                {"words", ReasonInWords(reason)},
+                {"before", JsonDay(reason.first)},
+                {"after", JsonDay(reason.second)}};
     case HolidayReason::Kind::kRuleOnly:
         break;
     }
-    return "null";
+    return nullptr;
 }
 
 }  // namespace
@@ -181,26 +177,23 @@ std::string WhyText(const std::vector<WhyAnswer>& answers)
 
 std::string WhyJson(const std::vector<WhyAnswer>& answers)
 {
-    std::string s = "[";
-    const char* separator = "\n  ";
+    JsonFormat json;
+    std::string s = json.Begin();
     for (const WhyAnswer& a : answers) {
         for (const auto& [e, file_name] : a.holidays) {
-            s += separator;
-            s += "{\"date\": " + JsonString(IsoDate(e.holiday.date)) + ", \"name\": " + JsonString(e.holiday.name) +
-                 ", \"file\": " + JsonString(file_name) + ", \"line\": " + std::to_string(e.holiday.line_number) +
-                 ", \"text\": " + JsonString(e.line) + ", \"rule\": " + json_rule(e.rule) +
-                 ", \"reason\": " + json_reason(e.reason) + "}";
-            separator = ",\n  ";
+            Json item = JsonDay(e.holiday);
+            item["file"] = file_name;
+            item["line"] = e.holiday.line_number;
+            item["text"] = e.line;
+            item["rule"] = json_rule(e.rule);
+            item["reason"] = json_reason(e.reason);
+            s += json.Item(item);
         }
         if (a.holidays.empty()) {
-            s += separator;
-            s += "{\"date\": " + JsonString(IsoDate(a.date)) + ", \"name\": null, \"next\": " +
-                 (a.next ? json_day(*a.next) : "null") + "}";
-            separator = ",\n  ";
+            s += json.Item({{"date", IsoDate(a.date)}, {"name", nullptr}, {"next", a.next ? JsonDay(*a.next) : Json()}});
         }
     }
-    s += answers.empty() ? "]\n" : "\n]\n";
-    return s;
+    return s + json.End();
 }
 
 int RunWhy(const Options& options)

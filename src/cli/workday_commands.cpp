@@ -1,11 +1,9 @@
 #include "cli/workday_commands.h"
 
 #include <cstdio>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <unordered_set>
-#include <utility>
 
 #include "calendar/workdays.h"
 #include "cli/json_format.h"
@@ -42,29 +40,10 @@ WorkdayCalendar build_calendar(const RuleFiles& rules, const Options& options, i
     return WorkdayCalendar(holidays, options.workday.weekend);
 }
 
-// One JSON object on a line; each value is JSON already.
-std::string json_object(std::initializer_list<std::pair<const char*, std::string>> members)
+// One JSON object on a line.
+std::string json_line(const Json& object)
 {
-    std::string s = "{";
-    for (const auto& [key, value] : members) {
-        s += (s.size() > 1 ? ", " : "") + JsonString(key) + ": " + value;
-    }
-    return s + "}\n";
-}
-
-template <class Range>
-std::string json_array(const Range& texts)
-{
-    std::string s = "[";
-    for (const auto& text : texts) {
-        s += (s.size() > 1 ? ", " : "") + JsonString(text);
-    }
-    return s + "]";
-}
-
-std::string json_day(const std::chrono::year_month_day& day)
-{
-    return JsonString(IsoDate(day));
+    return JsonText(object) + "\n";
 }
 
 // "3 working days after 2099-12-29", for a step that leaves the covered days.
@@ -100,11 +79,11 @@ int verdict(const Options& options, const RuleFiles& rules, const WorkdayCalenda
             [](const std::string&) {});
     }
     if (options.format == Format::kJson) {
-        WriteOut(json_object({{"date", json_day(*options.workday.day)},
-                              {"workday", day.workday ? "true" : "false"},
-                              {"weekday", JsonString(weekday)},
-                              {"weekend", day.weekend ? "true" : "false"},
-                              {"holidays", json_array(names)}}));
+        WriteOut(json_line({{"date", IsoDate(date)},
+                            {"workday", day.workday},
+                            {"weekday", weekday},
+                            {"weekend", day.weekend},
+                            {"holidays", names}}));
     } else if (day.workday) {
         WriteOut("working day\n");
     } else if (!names.empty()) {
@@ -127,10 +106,10 @@ int step(const Options& options, const WorkdayCalendar& calendar, int messages)
         return kExitUsage;
     }
     if (options.format == Format::kJson) {
-        WriteOut(json_object({{"from", json_day(*w.day)},
-                              {"step", std::to_string(*w.step)},
-                              {"weekend", json_array(WeekendNames(w.weekend))},
-                              {"date", json_day(*to)}}));
+        WriteOut(json_line({{"from", IsoDate(*w.day)},
+                            {"step", *w.step},
+                            {"weekend", WeekendNames(w.weekend)},
+                            {"date", IsoDate(*to)}}));
     } else {
         WriteOut(IsoDate(*to) + "\n");
     }
@@ -150,10 +129,10 @@ int RunWorkdays(const Options& options)
     const WorkdayOptions& w = options.workday;
     const std::int64_t count = calendar.Count(*w.from, *w.to);
     if (options.format == Format::kJson) {
-        WriteOut(json_object({{"from", json_day(*w.from)},
-                              {"to", json_day(*w.to)},
-                              {"weekend", json_array(WeekendNames(w.weekend))},
-                              {"workdays", std::to_string(count)}}));
+        WriteOut(json_line({{"from", IsoDate(*w.from)},
+                            {"to", IsoDate(*w.to)},
+                            {"weekend", WeekendNames(w.weekend)},
+                            {"workdays", count}}));
     } else {
         WriteOut(std::to_string(count) + "\n");
     }
