@@ -1,26 +1,71 @@
 #include "cli/options.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
+#include <set>
 #include <system_error>
+#include <type_traits>
+#include <variant>
 
 namespace twnalo::cli {
 namespace {
 
-// The commands, words that may stand anywhere before "--".
-std::optional<Action> command_named(std::string_view word)
-{
-    if (word == "check") return Action::kCheck;
-    if (word == "why") return Action::kWhy;
-    if (word == "compare") return Action::kCompare;
-    if (word == "workdays") return Action::kWorkdays;
-    if (word == "workday") return Action::kWorkday;
-    return std::nullopt;
-}
+// What a command reads once the walk is over: the words that are no option
+// and no command (a year, days, a file), and the texts of --from and --to,
+// which are years or days as the command says.
+struct CommandWords {
+    std::vector<std::string_view> words;
+    std::optional<std::string_view> from, to;
+};
 
-bool looks_like_option(std::string_view arg)
+// The usage error, or "" when good.
+using TakeValue = std::string (*)(std::string_view value, Options& options);
+using TakeWords = std::string (*)(const CommandWords& words, Options& options);
+
+struct OptionRow {
+    std::string_view name;
+    std::string_view value = {};  // as "--file needs a path" names it; empty: a flag
+    bool repeats = false;    // false: "given twice" the second time
+    bool path = false;       // an empty value is a missing one
+    // The usage error when the command does not take it; empty: the
+    // command's own refusal says why.
+    std::string_view refused = {};
+    TakeValue take = nullptr;  // none: the command reads the text (--from, --to)
+    std::string_view help = {};
+};
+
+// A command's answer to an option it does not take: options, a space
+// between two, or "*" for any.
+struct Refusal {
+    std::string_view options;
+    std::string_view error;
+};
+
+struct CommandRow {
+    std::string_view name;  // empty: the listing, which has no command word
+    Action action;
+    std::string_view takes;  // its options, a space between two
+    std::array<Refusal, 3> refusals = {};  // where "<command> takes no <option>" says too little
+    std::string_view other_format = {};     // the error of a --format but text or json; empty: all are good
+    std::string_view range_value = "a year";  // what --from and --to need
+    TakeWords take = nullptr;
+    std::string_view usage = {};  // its lines of the synopsis
+    std::string_view help = {};
+};
+
+// Whether list, words with a space between two, holds word.
+bool lists(std::string_view list, std::string_view word)
 {
-    return arg.size() > 1 && arg.front() == '-' && !(arg[1] >= '0' && arg[1] <= '9');
+    while (!list.empty()) {
+        const std::size_t space = std::min(list.find(' '), list.size());
+        if (list.substr(0, space) == word) {
+            return true;
+        }
+        list.remove_prefix(std::min(space + 1, list.size()));
+    }
+    return false;
 }
 
 bool all_digits(std::string_view text)
@@ -33,7 +78,322 @@ bool all_digits(std::string_view text)
     return true;
 }
 
-// Walks the arguments once; the first error ends the walk.
+bool looks_like_option(std::string_view arg)
+{
+    return arg.size() > 1 && arg.front() == '-' && !(arg[1] >= '0' && arg[1] <= '9');
+}
+
+// The words of a listing or of check: one year at most.
+std::string take_year(const std::vector<std::string_view>& words, std::optional<std::int16_t>& year)
+{
+    std::string error;
+    for (const std::string_view word : words) {
+        if (year) {
+            return "one year only, but also '" + std::string(word) + "'";
+        }
+        year = ParseYear(word, error);
+        if (!year) {
+            return error;
+        }
+    }
+    return "";
+}
+
+std::string take_range_end(std::string_view name, std::optional<std::string_view> text,
+                           std::optional<std::int16_t>& year)
+{
+    std::string error;
+    if (text) {
+        year = ParseYear(*text, error);
+        if (!year) {
+            return std::string(name) + ": " + error;
+        }
+    }
+    return "";
+}
+
+// A year, a range of years, or the days of --date.
+std::string take_listing(const CommandWords& w, Options& o)
+{
+    std::string error = take_year(w.words, o.year);
+    if (error.empty()) {
+        error = take_range_end("--from", w.from, o.from);
+    }
+    if (error.empty()) {
+        error = take_range_end("--to", w.to, o.to);
+    }
+    if (!error.empty()) {
+        return error;
+    }
+    const bool range = o.from || o.to;
+    if (!o.dates.empty()) {
+        o.action = Action::kQuery;
+        return o.year || range ? "--date takes no YEAR, --from or --to" : "";
+    }
+    if (range && o.year) {
+        return "a YEAR or --from and --to, not both";
+    }
+    if (o.from && !o.to) {
+        return "--from needs --to";
+    }
+    if (o.to && !o.from) {
+        return "--to needs --from";
+    }
+    if (o.from && *o.from > *o.to) {
+        return "inverted range: --from " + std::to_string(*o.from) + " is after --to " + std::to_string(*o.to);
+    }
+    return "";
+}
+
+std::string take_check(const CommandWords& w, Options& o)
+{
+    const std::string error = take_year(w.words, o.year);
+    return !error.empty() ? error : o.year ? "check takes nothing but --file" : "";
+}
+
+std::string take_why(const CommandWords& w, Options& o)
+{
+    std::string error;
+    for (const std::string_view word : w.words) {
+        const auto date = ParseIsoDate(word, error);
+        if (!date) {
+            return error;
+        }
+        o.dates.push_back(*date);
+    }
+    return o.dates.empty() ? "why needs a date (YYYY-MM-DD)" : "";
+}
+
+std::string take_compare(const CommandWords& w, Options& o)
+{
+    if (w.words.empty()) {
+        return "compare needs the official list's file";
+    }
+    if (w.words.size() > 1) {
+        return "compare takes one file, but also '" + std::string(w.words[1]) + "'";
+    }
+    o.official = w.words.front();
+    return "";
+}
+
+// Each option and command once, in the order --help explains them: what
+// each takes, what is refused, and its paragraph of the help.
+using Row = std::variant<CommandRow, OptionRow>;
+const Row kTable[] = {
+    CommandRow{
+        .name = "",
+        .action = Action::kList,
+        .takes = "--from --to --date --format --lang --file --also",
+        .take = take_listing,
+        .usage = "nalo [--file PATH] [--format FORMAT] [--lang LANG] [YEAR]\n"
+                 "nalo [--file PATH] [--format FORMAT] [--lang LANG] --from YEAR --to YEAR\n"
+                 "nalo [--file PATH] [--format FORMAT] [--lang LANG] --date YYYY-MM-DD [--date ...]\n",
+        .help = "  YEAR           the year to list; by default this year by the local clock.\n"
+                "                 A whole number from -32768 to 32767, listed as it is (the\n"
+                "                 window's year field offers 1900 to 2099).\n",
+    },
+    OptionRow{
+        .name = "--from",
+        .value = "a year",
+        .help = "  --from YEAR --to YEAR\n"
+                "                 list every year from the first to the last in turn; both\n"
+                "                 are needed, and the first may not come after the last.\n",
+    },
+    OptionRow{.name = "--to", .value = "a year"},
+    OptionRow{
+        .name = "--date",
+        .value = "a date (YYYY-MM-DD)",
+        .repeats = true,
+        .take = [](std::string_view value, Options& o) {
+            std::string error;
+            if (const auto date = ParseIsoDate(value, error)) {
+                o.dates.push_back(*date);
+            }
+            return error;
+        },
+        .help = "  --date YYYY-MM-DD\n"
+                "                 print the name of each holiday on that day, one a line\n"
+                "                 (with --format csv, json or ics: its rows in that format).\n"
+                "                 May be given more than once; the days are answered in\n"
+                "                 the order given.\n",
+    },
+    OptionRow{
+        .name = "--format",
+        .value = "a format (text, csv, json or ics)",
+        .take = [](std::string_view value, Options& o) {
+            std::string error;
+            o.format = ParseFormat(value, error).value_or(o.format);
+            return error;
+        },
+        .help = "  --format FORMAT\n"
+                "                 text   the date text, a tab and the name (the default)\n"
+                "                 csv    RFC 4180: a header \"date,name\", ISO dates, CR LF\n"
+                "                 json   an array of {\"date\": \"YYYY-MM-DD\", \"name\": ...}\n"
+                "                 ics    an iCalendar file (RFC 5545): one all-day event a\n"
+                "                        holiday, for importing into a calendar program\n",
+    },
+    OptionRow{
+        .name = "--lang",
+        .value = "a language (ja or en)",
+        .take = [](std::string_view value, Options& o) {
+            std::string error;
+            o.language = ParseLanguage(value, error).value_or(o.language);
+            return error;
+        },
+        .help = "  --lang LANG    the language of the holidays' names:\n"
+                "                 ja     the Japanese name, the rule line's first field (the\n"
+                "                        default)\n"
+                "                 en     the English name, the rule line's sixth field; a line\n"
+                "                        without one gives its Japanese name\n",
+    },
+    OptionRow{
+        .name = "--file",
+        .value = "a path",
+        .path = true,
+        .take = [](std::string_view value, Options& o) {
+            o.file = std::string(value);
+            return std::string();
+        },
+        .help = "  --file PATH    read the holiday rules from PATH instead of your own copy,\n"
+                "                 $XDG_CONFIG_HOME/twnalo/Nalo_ja.csv (~/.config/twnalo/),\n"
+                "                 where it exists, or Nalo_ja.csv beside the nalo executable.\n",
+    },
+    OptionRow{
+        .name = "--also",
+        .value = "a path",
+        .repeats = true,
+        .path = true,
+        .take = [](std::string_view value, Options& o) {
+            o.also.emplace_back(value);
+            return std::string();
+        },
+        .help = "  --also PATH    add the holidays of another rule file, such as your\n"
+                "                 company's days off, to every command but check and\n"
+                "                 compare: a year lists the main file's holidays, then each\n"
+                "                 added file's, each in its own file order, and why explains\n"
+                "                 each holiday from its own file. May be given more than\n"
+                "                 once. Messages about an added file begin with its PATH.\n",
+    },
+    CommandRow{
+        .name = "check",
+        .action = Action::kCheck,
+        .takes = "--file",
+        .refusals = {{{"*", "check takes nothing but --file"}}},
+        .take = take_check,
+        .usage = "nalo check [--file PATH]\n",
+        .help = "  check          read the rule file and evaluate every rule for every year\n"
+                "                 from 1900 to 2099; report each malformed line, each rule\n"
+                "                 for a day that does not exist, each rule that never holds\n"
+                "                 and each date given twice in one year, as PATH:LINE: text.\n",
+    },
+    CommandRow{
+        .name = "why",
+        .action = Action::kWhy,
+        .takes = "--format --file --also",
+        .refusals = {{{"--from --to", "why takes no YEAR, --from or --to"},
+                      {"--date", "why takes its days as words, not --date"},
+                      {"--lang", "why names each holiday as its rule line does; --lang is for listings and --date"}}},
+        .other_format = "why writes text or json",
+        .take = take_why,
+        .usage = "nalo why [--file PATH] [--format text|json] YYYY-MM-DD...\n",
+        .help = "  why YYYY-MM-DD...\n"
+                "                 explain each holiday on each day: its rule line as\n"
+                "                 FILE:LINE: text, the rule in words and, for 振替休日 and\n"
+                "                 国民の休日, the holidays that make the day one. A day with no\n"
+                "                 holiday says so and names the next holiday. --format json\n"
+                "                 gives the same as an array of objects.\n",
+    },
+    CommandRow{
+        .name = "compare",
+        .action = Action::kCompare,
+        .takes = "--file --names",
+        .refusals = {{{"--from --to", "compare takes no YEAR, --from or --to"},
+                      {"*", "compare takes nothing but --file and --names"}}},
+        .take = take_compare,
+        .usage = "nalo compare [--file PATH] [--names] OFFICIAL.csv\n",
+        .help = "  compare OFFICIAL.csv\n"
+                "                 compare the listing with the Cabinet Office's published\n"
+                "                 list of holidays (its CSV file, code page 932 or UTF-8) for\n"
+                "                 every year that list covers: each day missing here, each\n"
+                "                 extra day and each name that differs, then a summary.\n",
+    },
+    OptionRow{
+        .name = "--names",
+        .repeats = true,
+        .refused = "--names is for compare",
+        .take = [](std::string_view, Options& o) {
+            o.names = true;
+            return std::string();
+        },
+        .help = "  --names        with compare: a name that differs fails too (the official\n"
+                "                 list calls every 振替休日 and 国民の休日 \"休日\").\n",
+    },
+    CommandRow{
+        .name = "workdays",
+        .action = Action::kWorkdays,
+        // --lang names no holiday here, but has always been taken.
+        .takes = "--from --to --format --lang --file --also --weekend",
+        .other_format = "workdays writes text or json only",
+        .range_value = "a date (YYYY-MM-DD)",
+        .take = [](const CommandWords& w, Options& o) {
+            return TakeWorkdaysArguments(w.words, w.from, w.to, o.workday);
+        },
+        .usage = "nalo [--file PATH] workdays --from DAY --to DAY [--weekend DAYS]\n",
+        .help = "  workdays --from DAY --to DAY\n"
+                "                 print the number of working days from the first DAY to\n"
+                "                 the second, both included. A working day is neither a\n"
+                "                 weekend day nor a holiday of the rule files.\n",
+    },
+    CommandRow{
+        .name = "workday",
+        .action = Action::kWorkday,
+        .takes = "--format --lang --file --also --weekend",
+        .refusals = {{{"--from --to", "workday takes no --from or --to: its day follows it (nalo workday DAY)"}}},
+        .other_format = "workday writes text or json only",
+        .take = [](const CommandWords& w, Options& o) { return TakeWorkdayArguments(w.words, o.workday); },
+        .usage = "nalo [--file PATH] workday DAY [+N | -N] [--weekend DAYS]\n",
+        .help = "  workday DAY    say why DAY is no working day (each holiday's name, or\n"
+                "                 its weekday, such as Saturday) and exit 1, or print\n"
+                "                 \"working day\" and exit 0.\n"
+                "  workday DAY +N | -N\n"
+                "                 print the day N working days after (before) DAY, DAY itself\n"
+                "                 not counted: +1 from a Friday is the Monday, or the Tuesday\n"
+                "                 when that Monday is a holiday. +0 prints DAY when it is a\n"
+                "                 working day, else the next working day.\n"
+                "                 Each DAY is YYYY-MM-DD from 1900-01-01 to 2099-12-31, the days\n"
+                "                 the holiday file covers; a step beyond them is an error.\n"
+                "                 --format json prints the answer as one object. The rule\n"
+                "                 files are read for every year from 1900 to 2099, and each\n"
+                "                 of their messages is reported once.\n",
+    },
+    OptionRow{
+        .name = "--weekend",
+        .value = "days (such as sat,sun, or none)",
+        .refused = "--weekend goes with workdays and workday only",
+        .take = [](std::string_view value, Options& o) {
+            std::string error;
+            o.workday.weekend = ParseWeekend(value, error).value_or(o.workday.weekend);
+            return error;
+        },
+        .help = "  --weekend DAYS the weekend of workdays and workday: a comma list of mon,\n"
+                "                 tue, wed, thu, fri, sat and sun, or none; sat,sun by default.\n",
+    },
+};
+
+template <class RowType>
+const RowType* row_named(std::string_view name)
+{
+    for (const Row& row : kTable) {
+        if (const auto* r = std::get_if<RowType>(&row); r && r->name == name) {
+            return r;
+        }
+    }
+    return nullptr;
+}
+
+// Walks the arguments once; the first error ends the walk. What the
+// command makes of its options and words is read at the end, once the
+// command is known.
 class Parser {
 public:
     Parser(const std::vector<std::string_view>& args, ParseResult& result) : args_(args), r_(result) {}
@@ -52,246 +412,104 @@ public:
             } else if (arg == "--version") {
                 r_.options.action = Action::kVersion;
                 return;
-            } else if (!take_option(arg)) {
-                r_.error = "unknown option '" + std::string(arg) + "'";
+            } else {
+                take_option(arg);
             }
         }
         if (r_.ok()) {
-            check_combination();
+            r_.error = finish();
         }
     }
 
 private:
-    // A word that is no option: a command, or what the command takes (the
-    // year of a listing, the day and step of workday), read at the end.
+    // A command, or a word that the command reads.
     void take_word(std::string_view arg)
     {
-        const std::optional<Action> command = options_ended_ ? std::nullopt : command_named(arg);
+        const CommandRow* const command = options_ended_ || arg.empty() ? nullptr : row_named<CommandRow>(arg);
         if (!command) {
-            words_.push_back(arg);
-        } else if (command_name_ == arg) {
+            words_.words.push_back(arg);
+        } else if (command == command_) {
             r_.error = std::string(arg) + " given twice";
-        } else if (!command_name_.empty()) {
-            r_.error = "one command only, but " + std::string(command_name_) + " and " + std::string(arg);
+        } else if (!command_->name.empty()) {
+            r_.error = "one command only, but " + std::string(command_->name) + " and " + std::string(arg);
         } else {
-            command_ = *command;
-            command_name_ = arg;
+            command_ = command;
         }
     }
 
-    // The words of a listing or of check: one year at most.
-    void take_year_words()
+    // "--name VALUE", "--name=VALUE" or a flag.
+    void take_option(std::string_view arg)
     {
-        for (const std::string_view word : words_) {
-            if (r_.options.year) {
-                r_.error = "one year only, but also '" + std::string(word) + "'";
+        const std::size_t equals = arg.find('=');
+        const OptionRow* const option = row_named<OptionRow>(arg.substr(0, equals));
+        if (!option || (option->value.empty() && equals != std::string_view::npos)) {
+            r_.error = "unknown option '" + std::string(arg) + "'";
+            return;
+        }
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            value = arg.substr(equals + 1);
+        } else if (!option->value.empty()) {
+            if (i_ + 1 == args_.size()) {
+                r_.error = std::string(option->name) + " needs " + std::string(value_needed(*option));
                 return;
             }
-            r_.options.year = ParseYear(word, r_.error);
-            if (!r_.options.year) {
-                return;
-            }
+            value = args_[++i_];
         }
-    }
-
-    // An option with a value; false when arg is none of them.
-    bool take_option(std::string_view arg)
-    {
-        if (const auto v = value_of(arg, "--file", "a path")) {
-            if (r_.options.file) {
-                r_.error = "--file given twice";
-            } else if (v->empty()) {
-                r_.error = "--file needs a path";
-            } else {
-                r_.options.file = std::string(*v);
-            }
-        } else if (const auto v = value_of(arg, "--also", "a path")) {
-            if (v->empty()) {
-                r_.error = "--also needs a path";
-            } else {
-                r_.options.also.emplace_back(*v);
-            }
-        } else if (const auto v = value_of(arg, "--weekend", "days (such as sat,sun, or none)")) {
-            if (weekend_given_) {
-                r_.error = "--weekend given twice";
-            } else if (const auto weekend = ParseWeekend(*v, r_.error)) {
-                r_.options.workday.weekend = *weekend;
-                weekend_given_ = true;
-            }
-        } else if (const auto v = value_of(arg, "--from", range_value())) {
-            take_range_end("--from", *v, from_text_);
-        } else if (const auto v = value_of(arg, "--to", range_value())) {
-            take_range_end("--to", *v, to_text_);
-        } else if (const auto v = value_of(arg, "--date", "a date (YYYY-MM-DD)")) {
-            if (const auto date = ParseIsoDate(*v, r_.error)) {
-                r_.options.dates.push_back(*date);
-            }
-        } else if (const auto v = value_of(arg, "--format", "a format (text, csv, json or ics)")) {
-            if (format_given_) {
-                r_.error = "--format given twice";
-            } else if (const auto format = ParseFormat(*v, r_.error)) {
-                r_.options.format = *format;
-                format_given_ = true;
-            }
-        } else if (const auto v = value_of(arg, "--lang", "a language (ja or en)")) {
-            if (language_given_) {
-                r_.error = "--lang given twice";
-            } else if (const auto language = ParseLanguage(*v, r_.error)) {
-                r_.options.language = *language;
-                language_given_ = true;
-            }
-        } else if (arg == "--names") {
-            r_.options.names = true;
+        if (!given_.insert(option->name).second && !option->repeats) {
+            r_.error = std::string(option->name) + " given twice";
+        } else if (option->path && value.empty()) {
+            r_.error = std::string(option->name) + " needs " + std::string(option->value);
+        } else if (option->take) {
+            r_.error = option->take(value, r_.options);
         } else {
-            // Still no error: arg is no known option. An error: value_of
-            // found a known option without its value.
-            return r_.ok() == false;
-        }
-        return true;
-    }
-
-    // The value of option name when arg is it ("--name VALUE" or
-    // "--name=VALUE"); nullopt when arg is another option, or (with an
-    // error set) when the value is missing.
-    std::optional<std::string_view> value_of(std::string_view arg, std::string_view name, const char* what)
-    {
-        if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
-            return arg.substr(name.size() + 1);
-        }
-        if (arg != name) {
-            return std::nullopt;
-        }
-        if (i_ + 1 == args_.size()) {
-            r_.error = std::string(name) + " needs " + what;
-            return std::nullopt;
-        }
-        return args_[++i_];
-    }
-
-    // Years, or days for workdays: read at the end, once the command is known.
-    const char* range_value() const { return command_ == Action::kWorkdays ? "a date (YYYY-MM-DD)" : "a year"; }
-
-    void take_range_end(std::string_view name, std::string_view value, std::optional<std::string_view>& text)
-    {
-        if (text) {
-            r_.error = std::string(name) + " given twice";
-        }
-        text = value;
-    }
-
-    void take_year_of(std::string_view name, std::optional<std::string_view> text, std::optional<std::int16_t>& year)
-    {
-        if (text && r_.ok()) {
-            year = ParseYear(*text, r_.error);
-            if (!year) {
-                r_.error = std::string(name) + ": " + r_.error;
-            }
+            (option->name == "--from" ? words_.from : words_.to) = value;
         }
     }
 
-    // What each option means depends on the others.
-    void check_combination()
+    std::string_view value_needed(const OptionRow& option) const
     {
-        Options& o = r_.options;
-        if (command_ == Action::kWorkdays || command_ == Action::kWorkday) {
-            o.action = command_;
-            r_.error = TakeWorkdayArguments(command_, words_, from_text_, to_text_, format_given_, o);
-            if (r_.ok() && o.names) {
-                r_.error = "--names is for compare";
-            }
-            return;
-        }
-        if (weekend_given_) {
-            r_.error = "--weekend goes with workdays and workday only";
-            return;
-        }
-        if (command_ == Action::kWhy || command_ == Action::kCompare) {
-            o.action = command_;
-            take_why_or_compare_words();
-            return;
-        }
-        if (o.names) {
-            r_.error = "--names is for compare";
-            return;
-        }
-        take_year_words();
-        take_year_of("--from", from_text_, o.from);
-        take_year_of("--to", to_text_, o.to);
-        if (!r_.ok()) {
-            return;
-        }
-        const bool range = o.from || o.to;
-        if (command_ == Action::kCheck) {
-            if (o.year || range || !o.dates.empty() || format_given_ || language_given_ || !o.also.empty()) {
-                r_.error = "check takes nothing but --file";
-            }
-            o.action = Action::kCheck;
-        } else if (!o.dates.empty()) {
-            if (o.year || range) {
-                r_.error = "--date takes no YEAR, --from or --to";
-            }
-            o.action = Action::kQuery;
-        } else if (range && o.year) {
-            r_.error = "a YEAR or --from and --to, not both";
-        } else if (o.from && !o.to) {
-            r_.error = "--from needs --to";
-        } else if (o.to && !o.from) {
-            r_.error = "--to needs --from";
-        } else if (o.from && *o.from > *o.to) {
-            r_.error = "inverted range: --from " + std::to_string(*o.from) + " is after --to " + std::to_string(*o.to);
-        }
+        return option.name == "--from" || option.name == "--to" ? command_->range_value : option.value;
     }
 
-    // why: the dates; compare: the official list's file.
-    void take_why_or_compare_words()
+    // The options the command does not take, then what it makes of its
+    // words.
+    std::string finish()
     {
-        Options& o = r_.options;
-        const std::string command(command_name_);
-        if (from_text_ || to_text_) {
-            r_.error = command + " takes no YEAR, --from or --to";
-        } else if (command_ == Action::kWhy) {
-            if (!o.dates.empty()) {
-                r_.error = "why takes its days as words, not --date";
-                return;
+        for (const Row& row : kTable) {
+            const auto* option = std::get_if<OptionRow>(&row);
+            if (option && given_.contains(option->name) && !lists(command_->takes, option->name)) {
+                return refusal(*option);
             }
-            for (const std::string_view word : words_) {
-                const auto date = ParseIsoDate(word, r_.error);
-                if (!date) {
-                    return;
-                }
-                o.dates.push_back(*date);
-            }
-            if (o.dates.empty()) {
-                r_.error = "why needs a date (YYYY-MM-DD)";
-            } else if (o.format != Format::kText && o.format != Format::kJson) {
-                r_.error = "why writes text or json";
-            } else if (o.names) {
-                r_.error = "--names is for compare";
-            } else if (language_given_) {
-                r_.error = "why names each holiday as its rule line does; --lang is for listings and --date";
-            }
-        } else if (words_.empty()) {
-            r_.error = "compare needs the official list's file";
-        } else if (words_.size() > 1) {
-            r_.error = "compare takes one file, but also '" + std::string(words_[1]) + "'";
-        } else if (format_given_ || language_given_ || !o.dates.empty() || !o.also.empty()) {
-            r_.error = "compare takes nothing but --file and --names";
-        } else {
-            o.official = words_.front();
         }
+        const bool text_or_json = r_.options.format == Format::kText || r_.options.format == Format::kJson;
+        if (!command_->other_format.empty() && !text_or_json) {
+            return std::string(command_->other_format);
+        }
+        r_.options.action = command_->action;
+        return command_->take(words_, r_.options);
+    }
+
+    std::string refusal(const OptionRow& option) const
+    {
+        if (!option.refused.empty()) {
+            return std::string(option.refused);
+        }
+        for (const Refusal& r : command_->refusals) {
+            if (r.options == "*" || lists(r.options, option.name)) {
+                return std::string(r.error);
+            }
+        }
+        return std::string(command_->name) + " takes no " + std::string(option.name);
     }
 
     const std::vector<std::string_view>& args_;
     ParseResult& r_;
     std::size_t i_ = 0;
     bool options_ended_ = false;
-    Action command_ = Action::kList;  // kList: no command word
-    std::string_view command_name_;
-    std::vector<std::string_view> words_;
-    std::optional<std::string_view> from_text_, to_text_;
-    bool format_given_ = false;
-    bool language_given_ = false;
-    bool weekend_given_ = false;
+    const CommandRow* command_ = row_named<CommandRow>("");
+    CommandWords words_;
+    std::set<std::string_view> given_;
 };
 
 }  // namespace
@@ -367,90 +585,43 @@ std::string UsageErrorLine(const std::string& error)
     return "nalo: " + error + "; see nalo --help";
 }
 
+std::vector<CommandOptions> CommandOptionsTable()
+{
+    std::vector<CommandOptions> table;
+    for (const Row& row : kTable) {
+        if (const auto* command = std::get_if<CommandRow>(&row)) {
+            table.push_back({command->name, command->takes});
+        }
+    }
+    return table;
+}
+
 std::string HelpText()
 {
-    return "Usage: nalo [--file PATH] [--format FORMAT] [--lang LANG] [YEAR]\n"
-           "       nalo [--file PATH] [--format FORMAT] [--lang LANG] --from YEAR --to YEAR\n"
-           "       nalo [--file PATH] [--format FORMAT] [--lang LANG] --date YYYY-MM-DD [--date ...]\n"
-           "       nalo check [--file PATH]\n"
-           "       nalo why [--file PATH] [--format text|json] YYYY-MM-DD...\n"
-           "       nalo compare [--file PATH] [--names] OFFICIAL.csv\n"
-           "       nalo [--file PATH] workdays --from DAY --to DAY [--weekend DAYS]\n"
-           "       nalo [--file PATH] workday DAY [+N | -N] [--weekend DAYS]\n"
-           "       nalo --help | --version\n"
+    std::string usage, paragraphs;
+    for (const Row& row : kTable) {
+        std::visit(
+            [&](const auto& r) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(r)>, CommandRow>) {
+                    usage += r.usage;
+                }
+                paragraphs += r.help;
+            },
+            row);
+    }
+    usage += "nalo --help | --version\n";
+    // Each line of the synopsis under the first.
+    for (std::size_t pos = usage.find('\n'); pos + 1 < usage.size(); pos = usage.find('\n', pos + 1)) {
+        usage.insert(pos + 1, "       ");
+    }
+    return "Usage: " + usage +
            "\n"
            "Lists the national holidays of Japan in YEAR, one a line, in the order of\n"
            "the rule file: the date as yyyy/mm/dd(ddd), a tab, and the holiday's name.\n"
            "The weekday is named in the language of your locale (LC_TIME). All output\n"
            "is UTF-8.\n"
-           "\n"
-           "  YEAR           the year to list; by default this year by the local clock.\n"
-           "                 A whole number from -32768 to 32767, listed as it is (the\n"
-           "                 window's year field offers 1900 to 2099).\n"
-           "  --from YEAR --to YEAR\n"
-           "                 list every year from the first to the last in turn; both\n"
-           "                 are needed, and the first may not come after the last.\n"
-           "  --date YYYY-MM-DD\n"
-           "                 print the name of each holiday on that day, one a line\n"
-           "                 (with --format csv, json or ics: its rows in that format).\n"
-           "                 May be given more than once; the days are answered in\n"
-           "                 the order given.\n"
-           "  --format FORMAT\n"
-           "                 text   the date text, a tab and the name (the default)\n"
-           "                 csv    RFC 4180: a header \"date,name\", ISO dates, CR LF\n"
-           "                 json   an array of {\"date\": \"YYYY-MM-DD\", \"name\": ...}\n"
-           "                 ics    an iCalendar file (RFC 5545): one all-day event a\n"
-           "                        holiday, for importing into a calendar program\n"
-           "  --lang LANG    the language of the holidays' names:\n"
-           "                 ja     the Japanese name, the rule line's first field (the\n"
-           "                        default)\n"
-           "                 en     the English name, the rule line's sixth field; a line\n"
-           "                        without one gives its Japanese name\n"
-           "  --file PATH    read the holiday rules from PATH instead of your own copy,\n"
-           "                 $XDG_CONFIG_HOME/twnalo/Nalo_ja.csv (~/.config/twnalo/),\n"
-           "                 where it exists, or Nalo_ja.csv beside the nalo executable.\n"
-           "  --also PATH    add the holidays of another rule file, such as your\n"
-           "                 company's days off, to every command but check and\n"
-           "                 compare: a year lists the main file's holidays, then each\n"
-           "                 added file's, each in its own file order, and why explains\n"
-           "                 each holiday from its own file. May be given more than\n"
-           "                 once. Messages about an added file begin with its PATH.\n"
-           "  check          read the rule file and evaluate every rule for every year\n"
-           "                 from 1900 to 2099; report each malformed line, each rule\n"
-           "                 for a day that does not exist, each rule that never holds\n"
-           "                 and each date given twice in one year, as PATH:LINE: text.\n"
-           "  why YYYY-MM-DD...\n"
-           "                 explain each holiday on each day: its rule line as\n"
-           "                 FILE:LINE: text, the rule in words and, for 振替休日 and\n"
-           "                 国民の休日, the holidays that make the day one. A day with no\n"
-           "                 holiday says so and names the next holiday. --format json\n"
-           "                 gives the same as an array of objects.\n"
-           "  compare OFFICIAL.csv\n"
-           "                 compare the listing with the Cabinet Office's published\n"
-           "                 list of holidays (its CSV file, code page 932 or UTF-8) for\n"
-           "                 every year that list covers: each day missing here, each\n"
-           "                 extra day and each name that differs, then a summary.\n"
-           "  --names        with compare: a name that differs fails too (the official\n"
-           "                 list calls every 振替休日 and 国民の休日 \"休日\").\n"
-           "  workdays --from DAY --to DAY\n"
-           "                 print the number of working days from the first DAY to\n"
-           "                 the second, both included. A working day is neither a\n"
-           "                 weekend day nor a holiday of the rule files.\n"
-           "  workday DAY    say why DAY is no working day (each holiday's name, or\n"
-           "                 its weekday, such as Saturday) and exit 1, or print\n"
-           "                 \"working day\" and exit 0.\n"
-           "  workday DAY +N | -N\n"
-           "                 print the day N working days after (before) DAY, DAY itself\n"
-           "                 not counted: +1 from a Friday is the Monday, or the Tuesday\n"
-           "                 when that Monday is a holiday. +0 prints DAY when it is a\n"
-           "                 working day, else the next working day.\n"
-           "                 Each DAY is YYYY-MM-DD from 1900-01-01 to 2099-12-31, the days\n"
-           "                 the holiday file covers; a step beyond them is an error.\n"
-           "                 --format json prints the answer as one object. The rule\n"
-           "                 files are read for every year from 1900 to 2099, and each\n"
-           "                 of their messages is reported once.\n"
-           "  --weekend DAYS the weekend of workdays and workday: a comma list of mon,\n"
-           "                 tue, wed, thu, fri, sat and sun, or none; sat,sun by default.\n"
+           "\n" +
+           paragraphs +
            "  --help, -h     show this help.\n"
            "  --version      show the program's name and version.\n"
            "  --             end of options: a YEAR may follow.\n"

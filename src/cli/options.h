@@ -13,7 +13,9 @@
 //   nalo --help | --version
 //
 // Parsing only turns the arguments into Options or a usage error; it reads
-// no file and no clock, so it is tested on its own.
+// no file and no clock, so it is tested on its own. One table describes each
+// command and option once (what it takes, what it refuses, its help); the
+// checks and --help are made from it.
 
 #include <chrono>
 #include <cstdint>
@@ -100,6 +102,15 @@ std::optional<Language> ParseLanguage(std::string_view text, std::string& error)
 
 // The one line that reports a usage error on standard error.
 std::string UsageErrorLine(const std::string& error);
+
+// Each command ("" for the listing, which has no command word) and the
+// options it takes, a space between two: what the bash completion offers
+// after the command, and its test reads.
+struct CommandOptions {
+    std::string_view command;
+    std::string_view options;
+};
+std::vector<CommandOptions> CommandOptionsTable();
 
 // The text of --help.
 std::string HelpText();

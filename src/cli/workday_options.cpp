@@ -26,8 +26,10 @@ std::optional<std::chrono::year_month_day> day_of(std::string_view name, std::st
     return day;
 }
 
-std::string take_workdays(const std::vector<std::string_view>& words, std::optional<std::string_view> from,
-                          std::optional<std::string_view> to, WorkdayOptions& w)
+}  // namespace
+
+std::string TakeWorkdaysArguments(const std::vector<std::string_view>& words, std::optional<std::string_view> from,
+                                  std::optional<std::string_view> to, WorkdayOptions& w)
 {
     if (!words.empty()) {
         return "workdays takes no '" + std::string(words.front()) + "': give the days as --from DAY --to DAY";
@@ -49,11 +51,8 @@ std::string take_workdays(const std::vector<std::string_view>& words, std::optio
     return "";
 }
 
-std::string take_workday(const std::vector<std::string_view>& words, bool range, WorkdayOptions& w)
+std::string TakeWorkdayArguments(const std::vector<std::string_view>& words, WorkdayOptions& w)
 {
-    if (range) {
-        return "workday takes no --from or --to: its day follows it (nalo workday DAY)";
-    }
     if (words.empty()) {
         return "workday needs a day (YYYY-MM-DD)";
     }
@@ -67,8 +66,6 @@ std::string take_workday(const std::vector<std::string_view>& words, bool range,
     }
     return error;
 }
-
-}  // namespace
 
 std::string OutsideCoveredDaysText(const std::string& what, bool after)
 {
@@ -141,21 +138,6 @@ std::vector<std::string_view> WeekendNames(WeekdaySet weekend)
         }
     }
     return names;
-}
-
-std::string TakeWorkdayArguments(Action command, const std::vector<std::string_view>& words,
-                                 std::optional<std::string_view> from, std::optional<std::string_view> to,
-                                 bool format_given, Options& options)
-{
-    const std::string_view name = command == Action::kWorkdays ? "workdays" : "workday";
-    if (!options.dates.empty()) {
-        return std::string(name) + " takes no --date";
-    }
-    if (format_given && options.format != Format::kText && options.format != Format::kJson) {
-        return std::string(name) + " writes text or json only";
-    }
-    return command == Action::kWorkdays ? take_workdays(words, from, to, options.workday)
-                                        : take_workday(words, from || to, options.workday);
 }
 
 }  // namespace twnalo::cli

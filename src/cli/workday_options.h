@@ -19,9 +19,6 @@
 
 namespace twnalo::cli {
 
-struct Options;
-enum class Action;
-
 struct WorkdayOptions {
     // kWorkdays: from and to, from <= to. kWorkday: day, and step when
     // given. Every day covered.
@@ -49,11 +46,13 @@ std::optional<WeekdaySet> ParseWeekend(std::string_view text, std::string& error
 // The days of weekend as --weekend names them, Monday first.
 std::vector<std::string_view> WeekendNames(WeekdaySet weekend);
 
-// Completes options for command (kWorkdays or kWorkday) from what the
-// parser collected: the words that were no option, and the texts of --from
-// and --to. Returns the usage error, empty when the arguments are good.
-std::string TakeWorkdayArguments(Action command, const std::vector<std::string_view>& words,
-                                 std::optional<std::string_view> from, std::optional<std::string_view> to,
-                                 bool format_given, Options& options);
+// workdays: the days of --from and --to, and no other word. Returns the
+// usage error, empty when the arguments are good.
+std::string TakeWorkdaysArguments(const std::vector<std::string_view>& words, std::optional<std::string_view> from,
+                                  std::optional<std::string_view> to, WorkdayOptions& options);
+
+// workday: its words, the day and an optional step. Returns the usage
+// error, empty when the arguments are good.
+std::string TakeWorkdayArguments(const std::vector<std::string_view>& words, WorkdayOptions& options);
 
 }  // namespace twnalo::cli
