@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The bash completion of nalo: what it offers at each place of a command
-# line, and that it offers every option of `nalo --help`.
+# line: after each command the options that nalo's table says it takes, and
+# every option of `nalo --help`.
 #
-#   completion_test.sh COMPLETION_FILE NALO
+#   completion_test.sh COMPLETION_FILE NALO COMMAND_OPTIONS
+# where COMMAND_OPTIONS prints the table, a line "COMMAND:OPTION..." each.
 set -uo pipefail
 completion=$1
 nalo=$2
+table=$($3) || { echo "FAILED: $3 prints no table" >&2; exit 1; }
 # shellcheck source=/dev/null
 source "$completion"
 failed=0
@@ -28,7 +31,13 @@ offers() {
   fi
 }
 
-all=(--also --date --file --format --from --help --lang --names --to --version --weekend)
+# sorted WORD...: the words, one a line, sorted and unique.
+sorted() { printf '%s\n' "$@" | LC_ALL=C sort -u; }
+
+# Every option of the table, before a command has been given: any may come.
+# shellcheck disable=SC2207
+all=($(sorted $(cut -d: -f2 <<<"$table") --help --version))
+[[ ${#all[@]} -ge 10 ]] || { echo "FAILED: too few options in the table: ${all[*]}" >&2; exit 1; }
 # The first word: the options and the commands; later words: no command.
 offers '' -- "${all[@]}" check compare why workday workdays
 offers c -- check compare
@@ -39,13 +48,16 @@ offers 2025 c --
 # A word that is an option's value is no command.
 offers --file why '' -- "${all[@]}"
 
-# Each command's options, as nalo takes them.
-offers check - -- --file --help --version
+# Each command's options, as nalo's table says it takes them.
+while IFS=: read -r command options; do
+  [[ -n $command ]] || continue
+  # shellcheck disable=SC2086
+  offers "$command" - -- $(sorted $options --help --version)
+done <<<"$table"
 offers check --fi -- --file
 offers why --f -- --file --format
 offers why --a -- --also
 offers compare --n -- --names
-offers workdays - -- --also --file --format --from --help --to --version --weekend
 offers workday 2025-05-02 - -- --also --file --format --help --lang --version --weekend
 
 # Option values.

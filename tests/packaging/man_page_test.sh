@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
-# The manual pages: nalo.1 describes every option and command that
-# `nalo --help` names, and both pages render without a warning from man.
+# The manual pages: nalo.1 describes every option that `nalo --help` names
+# and every command of nalo's table, and both pages render without a warning
+# from man.
 #
-#   man_page_test.sh NALO MAN_FOLDER
+#   man_page_test.sh NALO MAN_FOLDER COMMAND_OPTIONS
+# where COMMAND_OPTIONS prints the table, a line "COMMAND:OPTION..." each.
 set -euo pipefail
 nalo=$1
 pages=$2
+table=$($3)
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
 # Every word of the help that starts with - or -- and a letter, and each
-# command word of its usage lines (a word of small letters alone, such as
-# check or workdays).
+# command of the table (the listing has no command word).
 help=$("$nalo" --help)
 options=$(grep -oE '(^|[][ ,|])--?[a-z][a-z-]*' <<<"$help" | sed 's/^[][ ,|]//' | sort -u)
 [[ $(wc -l <<<"$options") -ge 8 ]] || fail "too few options read from nalo --help: $options"
-commands=$(sed '/^$/q' <<<"$help" | awk '{ for (i = 1; i <= NF; ++i) if ($i ~ /^[a-z]+$/ && $i != "nalo") print $i }' | sort -u)
-[[ $(wc -l <<<"$commands") -ge 5 ]] || fail "too few commands read from nalo --help: $commands"
+commands=$(cut -d: -f1 <<<"$table" | grep . | sort -u)
+[[ $(wc -l <<<"$commands") -ge 5 ]] || fail "too few commands in the table: $commands"
 
 # Each is the tag of a paragraph of its own (the line after .TP), not only
 # a word somewhere in the text; each command has a line of the synopsis.
@@ -32,7 +34,7 @@ for command in $commands; do
   grep -qx ".B nalo $command" <<<"$synopsis" || missing+=("$command (synopsis)")
 done
 [[ ${#missing[@]} -eq 0 ]] || fail "nalo.1 lacks ${missing[*]}"
-echo "nalo.1 describes every option and command of nalo --help:" $options $commands
+echo "nalo.1 describes every option of nalo --help and every command:" $options $commands
 
 for page in nalo.1 TWNalo.1; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$pages/$page" 2>&1 >/dev/null)
