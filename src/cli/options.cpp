@@ -179,7 +179,7 @@ std::string take_compare(const CommandWords& w, Options& o)
 // Each option and command once, in the order --help explains them: what
 // each takes, what is refused, and its paragraph of the help.
 using Row = std::variant<CommandRow, OptionRow>;
-const Row kTable[] = {
+constexpr Row kTable[] = {
     CommandRow{
         .name = "",
         .action = Action::kList,

@@ -1,21 +1,13 @@
 #pragma once
-// The command line of nalo, the command-line holiday lister.
-//
-//   nalo [--file PATH] [--format F] [--lang L] [YEAR]             list the holidays of YEAR
-//   nalo [--file PATH] [--format F] [--lang L] --from Y1 --to Y2  list Y1 to Y2 in turn
-//   nalo [--file PATH] [--format F] [--lang L] --date YYYY-MM-DD  the holidays on days
-//   nalo check [--file PATH]                             find mistakes in the rules
-//   nalo why [--file PATH] [--format text|json] DATE...  where each day's holidays come from
-//   nalo compare [--file PATH] [--names] OFFICIAL.csv    the rules against the published list
-//   nalo workdays --from DAY --to DAY                    count the working days
-//   nalo workday DAY [+N|-N]                             a working day? N working days on
-//   (each but check also takes --also PATH..., the two workday commands --weekend DAYS)
-//   nalo --help | --version
+// The command line of nalo, the command-line holiday lister: a listing of
+// years or days, or one of the commands check, why, compare, workdays and
+// workday, with options.
 //
 // Parsing only turns the arguments into Options or a usage error; it reads
-// no file and no clock, so it is tested on its own. One table describes each
-// command and option once (what it takes, what it refuses, its help); the
-// checks and --help are made from it.
+// no file and no clock, so it is tested on its own. One table in
+// options.cpp describes each command and option once (what a command takes,
+// why it refuses the rest, the paragraph of the help); the checks and --help
+// are made from it.
 
 #include <chrono>
 #include <cstdint>
@@ -83,7 +75,9 @@ struct ParseResult {
 // Parses the arguments after the program name. --help and --version win as
 // soon as they are met. "--" ends the options; an argument of "-" followed by
 // a digit is a (negative) year, not an option. An option's value follows it
-// as the next argument or after "=" (--from=2003).
+// as the next argument or after "=" (--from=2003). Once all are read, an
+// option the command does not take is refused, in the table's order, before
+// the command reads its words.
 ParseResult ParseOptions(const std::vector<std::string_view>& args);
 
 // A year: decimal digits with an optional leading "-", nothing else, within

@@ -190,7 +190,8 @@ std::string WhyJson(const std::vector<WhyAnswer>& answers)
             s += json.Item(item);
         }
         if (a.holidays.empty()) {
-            s += json.Item({{"date", IsoDate(a.date)}, {"name", nullptr}, {"next", a.next ? JsonDay(*a.next) : Json()}});
+            const Json next = a.next ? JsonDay(*a.next) : Json();
+            s += json.Item({{"date", IsoDate(a.date)}, {"name", nullptr}, {"next", next}});
         }
     }
     return s + json.End();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace twnalo::cli {
 namespace {
 
@@ -192,6 +194,45 @@ TEST(ParseOptions, CompareTakesTheOfficialFileAndNames)
     EXPECT_EQ(names.options.official, "-official.csv");
     EXPECT_EQ(names.options.file, "x.csv");
     EXPECT_TRUE(names.options.names);
+}
+
+// A sweep over the table: each option a command takes is good after it, and
+// each other option is refused with a reason, never taken for unknown.
+TEST(ParseOptions, EachCommandTakesTheOptionsOfItsRowAndRefusesTheRest)
+{
+    // Arguments each command is good with, to which one option is added.
+    const std::map<std::string_view, std::vector<std::string_view>> good = {
+        {"", {}},
+        {"check", {"check"}},
+        {"why", {"why", "2026-09-22"}},
+        {"compare", {"compare", "a.csv"}},
+        {"workdays", {"workdays", "--from", "2025-01-01", "--to", "2025-01-02"}},
+        {"workday", {"workday", "2025-01-01"}},
+    };
+    // An option with a good value; --from and --to, which go in pairs and
+    // mean years or days, are swept by the tables above.
+    const std::vector<std::vector<std::string_view>> options = {
+        {"--file", "x.csv"}, {"--also", "a.csv"},  {"--date", "2026-09-22"}, {"--format", "json"},
+        {"--lang", "en"},    {"--names"},          {"--weekend", "sat"},
+    };
+    const std::vector<CommandOptions> table = CommandOptionsTable();
+    for (const CommandOptions& row : table) {
+        ASSERT_TRUE(good.contains(row.command)) << "no good arguments for " << row.command;
+        for (const std::vector<std::string_view>& option : options) {
+            SCOPED_TRACE(std::string(row.command) + " " + std::string(option.front()));
+            std::vector<std::string_view> args = good.at(row.command);
+            args.insert(args.end(), option.begin(), option.end());
+            const ParseResult r = ParseOptions(args);
+            const bool takes = (" " + std::string(row.options) + " ").find(" " + std::string(option.front()) + " ") !=
+                               std::string::npos;
+            if (takes) {
+                EXPECT_TRUE(r.ok()) << r.error;
+            } else {
+                EXPECT_FALSE(r.ok());
+                EXPECT_EQ(r.error.find("unknown"), std::string::npos) << r.error;
+            }
+        }
+    }
 }
 
 TEST(UsageErrorLine, OneLineNamingTheProblem)
