@@ -176,6 +176,17 @@ std::string take_compare(const CommandWords& w, Options& o)
     return "";
 }
 
+// A value read by parse into the member of Options.
+template <auto member, auto parse>
+std::string parsed_into(std::string_view value, Options& options)
+{
+    std::string error;
+    if (const auto parsed = parse(value, error)) {
+        options.*member = *parsed;
+    }
+    return error;
+}
+
 // Each option and command once, in the order --help explains them: what
 // each takes, what is refused, and its paragraph of the help.
 using Row = std::variant<CommandRow, OptionRow>;
@@ -220,11 +231,7 @@ constexpr Row kTable[] = {
     OptionRow{
         .name = "--format",
         .value = "a format (text, csv, json or ics)",
-        .take = [](std::string_view value, Options& o) {
-            std::string error;
-            o.format = ParseFormat(value, error).value_or(o.format);
-            return error;
-        },
+        .take = parsed_into<&Options::format, ParseFormat>,
         .help = "  --format FORMAT\n"
                 "                 text   the date text, a tab and the name (the default)\n"
                 "                 csv    RFC 4180: a header \"date,name\", ISO dates, CR LF\n"
@@ -235,11 +242,7 @@ constexpr Row kTable[] = {
     OptionRow{
         .name = "--lang",
         .value = "a language (ja or en)",
-        .take = [](std::string_view value, Options& o) {
-            std::string error;
-            o.language = ParseLanguage(value, error).value_or(o.language);
-            return error;
-        },
+        .take = parsed_into<&Options::language, ParseLanguage>,
         .help = "  --lang LANG    the language of the holidays' names:\n"
                 "                 ja     the Japanese name, the rule line's first field (the\n"
                 "                        default)\n"
