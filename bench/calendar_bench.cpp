@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/covered_years.h"
 #include "calendar/holiday_def.h"
 #include "calendar/holiday_list.h"
 #include "calendar/rule_file.h"
@@ -87,18 +88,18 @@ void BM_ListYear(benchmark::State& state)
 {
     std::size_t rows = 0;
     for (auto _ : state) {
-        const RuleFileRead read = ReadRuleFile(kShippedFile);
+        const RuleFileOrMessage read = ReadRuleFile(kShippedFile);
         if (!read.file) {
             state.SkipWithError("cannot read the shipped file");
             return;
         }
         const HolidayListing listing = ListHolidays(*read.file, kYear);
-        if (!listing.malformed_lines.empty() || listing.no_such_day) {
+        if (std::ranges::distance(listing.holidays()) != std::ssize(listing.entries) || listing.no_such_day) {
             state.SkipWithError("the shipped file has a bad line");
             return;
         }
-        rows = listing.holidays.size();
-        benchmark::DoNotOptimize(listing.holidays.data());
+        rows = listing.entries.size();
+        benchmark::DoNotOptimize(listing.entries.data());
     }
     state.counters["rows"] = static_cast<double>(rows);
 }
@@ -109,16 +110,16 @@ void BM_ListAllYears(benchmark::State& state)
 {
     std::size_t total = 0;
     for (auto _ : state) {
-        const RuleFileRead read = ReadRuleFile(kShippedFile);
+        const RuleFileOrMessage read = ReadRuleFile(kShippedFile);
         if (!read.file) {
             state.SkipWithError("cannot read the shipped file");
             return;
         }
         total = 0;
-        for (std::int32_t year = 1900; year <= 2099; ++year) {
+        for (std::int32_t year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
             const HolidayListing listing = ListHolidays(*read.file, year);
-            total += listing.holidays.size();
-            benchmark::DoNotOptimize(listing.holidays.data());
+            total += listing.entries.size();
+            benchmark::DoNotOptimize(listing.entries.data());
         }
     }
     state.counters["rows"] = static_cast<double>(total);

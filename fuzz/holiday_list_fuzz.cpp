@@ -84,14 +84,15 @@ Log listed(const RuleFile& file, std::int32_t year)
     const HolidayListing listing = ListHolidays(file, year);
     FUZZ_CHECK(listing.year == year);
     Log log;
-    ReplayInLineOrder(
-        listing,
-        [&](const ListedHoliday& h) {
-            log.push_back(std::to_string(h.line_number) + " " + iso(h.date) + " " + h.name);
-        },
-        [&](std::int64_t line) { log.push_back(std::to_string(line) + " bad"); });
+    for (const HolidayListing::Entry& entry : listing.entries) {
+        if (const auto* h = std::get_if<ListedHoliday>(&entry)) {
+            log.push_back(std::to_string(h->line_number) + " " + iso(h->date) + " " + h->name);
+        } else {
+            log.push_back(std::to_string(std::get<BadHolidayLine>(entry).line_number) + " bad");
+        }
+    }
     if (listing.no_such_day) {
-        log.push_back(std::to_string(listing.no_such_day->line_number) + " " + listing.no_such_day->message);
+        log.push_back(std::to_string(listing.no_such_day->line_number) + " no such day");
     }
     return log;
 }

@@ -38,8 +38,8 @@ void check(std::string_view bytes)
     std::string written;
     for (const OfficialDay& day : list.days) {
         FUZZ_CHECK(day.date.ok());
-        FUZZ_CHECK(static_cast<int>(day.date.year()) >= kOfficialFirstYear);
-        FUZZ_CHECK(static_cast<int>(day.date.year()) <= kOfficialLastYear);
+        FUZZ_CHECK(static_cast<int>(day.date.year()) >= kFirstCoveredYear);
+        FUZZ_CHECK(static_cast<int>(day.date.year()) <= kLastCoveredYear);
         FUZZ_CHECK(!day.name.empty());
         FUZZ_CHECK(day.name.find_first_of(",\n") == std::string::npos);
         FUZZ_CHECK(day.line_number > last_line);

@@ -20,6 +20,7 @@
 #include "app/error_report.h"
 #include "app/settings_file.h"
 #include "app/up_down.h"
+#include "calendar/covered_years.h"
 #include "calendar/holiday_list.h"
 #include "calendar/holiday_reason_ja.h"
 #include "platform/app_assert.h"
@@ -204,7 +205,7 @@ void TfrmTWHoliday::createYearRow()
     udYear = new TUpDown(Panel1);
     udYear->setObjectName(QStringLiteral("udYear"));
     udYear->setAssociate(edtYear);
-    udYear->setRange(1900, 2099);
+    udYear->setRange(kFirstCoveredYear, kLastCoveredYear);
     udYear->setIncrement(1);
     udYear->setPosition(2001);
     udYear->setFixedSize(14, kTopRowHeight);
@@ -252,7 +253,7 @@ void TfrmTWHoliday::FormResize(QObject* /*Sender*/)
 
 void TfrmTWHoliday::edtYearChange(QObject* /*Sender*/)
 {
-    RuleFileRead read = ReadRuleFile(HolidayFilePath());
+    RuleFileOrMessage read = ReadRuleFile(HolidayFilePath());
     if (!read.file) {
         // The list keeps the rows it had.
         ShowAppMessage(read.message.c_str(), MB_ICONERROR);
@@ -264,20 +265,22 @@ void TfrmTWHoliday::edtYearChange(QObject* /*Sender*/)
         const DateTextFormat dateText;  // the user's locale, read once a listing
         const UpdateGuard update(*this);
         lvHoliday->clear();
-        ReplayInLineOrder(
-            listing,
-            [this, &dateText, &from](const ListedHoliday& holiday) {
+        for (const HolidayListing::Entry& entry : listing.entries) {
+            if (const auto* holiday = std::get_if<ListedHoliday>(&entry)) {
                 // Owned by the list from the start.
                 new HolidayItem(lvHoliday,
-                                {QString::fromStdString(dateText.Format(holiday.date)),
-                                 QString::fromStdString(holiday.name)},
-                                from, holiday);
-            },
-            [](std::int64_t line) { ShowAppMessage(BadHolidayLineMessage(line).c_str(), MB_ICONERROR); });
+                                {QString::fromStdString(dateText.Format(holiday->date)),
+                                 QString::fromStdString(holiday->name)},
+                                from, *holiday);
+            } else {
+                const auto& bad = std::get<BadHolidayLine>(entry);
+                ShowAppMessage(BadHolidayLineMessage(bad.line_number).c_str(), MB_ICONERROR);
+            }
+        }
     }
     // After the bracket, so that the rows before the line are drawn.
     if (listing.no_such_day) {
-        throw EConvertError(listing.no_such_day->message);
+        throw EConvertError(kDateConvertErrorMessage);
     }
 }
 

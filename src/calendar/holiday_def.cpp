@@ -1,10 +1,9 @@
 #include "calendar/holiday_def.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstring>
 
+#include "calendar/covered_years.h"
 #include "platform/app_assert.h"
 #include "platform/exception.h"
 
@@ -14,52 +13,21 @@ namespace {
 constexpr std::size_t kFieldCount = 5;
 
 // The first five comma-separated fields, and in further the rest of the
-// line after the fifth comma; false when the line has fewer. Every line of
-// the file passes here once a read, so the bytes are looked at eight at a
-// time: a word's bytes that equal ',' turn to zero under the XOR, and the
-// exact zero-byte test (no borrow crosses a byte) marks each of them.
+// line after the fifth comma; false when the line has fewer.
 bool split_fields(std::string_view line, std::array<std::string_view, kFieldCount>& fields,
                   std::string_view& further)
 {
-    const char* const end = line.data() + line.size();
-    const char* start = line.data();  // of the field being cut
-    std::size_t field = 0;            // [0, kFieldCount)
-    // Cuts the field that ends at comma; true at the fifth.
-    const auto cut = [&](const char* comma) {
-        fields[field] = std::string_view(start, static_cast<std::size_t>(comma - start));
-        start = comma + 1;
-        if (++field < kFieldCount) {
+    for (std::size_t field = 0; field + 1 < kFieldCount; ++field) {
+        const std::size_t comma = line.find(',');
+        if (comma == std::string_view::npos) {
             return false;
         }
-        further = std::string_view(start, static_cast<std::size_t>(end - start));
-        return true;
-    };
-    const char* p = line.data();
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
-        constexpr std::uint64_t kCommas = 0x2C2C2C2C2C2C2C2Cu;
-        for (; end - p >= 8; p += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, p, sizeof word);
-            const std::uint64_t x = word ^ kCommas;
-            // The high bit of each byte that is zero in x, and of no other.
-            std::uint64_t commas = ~(((x & kLow7) + kLow7) | x | kLow7);
-            for (; commas != 0; commas &= commas - 1) {
-                if (cut(p + std::countr_zero(commas) / 8)) {
-                    return true;
-                }
-            }
-        }
+        fields[field] = line.substr(0, comma);
+        line.remove_prefix(comma + 1);
     }
-    for (; p != end; ++p) {
-        if (*p == ',' && cut(p)) {
-            return true;
-        }
-    }
-    if (field + 1 != kFieldCount) {
-        return false;
-    }
-    fields[field] = std::string_view(start, static_cast<std::size_t>(end - start));
+    const std::size_t comma = line.find(',');
+    fields[kFieldCount - 1] = line.substr(0, comma);
+    further = comma == std::string_view::npos ? std::string_view() : line.substr(comma + 1);
     return true;
 }
 
@@ -68,35 +36,36 @@ std::uint16_t low16(std::int64_t value)
     return static_cast<std::uint16_t>(value);  // modulo 2^16
 }
 
-HolidayDayRule::Form form_of(std::string_view rule)
+DayRuleForm form_of(std::string_view rule)
 {
     if (rule.starts_with('d')) {
-        return HolidayDayRule::Form::kFixedDay;
+        return DayRuleForm::kFixedDay;
     }
     if (rule.starts_with('w')) {
-        return HolidayDayRule::Form::kNthWeekday;
+        return DayRuleForm::kNthWeekday;
     }
     if (rule.starts_with("eqx")) {
-        return HolidayDayRule::Form::kEquinox;
+        return DayRuleForm::kEquinox;
     }
-    return HolidayDayRule::Form::kUnknown;
+    return DayRuleForm::kOther;
 }
 
-// The equinox day of month 3 or 9 by the fixed formula, valid 1900-2099.
+// The equinox day of month 3 or 9 by the fixed formula, which holds in the
+// covered years; 21 and 23 outside them.
 std::uint16_t equinox_day(std::int32_t year, std::uint16_t month)
 {
-    const bool in_range = year >= 1900 && year <= 2099;
+    const bool in_range = IsCoveredYear(year);
     if (month == 3) {
         return in_range ? low16(static_cast<std::int64_t>(std::floor(year * 0.24242 - (year / 4) + 35.84))) : 21;
     }
     return in_range ? low16(static_cast<std::int64_t>(std::floor(year * 0.24204 - (year / 4) + 39.01))) : 23;
 }
 
-HolidayDefDiagnosis& set(HolidayDefDiagnosis& d, HolidayDefVerdict verdict, HolidayDefReason reason,
+HolidayDefDiagnosis& set(HolidayDefDiagnosis& d, HolidayDefVerdict verdict, HolidayDefCause cause,
                          std::string_view field = {})
 {
     d.verdict = verdict;
-    d.reason = reason;
+    d.cause = cause;
     d.field = field;
     return d;
 }
@@ -109,9 +78,9 @@ HolidayDefDiagnosis& ask(HolidayDefDiagnosis& d, std::uint16_t y, std::uint16_t 
     d.day = day;
     if (const auto date = EncodableDate(y, m, day)) {
         d.date = *date;
-        return set(d, HolidayDefVerdict::kHolds, HolidayDefReason::kNone);
+        return set(d, HolidayDefVerdict::kHolds, HolidayDefCause::kNone);
     }
-    return set(d, HolidayDefVerdict::kNoSuchDay, HolidayDefReason::kNone);
+    return set(d, HolidayDefVerdict::kNoSuchDay, HolidayDefCause::kNone);
 }
 
 }  // namespace
@@ -123,7 +92,7 @@ HolidayDef ParseHolidayDef(std::string_view line)
     if (!split_fields(line, field, def.further_fields)) {
         return def;
     }
-    def.five_fields = true;
+    def.well_formed = true;
     def.name = field[0];
     def.month_field = field[1];
     def.rule_field = field[2];
@@ -141,9 +110,9 @@ HolidayDayRule ReadDayRule(const HolidayDef& def)
     HolidayDayRule rule;
     rule.month = ParseSigned32(def.month_field);
     rule.form = form_of(def.rule_field);
-    if (rule.form == HolidayDayRule::Form::kFixedDay) {
+    if (rule.form == DayRuleForm::kFixedDay) {
         rule.day = ParseUnsigned32(def.rule_field.substr(1));
-    } else if (rule.form == HolidayDayRule::Form::kNthWeekday) {
+    } else if (rule.form == DayRuleForm::kNthWeekday) {
         rule.weekday = ScanWeekdayRule(def.rule_field);
     }
     return rule;
@@ -152,11 +121,10 @@ HolidayDayRule ReadDayRule(const HolidayDef& def)
 HolidayDefDiagnosis EvaluateHolidayDef(const HolidayDef& def, std::int32_t year)
 {
     using enum HolidayDefVerdict;
-    using enum HolidayDefReason;
-    using Form = HolidayDayRule::Form;
+    using enum HolidayDefCause;
     HolidayDefDiagnosis d;
 
-    if (!def.five_fields) {
+    if (!def.well_formed) {
         return set(d, kMalformed, kFewerThanFiveFields);
     }
     d.first_year = def.first_year;
@@ -190,12 +158,12 @@ HolidayDefDiagnosis EvaluateHolidayDef(const HolidayDef& def, std::int32_t year)
     const std::uint16_t month = low16(*rule.month);
 
     switch (rule.form) {
-    case Form::kFixedDay:
+    case DayRuleForm::kFixedDay:
         if (!rule.day) {
             return set(d, kMalformed, kDayOutOfRange, def.rule_field);
         }
         return ask(d, y, month, low16(*rule.day));
-    case Form::kNthWeekday: {
+    case DayRuleForm::kNthWeekday: {
         const auto first = EncodableDate(y, month, 1);
         if (!first) {
             return ask(d, y, month, 1);
@@ -209,12 +177,12 @@ HolidayDefDiagnosis EvaluateHolidayDef(const HolidayDef& def, std::int32_t year)
         }
         return ask(d, y, month, low16(day));
     }
-    case Form::kEquinox:
+    case DayRuleForm::kEquinox:
         if (month != 3 && month != 9) {
             return set(d, kNothing, kEquinoxMonth, def.month_field);
         }
         return ask(d, y, month, equinox_day(year, month));
-    case Form::kUnknown:
+    case DayRuleForm::kOther:
         break;
     }
     return set(d, kNothing, kUnknownDayRule, def.rule_field);

@@ -39,7 +39,7 @@ int EvalHolidayDef(std::int32_t year, const std::string& rstrHolidayDef, std::st
 // is all a year needs to know of a line that does not hold in it. The views
 // point into the line, which must outlive it.
 struct HolidayDef {
-    bool five_fields = false;  // false: the line is malformed, nothing else is set
+    bool well_formed = false;  // five fields at least; false: nothing else is set
     std::string_view name, month_field, rule_field, first_year_field, last_year_field;
     std::string_view further_fields;  // what follows the fifth comma, which evaluation ignores
     std::optional<std::int32_t> first_year;  // nullopt: out of range
@@ -54,23 +54,24 @@ struct HolidayDef {
 // Reads line (as EvalHolidayDef takes it) once, for any number of years.
 HolidayDef ParseHolidayDef(std::string_view line);
 
+// The form of a day rule.
+enum class DayRuleForm {
+    kFixedDay,    // "d<day>"
+    kNthWeekday,  // "w<n>d<weekday>"
+    kEquinox,     // "eqx..."
+    kOther,       // any other first byte, or an empty rule
+};
+
 // The month and the day rule of a line, as evaluation reads them for a year
 // in which the line holds.
 struct HolidayDayRule {
-    enum class Form {
-        kFixedDay,    // "d<day>"
-        kNthWeekday,  // "w<n>d<weekday>"
-        kEquinox,     // "eqx..."
-        kUnknown,     // any other first byte, or an empty rule
-    };
-
     std::optional<std::int32_t> month;  // nullopt: out of range
-    Form form = Form::kUnknown;
+    DayRuleForm form = DayRuleForm::kOther;
     std::optional<std::uint32_t> day;   // kFixedDay; nullopt: out of range
     WeekdayRule weekday;                // kNthWeekday
 };
 
-// Reads the month and the day rule of def (five_fields).
+// Reads the month and the day rule of def (well_formed).
 HolidayDayRule ReadDayRule(const HolidayDef& def);
 
 enum class HolidayDefVerdict {
@@ -80,7 +81,7 @@ enum class HolidayDefVerdict {
     kNoSuchDay,  // throws EConvertError
 };
 
-enum class HolidayDefReason {
+enum class HolidayDefCause {
     kNone,  // kHolds and kNoSuchDay
     // kMalformed
     kFewerThanFiveFields,
@@ -95,11 +96,11 @@ enum class HolidayDefReason {
     kEquinoxMonth,    // an "eqx" rule in a month other than 3 or 9
 };
 
-// What a line answers for one year, and why.
+// What a line answers for one year, and what made it answer so.
 struct HolidayDefDiagnosis {
     HolidayDefVerdict verdict = HolidayDefVerdict::kNothing;
-    HolidayDefReason reason = HolidayDefReason::kNone;
-    // The field that the reason is about, a view into the line: the first or
+    HolidayDefCause cause = HolidayDefCause::kNone;
+    // The field that the cause is about, a view into the line: the first or
     // last year, the month or the day rule. Empty for kNone and
     // kFewerThanFiveFields.
     std::string_view field;
@@ -123,19 +124,6 @@ struct HolidayDefDiagnosis {
 
 // Answers def for year, in EvalHolidayDef's steps and order. Never throws.
 HolidayDefDiagnosis EvaluateHolidayDef(const HolidayDef& def, std::int32_t year);
-
-// True when EvaluateHolidayDef answers def for year with nothing because the
-// year lies outside the line's years (kBeforeFirstYear, kAfterLastYear).
-// Much cheaper than evaluating: most lines of a file hold in a few years only.
-// Inline: a listing of every year asks it of every line in every year.
-inline bool OutsideItsYears(const HolidayDef& def, std::int32_t year)
-{
-    // A year field out of range makes the line malformed in every year.
-    if (!def.five_fields || !def.first_year || (!def.open_ended() && !def.last_year)) {
-        return false;
-    }
-    return year < *def.first_year || (!def.open_ended() && year > *def.last_year);
-}
 
 // ParseHolidayDef and EvaluateHolidayDef of line (non-empty) for one year.
 HolidayDefDiagnosis DiagnoseHolidayDef(std::int32_t year, std::string_view line);

@@ -11,7 +11,9 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <ranges>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calendar/rule_file.h"
@@ -27,6 +29,11 @@ struct ListedHoliday {
     std::int64_t line_number = 0;
 };
 
+// A malformed definition line met while listing.
+struct BadHolidayLine {
+    std::int64_t line_number = 0;
+};
+
 // Which field of a rule line names its holiday in a listing.
 enum class NameField {
     kFirst,    // the name, in the shipped file Japanese
@@ -34,38 +41,29 @@ enum class NameField {
 };
 
 struct HolidayListing {
-    // A line that names a day that does not exist, and the date encoder's
-    // message for it.
+    // A line that names a day that does not exist; the date encoder's
+    // message (kDateConvertErrorMessage) tells of it wherever it is shown.
     struct NoSuchDay {
         std::int64_t line_number = 0;
-        std::string message;
     };
+    using Entry = std::variant<ListedHoliday, BadHolidayLine>;
 
     std::int32_t year = 0;
-    std::vector<ListedHoliday> holidays;      // in file order
-    std::vector<std::int64_t> malformed_lines;  // in file order
-    std::optional<NoSuchDay> no_such_day;     // after every line above
+    std::vector<Entry> entries;            // in line order, as a reader of the file meets them
+    std::optional<NoSuchDay> no_such_day;  // after every entry
+
+    // The holidays of entries, in line order.
+    auto holidays() const
+    {
+        return entries | std::views::filter([](const Entry& e) { return std::holds_alternative<ListedHoliday>(e); }) |
+               std::views::transform([](const Entry& e) -> const ListedHoliday& { return std::get<ListedHoliday>(e); });
+    }
 };
 
 // The listing of year from file, each holiday named by names.
 HolidayListing ListHolidays(const RuleFile& file, std::int32_t year, NameField names = NameField::kFirst);
 
-// Hands each holiday to on_holiday and each malformed line's number to
-// on_malformed, in the order of their lines, as a reader of the file meets
-// them.
-template <class OnHoliday, class OnMalformed>
-void ReplayInLineOrder(const HolidayListing& listing, OnHoliday&& on_holiday, OnMalformed&& on_malformed)
-{
-    auto bad = listing.malformed_lines.begin();
-    for (const ListedHoliday& holiday : listing.holidays) {
-        for (; bad != listing.malformed_lines.end() && *bad < holiday.line_number; ++bad) {
-            on_malformed(*bad);
-        }
-        on_holiday(holiday);
-    }
-    for (; bad != listing.malformed_lines.end(); ++bad) {
-        on_malformed(*bad);
-    }
-}
+// The holidays of listing on date, in line order.
+std::vector<ListedHoliday> HolidaysOn(const HolidayListing& listing, const std::chrono::year_month_day& date);
 
 }  // namespace twnalo

@@ -45,27 +45,15 @@ HolidayRule rule_of(const RuleFile& file, const HolidayDef& def, std::int32_t ye
         rule.last_year = def.last_year;
     }
     const HolidayDayRule day_rule = ReadDayRule(def);
-    switch (day_rule.form) {
-    case HolidayDayRule::Form::kFixedDay:
-        rule.form = HolidayRule::Form::kFixedDay;
-        break;
-    case HolidayDayRule::Form::kNthWeekday: {
+    rule.form = day_rule.form;  // never kOther when listed: such a line yields nothing
+    if (rule.form == DayRuleForm::kNthWeekday) {
         const WeekdayRule& w = day_rule.weekday;
         if (w.n >= 1 && w.n <= 5 && w.k >= 1 && w.k <= 7) {
-            rule.form = HolidayRule::Form::kNthWeekday;
             rule.nth = w.n;
             rule.weekday = w.k;
         } else {
-            rule.form = HolidayRule::Form::kOther;
+            rule.form = DayRuleForm::kOther;
         }
-        break;
-    }
-    case HolidayDayRule::Form::kEquinox:
-        rule.form = HolidayRule::Form::kEquinox;
-        break;
-    case HolidayDayRule::Form::kUnknown:
-        rule.form = HolidayRule::Form::kOther;  // never listed: such a line yields nothing
-        break;
     }
     return rule;
 }
@@ -120,20 +108,14 @@ const HolidayListing& HolidayListings::Of(std::int32_t year)
 
 std::vector<ListedHoliday> HolidayListings::On(const year_month_day& date)
 {
-    std::vector<ListedHoliday> on_day;
-    for (const ListedHoliday& h : Of(static_cast<int>(date.year())).holidays) {
-        if (h.date == date) {
-            on_day.push_back(h);
-        }
-    }
-    return on_day;
+    return HolidaysOn(Of(static_cast<int>(date.year())), date);
 }
 
 std::optional<ListedHoliday> HolidayListings::NextAfter(const year_month_day& date, std::int32_t last_year)
 {
     for (std::int32_t year = static_cast<int>(date.year()); year <= last_year; ++year) {
         const ListedHoliday* next = nullptr;
-        for (const ListedHoliday& h : Of(year).holidays) {
+        for (const ListedHoliday& h : Of(year).holidays()) {
             if (h.date > date && (next == nullptr || h.date < next->date)) {
                 next = &h;
             }

@@ -1,7 +1,7 @@
 #pragma once
 // Why a listed day is a holiday: the rule line that gives it, that rule in
-// structured form, and for a substitute holiday (振替休日) or a citizens'
-// holiday (国民の休日) the holidays that make it one.
+// structured form, and for a substitute holiday (kSubstituteHolidayName) or
+// a citizens' holiday (kCitizensHolidayName) the holidays that make it one.
 //
 // The holidays that make a day a substitute or a citizens' holiday are
 // looked up in the listings of the same rule file, never derived from the
@@ -53,13 +53,10 @@ private:
 
 // A rule line in structured form, as it held in the holiday's year.
 struct HolidayRule {
-    enum class Form {
-        kFixedDay,    // day of month
-        kNthWeekday,  // the nth weekday of month
-        kEquinox,     // the equinox of month 3 (vernal) or 9 (autumnal)
-        kOther,       // an n-th weekday rule outside the usual numbers ("w9d1"): rule_field
-    };
-    Form form = Form::kFixedDay;
+    // kFixedDay: day of month; kNthWeekday: the nth weekday of month;
+    // kEquinox: the equinox of month 3 (vernal) or 9 (autumnal); kOther: an
+    // n-th weekday rule outside the usual numbers ("w9d1"), see rule_field.
+    DayRuleForm form = DayRuleForm::kFixedDay;
     unsigned month = 0;  // [1, 12]
     unsigned day = 0;    // kFixedDay: [1, 31]
     int nth = 0;         // kNthWeekday: [1, 5]

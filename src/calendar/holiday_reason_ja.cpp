@@ -31,16 +31,16 @@ std::string rule_text(const HolidayRule& rule)
 {
     std::string s;
     switch (rule.form) {
-    case HolidayRule::Form::kFixedDay:
+    case DayRuleForm::kFixedDay:
         s = number(rule.month) + "月" + number(rule.day) + "日";
         break;
-    case HolidayRule::Form::kNthWeekday:
+    case DayRuleForm::kNthWeekday:
         s = number(rule.month) + "月の第" + number(rule.nth) + kWeekdays[static_cast<std::size_t>(rule.weekday - 1)];
         break;
-    case HolidayRule::Form::kEquinox:
+    case DayRuleForm::kEquinox:
         s = rule.month == 3 ? "春分日 (計算式による)" : "秋分日 (計算式による)";
         break;
-    case HolidayRule::Form::kOther:
+    case DayRuleForm::kOther:
         s = number(rule.month) + "月、日の規則 " + rule.rule_field;
         break;
     }

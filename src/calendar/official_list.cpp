@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "calendar/iso_date.h"
 #include "platform/code_page.h"
 
 namespace twnalo {
@@ -46,31 +47,39 @@ DateField parse_date(std::string_view field)
         r.error = "not a date (YYYY/M/D or YYYY-MM-DD): '";
         return r;
     };
-    std::size_t pos = 0;
-    const auto y = digits(field, pos, 4);
-    if (!y || pos != 4 || pos == field.size() || (field[pos] != '/' && field[pos] != '-')) {
+    std::optional<year_month_day> read;
+    if (field.size() > 4 && field[4] == '-') {
+        read = ReadIsoDate(field);
+    } else {
+        std::size_t pos = 0;
+        const auto y = digits(field, pos, 4);
+        const std::size_t month_start = pos + 1;
+        if (!y || pos != 4 || pos == field.size() || field[pos] != '/') {
+            return not_a_date();
+        }
+        pos = month_start;
+        const auto m = digits(field, pos, 2);
+        if (!m || pos == field.size() || field[pos] != '/') {
+            return not_a_date();
+        }
+        ++pos;
+        const auto d = digits(field, pos, 2);
+        if (!d || pos != field.size()) {
+            return not_a_date();
+        }
+        read = year_month_day{year{static_cast<int>(*y)}, month{*m}, day{*d}};
+    }
+    if (!read) {
         return not_a_date();
     }
-    const char separator = field[pos++];
-    const bool iso = separator == '-';
-    const std::size_t month_start = pos;
-    const auto m = digits(field, pos, 2);
-    if (!m || (iso && pos - month_start != 2) || pos == field.size() || field[pos] != separator) {
-        return not_a_date();
-    }
-    const std::size_t day_start = ++pos;
-    const auto d = digits(field, pos, 2);
-    if (!d || (iso && pos - day_start != 2) || pos != field.size()) {
-        return not_a_date();
-    }
-    const year_month_day date{year{static_cast<int>(*y)}, month{*m}, day{*d}};
+    const year_month_day date = *read;
     if (!date.ok()) {
         r.error = "no such day: '";
         return r;
     }
-    if (*y < kOfficialFirstYear || *y > kOfficialLastYear) {
-        r.error = "year outside " + std::to_string(kOfficialFirstYear) + " to " +
-                  std::to_string(kOfficialLastYear) + ": '";
+    if (!IsCoveredYear(static_cast<int>(date.year()))) {
+        r.error = "year outside " + std::to_string(kFirstCoveredYear) + " to " +
+                  std::to_string(kLastCoveredYear) + ": '";
         return r;
     }
     r.date = date;

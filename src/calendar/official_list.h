@@ -1,7 +1,7 @@
 #pragma once
 // The list of national holidays that the Cabinet Office publishes as a CSV
 // file: a header line ("国民の祝日・休日月日,国民の祝日・休日名称"), then one
-// row a day, "1955/1/1,元日".
+// row a day, "1955/1/1,元日". A row names a covered year (covered_years.h).
 //
 // The reader works on the file's bytes in memory and accepts what copies of
 // the list look like after passing through an editor or a spreadsheet:
@@ -19,14 +19,12 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/covered_years.h"
+
 namespace twnalo {
 
 // The largest official list read: the published one is about 20 KB.
 inline constexpr std::size_t kMaxOfficialListBytes = std::size_t{4} << 20;
-
-// The years a row may name: the years the program lists.
-inline constexpr int kOfficialFirstYear = 1900;
-inline constexpr int kOfficialLastYear = 2099;
 
 struct OfficialDay {
     std::chrono::year_month_day date;

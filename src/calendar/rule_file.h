@@ -9,14 +9,14 @@
 //
 // The file's encoding is decided once for the whole file: a text that is
 // valid UTF-8 throughout (a byte-order mark allowed, and skipped) is UTF-8,
-// any other is code page 932, the file's own encoding. A name of a code page
-// 932 file is converted to UTF-8 at its first use and kept.
+// any other is code page 932, the file's own encoding. The names are
+// converted to UTF-8 when the file is read: a RuleFile is an immutable
+// value that threads may share.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,13 +44,13 @@ bool IsDefinitionLine(std::string_view line);
 // dropped in place, and an LF ends a line. The views point into text.
 std::vector<std::string_view> CutIntoLines(std::string& text);
 
-enum class TextEncoding { kUtf8, kCp932 };
-
 class RuleFile {
 public:
     struct Definition {
         std::int64_t line_number = 0;  // from 1
         HolidayDef def;                // views into the file's text
+        std::string name;              // def.name as UTF-8
+        std::string english_name;      // def.english_name() as UTF-8; empty when the line has none
     };
 
     // An empty file: no line.
@@ -65,41 +65,22 @@ public:
     // The definition lines in file order.
     const std::vector<Definition>& Definitions() const { return definitions_; }
 
-    TextEncoding Encoding() const;
-
     // bytes of this file (a line or a field) as UTF-8: as they are in a
     // UTF-8 file, converted from code page 932 otherwise, with U+FFFD for a
     // byte that begins no character.
     std::string Utf8(std::string_view bytes) const;
 
-    // The name of Definitions()[index] as UTF-8, converted at its first use
-    // and kept. A RuleFile and its copies serve one thread.
-    const std::string& Name(std::size_t index) const;
-
-    // The sixth field of Definitions()[index] as UTF-8 (the English name of
-    // the shipped file's lines), converted at its first use and kept; empty
-    // when the line has none.
-    const std::string& EnglishName(std::size_t index) const;
-
-    // Converts the names of Definitions()[i] for each i of indices that is
-    // not converted yet, all in one go: one conversion of many names costs
-    // little more than one of a single name.
-    void ConvertNames(std::span<const std::size_t> indices) const;
-
 private:
-    struct Text;
-
-    // cache[index], made from bytes at its first use.
-    const std::string& cached_utf8(std::vector<std::optional<std::string>>& cache, std::size_t index,
-                                   std::string_view bytes) const;
-
-    std::shared_ptr<Text> text_;  // shared by copies, so the views stay valid
+    // As read, cut at a Ctrl-Z, the lines' CRs dropped in place; shared by
+    // copies, so the views stay valid. Never changed once read.
+    std::shared_ptr<const std::string> text_;
+    bool cp932_ = false;  // the file's encoding: code page 932, else UTF-8
     std::vector<std::string_view> lines_;
     std::vector<Definition> definitions_;
 };
 
 // A rule file read from disk, or the message that tells why it was not.
-struct RuleFileRead {
+struct RuleFileOrMessage {
     std::optional<RuleFile> file;
     std::string message;  // when there is no file
 };
@@ -107,6 +88,6 @@ struct RuleFileRead {
 // Reads the rule file at path once. The message is kMissingHolidayFileMessage
 // when it cannot be opened, TooLargeHolidayFileMessage() when it is larger
 // than kMaxHolidayFileBytes. A read error ends the text without a message.
-RuleFileRead ReadRuleFile(const std::string& path);
+RuleFileOrMessage ReadRuleFile(const std::string& path);
 
 }  // namespace twnalo

@@ -27,11 +27,6 @@ year_month_day day_at(std::int64_t index)
 
 }  // namespace
 
-bool IsCoveredDay(const year_month_day& date)
-{
-    return date.ok() && date >= kFirstCoveredDay && date <= kLastCoveredDay;
-}
-
 WorkdayCalendar::WorkdayCalendar(const std::vector<year_month_day>& holidays, WeekdaySet weekend)
     : weekend_(weekend)
 {

@@ -14,16 +14,9 @@
 #include <optional>
 #include <vector>
 
+#include "calendar/covered_years.h"
 
 namespace twnalo {
-
-inline constexpr std::chrono::year_month_day kFirstCoveredDay{std::chrono::year{1900}, std::chrono::January,
-                                                               std::chrono::day{1}};
-inline constexpr std::chrono::year_month_day kLastCoveredDay{std::chrono::year{2099}, std::chrono::December,
-                                                              std::chrono::day{31}};
-
-// True for a day that exists and lies from kFirstCoveredDay to kLastCoveredDay.
-bool IsCoveredDay(const std::chrono::year_month_day& date);
 
 // A set of weekdays, such as a weekend.
 class WeekdaySet {

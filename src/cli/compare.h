@@ -1,7 +1,6 @@
 #pragma once
-// nalo compare: the listing of the rule file against the official list of
-// the Cabinet Office (calendar/official_list.h), for every year that the
-// official list covers.
+// nalo compare: the calendar's comparison of the rule file with the official
+// list of the Cabinet Office (calendar/official_compare.h), in words.
 //
 //   missing 2027-09-20 敬老の日 (in the official list, not in Nalo_ja.csv)
 //   extra   2027-09-21 会社創立記念日 (Nalo_ja.csv:140, not in the official list)
@@ -15,26 +14,17 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/holiday_reason.h"
-#include "calendar/official_list.h"
+#include "calendar/official_compare.h"
 #include "cli/options.h"
 
 namespace twnalo::cli {
 
-struct Comparison {
-    std::string lines;  // a line a difference, in date order
-    int first_year = 0, last_year = 0;
-    int missing = 0, extra = 0, names = 0;
-};
-
-// Compares days (not empty) with the listings of the years from the first
-// of their years to the last; rule_file_name names the rule file.
-Comparison CompareWithOfficial(const std::vector<OfficialDay>& days, HolidayListings& listings,
-                               std::string_view rule_file_name);
+// The rows of c in words, a line each; rule_file_name names the rule file.
+std::string ComparisonText(const OfficialComparison& c, std::string_view rule_file_name);
 
 // The summary line: "<path>: <first> to <last>, <n> days: <m> missing, <e>
 // extra, <k> names differ".
-std::string ComparisonSummary(const std::string& official_path, std::size_t days, const Comparison& c);
+std::string ComparisonSummary(const std::string& official_path, std::size_t days, const OfficialComparison& c);
 
 // Carries out nalo compare: exit 0 when every date agrees (and, with
 // --names, every name), 1 when one differs or the rule file gave a message,

@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "calendar/iso_date.h"
+
 namespace twnalo::cli {
 namespace {
 
@@ -66,16 +68,6 @@ bool lists(std::string_view list, std::string_view word)
         list.remove_prefix(std::min(space + 1, list.size()));
     }
     return false;
-}
-
-bool all_digits(std::string_view text)
-{
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
 }
 
 bool looks_like_option(std::string_view arg)
@@ -536,22 +528,12 @@ std::optional<std::int16_t> ParseYear(std::string_view text, std::string& error)
 
 std::optional<std::chrono::year_month_day> ParseIsoDate(std::string_view text, std::string& error)
 {
-    const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' && all_digits(text.substr(0, 4)) &&
-                        all_digits(text.substr(5, 2)) && all_digits(text.substr(8, 2));
-    if (!shaped) {
+    const auto date = ReadIsoDate(text);
+    if (!date) {
         error = "not a date (YYYY-MM-DD): '" + std::string(text) + "'";
         return std::nullopt;
     }
-    const auto number = [&](std::size_t pos, std::size_t count) {
-        unsigned value = 0;
-        std::from_chars(text.data() + pos, text.data() + pos + count, value);  // digits checked above
-        return value;
-    };
-    const unsigned y = number(0, 4), m = number(5, 2), d = number(8, 2);
-    // Two digits fit chrono's month and day, which keep one byte each.
-    const std::chrono::year_month_day date{std::chrono::year{static_cast<int>(y)},
-                                           std::chrono::month{m}, std::chrono::day{d}};
-    if (y < 1 || !date.ok()) {
+    if (date->year() < std::chrono::year{1} || !date->ok()) {
         error = "no such day: '" + std::string(text) + "'";
         return std::nullopt;
     }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "calendar/holiday_list.h"
+#include "calendar/iso_date.h"
 #include "cli/options.h"
 
 namespace twnalo::cli {
@@ -29,8 +30,5 @@ public:
 // (query_names); every other format writes a query's rows as it writes a
 // listing's.
 std::unique_ptr<RowFormat> MakeRowFormat(Format format, bool query_names = false);
-
-// "YYYY-MM-DD" of a date in years 1 to 9999.
-std::string IsoDate(const std::chrono::year_month_day& date);
 
 }  // namespace twnalo::cli

@@ -5,7 +5,7 @@
 
 namespace twnalo::cli {
 
-std::string MessageAbout(const RuleSource& source, const std::string& text)
+std::string MessageAbout(const NamedRuleFile& source, const std::string& text)
 {
     return source.added ? source.path + ": " + text : text;
 }
@@ -15,15 +15,15 @@ std::string MainRuleFilePath(const Options& options)
     return options.file ? *options.file : HolidayFilePath();
 }
 
-std::optional<RuleFiles> RuleFiles::Read(const Options& options)
+std::optional<RuleFileSet> RuleFileSet::Read(const Options& options)
 {
     std::vector<std::string> paths = {MainRuleFilePath(options)};
     paths.insert(paths.end(), options.also.begin(), options.also.end());
-    RuleFiles files;
+    RuleFileSet files;
     files.language_ = options.language;
     for (std::string& path : paths) {
-        RuleFileRead read = ReadRuleFile(path);
-        RuleSource source{std::move(path), read.file ? std::move(*read.file) : RuleFile(), !files.sources_.empty()};
+        RuleFileOrMessage read = ReadRuleFile(path);
+        NamedRuleFile source{std::move(path), read.file ? std::move(*read.file) : RuleFile(), !files.sources_.empty()};
         if (!read.file) {
             Report(MessageAbout(source, read.message));
             return std::nullopt;
@@ -33,18 +33,18 @@ std::optional<RuleFiles> RuleFiles::Read(const Options& options)
     return files;
 }
 
-std::vector<RuleFiles::FileListing> RuleFiles::ListYear(std::int32_t year) const
+std::vector<RuleFileSet::FileListing> RuleFileSet::ListYear(std::int32_t year) const
 {
     std::vector<FileListing> parts;
     parts.reserve(sources_.size());
     const NameField names = language_ == Language::kEn ? NameField::kEnglish : NameField::kFirst;
-    for (const RuleSource& source : sources_) {
+    for (const NamedRuleFile& source : sources_) {
         parts.push_back({&source, ListHolidays(source.file, year, names)});
     }
     return parts;
 }
 
-int ReportProblems(const RuleSource& source, const HolidayListing& listing)
+int ReportProblems(const NamedRuleFile& source, const HolidayListing& listing)
 {
     return ReplayFile(source, listing, [](const ListedHoliday&) {}, Report);
 }

@@ -2,7 +2,7 @@
 // The rule files of one run of nalo: the main file (--file, or Nalo_ja.csv
 // beside nalo), then each file of --also in the order given.
 //
-// Every command lists a year through RuleFiles::ListYear and ReplayYear, so
+// Every command lists a year through RuleFileSet::ListYear and ReplayYear, so
 // that the holidays and messages of the added files join every command in
 // the same way: a year is the main file's holidays, then each added file's,
 // each in its own file order.
@@ -15,11 +15,12 @@
 #include "calendar/holiday_list.h"
 #include "calendar/rule_file.h"
 #include "cli/options.h"
+#include "platform/date.h"
 #include "platform/exception.h"
 
 namespace twnalo::cli {
 
-struct RuleSource {
+struct NamedRuleFile {
     std::string path;    // as the user named it
     RuleFile file;
     bool added = false;  // a file of --also
@@ -27,17 +28,17 @@ struct RuleSource {
 
 // The text of a message about source: as the window words it for the main
 // file, after "<path>: " for an added file, so the user can tell which.
-std::string MessageAbout(const RuleSource& source, const std::string& text);
+std::string MessageAbout(const NamedRuleFile& source, const std::string& text);
 
 // The main file's path: --file, or the rule file of HolidayFilePath (the
 // user's own copy, or Nalo_ja.csv beside the executable).
 std::string MainRuleFilePath(const Options& options);
 
-class RuleFiles {
+class RuleFileSet {
 public:
     // One file's listing of a year.
     struct FileListing {
-        const RuleSource* source;  // into the RuleFiles that listed it
+        const NamedRuleFile* source;  // into the RuleFileSet that listed it
         HolidayListing listing;
     };
 
@@ -45,33 +46,36 @@ public:
     // reports its message (MessageAbout) and returns nullopt: no command
     // answers from some of the files only. The holidays' names are listed
     // in options.language.
-    static std::optional<RuleFiles> Read(const Options& options);
+    static std::optional<RuleFileSet> Read(const Options& options);
 
-    const std::vector<RuleSource>& Sources() const { return sources_; }
+    const std::vector<NamedRuleFile>& Sources() const { return sources_; }
 
     // The listing of year from each file, the main file first.
     std::vector<FileListing> ListYear(std::int32_t year) const;
 
 private:
-    std::vector<RuleSource> sources_;
+    std::vector<NamedRuleFile> sources_;
     Language language_ = Language::kJa;
 };
 
 // Hands the holidays of source's listing to on_holiday and its message texts
 // (MessageAbout) to on_message, in the order a reader of the file meets
-// them: holidays and bad lines in the order of their lines, then the error
-// that ended the listing. Returns the number of messages.
+// them: the listing's entries in line order, then the error that ended it. Returns the number of messages.
 template <class OnHoliday, class OnMessage>
-int ReplayFile(const RuleSource& source, const HolidayListing& listing, OnHoliday&& on_holiday,
+int ReplayFile(const NamedRuleFile& source, const HolidayListing& listing, OnHoliday&& on_holiday,
                OnMessage&& on_message)
 {
     int messages = 0;
-    ReplayInLineOrder(listing, on_holiday, [&](std::int64_t line) {
-        on_message(MessageAbout(source, BadHolidayLineMessage(line)));
-        ++messages;
-    });
+    for (const HolidayListing::Entry& entry : listing.entries) {
+        if (const auto* holiday = std::get_if<ListedHoliday>(&entry)) {
+            on_holiday(*holiday);
+        } else {
+            on_message(MessageAbout(source, BadHolidayLineMessage(std::get<BadHolidayLine>(entry).line_number)));
+            ++messages;
+        }
+    }
     if (listing.no_such_day) {
-        on_message(MessageAbout(source, ErrorReportText(listing.no_such_day->message)));
+        on_message(MessageAbout(source, ErrorReportText(kDateConvertErrorMessage)));
         ++messages;
     }
     return messages;
@@ -79,14 +83,14 @@ int ReplayFile(const RuleSource& source, const HolidayListing& listing, OnHolida
 
 // Reports what listing of source met besides its holidays; returns how many
 // messages that made.
-int ReportProblems(const RuleSource& source, const HolidayListing& listing);
+int ReportProblems(const NamedRuleFile& source, const HolidayListing& listing);
 
 // ReplayFile for each file's listing of a year in turn, the main file first.
 template <class OnHoliday, class OnMessage>
-int ReplayYear(const std::vector<RuleFiles::FileListing>& year, OnHoliday&& on_holiday, OnMessage&& on_message)
+int ReplayYear(const std::vector<RuleFileSet::FileListing>& year, OnHoliday&& on_holiday, OnMessage&& on_message)
 {
     int messages = 0;
-    for (const RuleFiles::FileListing& part : year) {
+    for (const RuleFileSet::FileListing& part : year) {
         messages += ReplayFile(*part.source, part.listing, on_holiday, on_message);
     }
     return messages;

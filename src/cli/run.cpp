@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "calendar/covered_years.h"
 #include "calendar/holiday_list.h"
 #include "cli/check.h"
 #include "cli/compare.h"
@@ -45,7 +46,7 @@ int list(const Options& options)
         Report("nalo: the local clock gives no date; name the year");
         return kExitReported;
     }
-    const std::optional<RuleFiles> rules = RuleFiles::Read(options);
+    const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
     if (!rules) {
         return kExitReported;
     }
@@ -64,11 +65,11 @@ int list(const Options& options)
 
 int query(const Options& options)
 {
-    const std::optional<RuleFiles> rules = RuleFiles::Read(options);
+    const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
     if (!rules) {
         return kExitReported;
     }
-    std::map<int, std::vector<RuleFiles::FileListing>> years;  // each year listed once
+    std::map<int, std::vector<RuleFileSet::FileListing>> years;  // each year listed once
     int messages = 0;
     const std::unique_ptr<RowFormat> format = MakeRowFormat(options.format, true);
     bool all_holidays = true;
@@ -81,12 +82,10 @@ int query(const Options& options)
             messages += ReplayYear(it->second, [](const ListedHoliday&) {}, Report);
         }
         bool holiday = false;
-        for (const RuleFiles::FileListing& part : it->second) {
-            for (const ListedHoliday& row : part.listing.holidays) {
-                if (row.date == date) {
-                    out += format->Row(row);
-                    holiday = true;
-                }
+        for (const RuleFileSet::FileListing& part : it->second) {
+            for (const ListedHoliday& row : HolidaysOn(part.listing, date)) {
+                out += format->Row(row);
+                holiday = true;
             }
         }
         all_holidays = all_holidays && holiday;
@@ -98,13 +97,13 @@ int query(const Options& options)
 
 int check(const Options& options)
 {
-    const std::optional<RuleFiles> rules = RuleFiles::Read(options);
+    const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
     if (!rules) {
         return kExitReported;
     }
-    const RuleSource& main = rules->Sources().front();
-    const std::vector<CheckFinding> findings = CheckHolidayLines(main.file, kCheckFirstYear, kCheckLastYear);
-    WriteOut(CheckReport(main.path, main.file, findings, kCheckFirstYear, kCheckLastYear));
+    const NamedRuleFile& main = rules->Sources().front();
+    const std::vector<RuleFinding> findings = CheckRuleFile(main.file, kFirstCoveredYear, kLastCoveredYear);
+    WriteOut(CheckReport(main.path, main.file, findings, kFirstCoveredYear, kLastCoveredYear));
     return Finish(findings.empty());
 }
 

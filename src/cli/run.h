@@ -10,10 +10,6 @@ inline constexpr int kExitOk = 0;        // listed without any message; every --
 inline constexpr int kExitReported = 1;  // a message, an error, a --date no holiday, or a problem found
 inline constexpr int kExitUsage = 2;     // wrong arguments
 
-// The years that nalo check evaluates: the window's years.
-inline constexpr int kCheckFirstYear = 1900;
-inline constexpr int kCheckLastYear = 2099;
-
 // Carries out options: rows go to standard output in the chosen format as
 // they are listed; the listing's messages, and an error that ends a year's
 // listing, go to standard error (through ShowAppMessage). Returns the exit

@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 
+#include "calendar/covered_years.h"
+#include "calendar/weekday_names.h"
 #include "cli/json_format.h"
 #include "cli/row_format.h"
 #include "cli/run.h"
@@ -16,8 +18,6 @@ namespace {
 
 constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
                                                  "July",    "August",   "September", "October", "November", "December"};
-constexpr std::array<const char*, 7> kWeekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                  "Thursday", "Friday", "Saturday"};
 constexpr std::array<const char*, 5> kOrdinals = {"first", "second", "third", "fourth", "fifth"};
 
 const char* month_name(unsigned month)
@@ -28,15 +28,15 @@ const char* month_name(unsigned month)
 std::string day_words(const HolidayRule& rule)
 {
     switch (rule.form) {
-    case HolidayRule::Form::kFixedDay:
+    case DayRuleForm::kFixedDay:
         return std::to_string(rule.day) + " " + month_name(rule.month);
-    case HolidayRule::Form::kNthWeekday:
+    case DayRuleForm::kNthWeekday:
         return std::string("the ") + kOrdinals[static_cast<std::size_t>(rule.nth - 1)] + " " +
-               kWeekdays[static_cast<std::size_t>(rule.weekday - 1)] + " of " + month_name(rule.month);
-    case HolidayRule::Form::kEquinox:
+               std::string(WeekdayName(std::chrono::weekday{static_cast<unsigned>(rule.weekday - 1)})) + " of " + month_name(rule.month);
+    case DayRuleForm::kEquinox:
         return std::string("the ") + (rule.month == 3 ? "vernal" : "autumnal") +
                " equinox day by the equinox formula";
-    case HolidayRule::Form::kOther:
+    case DayRuleForm::kOther:
         break;
     }
     return "the day rule '" + rule.rule_field + "' in " + month_name(rule.month);
@@ -47,13 +47,13 @@ std::string holiday_on(const ListedHoliday& h)
     return h.name + " (" + IsoDate(h.date) + ")";
 }
 
-const char* form_name(HolidayRule::Form form)
+const char* form_name(DayRuleForm form)
 {
     switch (form) {
-    case HolidayRule::Form::kFixedDay: return "fixed day";
-    case HolidayRule::Form::kNthWeekday: return "nth weekday";
-    case HolidayRule::Form::kEquinox: return "equinox";
-    case HolidayRule::Form::kOther: break;
+    case DayRuleForm::kFixedDay: return "fixed day";
+    case DayRuleForm::kNthWeekday: return "nth weekday";
+    case DayRuleForm::kEquinox: return "equinox";
+    case DayRuleForm::kOther: break;
     }
     return "other";
 }
@@ -62,16 +62,16 @@ Json json_rule(const HolidayRule& rule)
 {
     Json j = {{"words", RuleInWords(rule)}, {"form", form_name(rule.form)}, {"month", rule.month}};
     switch (rule.form) {
-    case HolidayRule::Form::kFixedDay:
+    case DayRuleForm::kFixedDay:
         j["day"] = rule.day;
         break;
-    case HolidayRule::Form::kNthWeekday:
+    case DayRuleForm::kNthWeekday:
         j["nth"] = rule.nth;
         j["weekday"] = rule.weekday;
         break;
-    case HolidayRule::Form::kEquinox:
+    case DayRuleForm::kEquinox:
         break;
-    case HolidayRule::Form::kOther:
+    case DayRuleForm::kOther:
         j["day_rule"] = rule.rule_field;
         break;
     }
@@ -143,7 +143,7 @@ WhyAnswer AnswerWhy(std::vector<NamedListings>& files, const std::chrono::year_m
     if (answer.holidays.empty()) {
         const std::int32_t year = static_cast<int>(date.year());
         for (NamedListings& f : files) {
-            const auto next = f.listings.NextAfter(date, std::max(kNextHolidayLastYear, year + 1));
+            const auto next = f.listings.NextAfter(date, std::max(kLastCoveredYear, year + 1));
             if (next && (!answer.next || next->date < answer.next->date)) {
                 answer.next = next;  // the earliest; on one day, the first file's
             }
@@ -167,7 +167,7 @@ std::string WhyText(const std::vector<WhyAnswer>& answers)
         if (a.holidays.empty()) {
             s += IsoDate(a.date) + ": no holiday\n";
             s += a.next ? "  next: " + IsoDate(a.next->date) + " " + a.next->name + "\n"
-                        : "  next: none by " + std::to_string(std::max<int>(kNextHolidayLastYear,
+                        : "  next: none by " + std::to_string(std::max<int>(kLastCoveredYear,
                                                                             static_cast<int>(a.date.year()) + 1)) +
                               "\n";
         }
@@ -199,12 +199,12 @@ std::string WhyJson(const std::vector<WhyAnswer>& answers)
 
 int RunWhy(const Options& options)
 {
-    const std::optional<RuleFiles> files = RuleFiles::Read(options);
+    const std::optional<RuleFileSet> files = RuleFileSet::Read(options);
     if (!files) {
         return kExitReported;
     }
     std::vector<NamedListings> listings;
-    for (const RuleSource& source : files->Sources()) {
+    for (const NamedRuleFile& source : files->Sources()) {
         listings.push_back({FileNameOf(source.path), HolidayListings(source.file)});
     }
     std::map<int, bool> reported;  // the messages of each year asked about, once

@@ -23,10 +23,6 @@
 
 namespace twnalo::cli {
 
-// The last year in which the next holiday after a day that is none is
-// looked for (or the year after the day's own, when that is later).
-inline constexpr std::int32_t kNextHolidayLastYear = 2099;
-
 // The file name of path, without its folders: how why and compare name the
 // rule file.
 std::string FileNameOf(const std::string& path);
@@ -54,7 +50,8 @@ struct WhyHoliday {
 };
 
 // The answer for one day: its holidays explained, or, when it has none, the
-// next holiday after it (none when there is none by kNextHolidayLastYear).
+// next holiday after it (none when there is none by the last covered year,
+// or the year after the day's own when that is later).
 struct WhyAnswer {
     std::chrono::year_month_day date;
     std::vector<WhyHoliday> holidays;

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "calendar/weekday_names.h"
 #include "calendar/workdays.h"
 #include "cli/json_format.h"
 #include "cli/output.h"
@@ -15,19 +16,14 @@
 namespace twnalo::cli {
 namespace {
 
-// English, as nalo's own texts are; by c_encoding, 0 = Sunday.
-constexpr const char* kWeekdayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                         "Thursday", "Friday", "Saturday"};
-
 // The working days of the rule files with options' weekend. Counts the
 // messages it reports.
-WorkdayCalendar build_calendar(const RuleFiles& rules, const Options& options, int& messages)
+WorkdayCalendar build_calendar(const RuleFileSet& rules, const Options& options, int& messages)
 {
     std::vector<std::chrono::year_month_day> holidays;
     // A bad line is met in each year it is read; once is enough to say so.
     std::unordered_set<std::string> said;
-    const int first = static_cast<int>(kFirstCoveredDay.year()), last = static_cast<int>(kLastCoveredDay.year());
-    for (int year = first; year <= last; ++year) {
+    for (std::int32_t year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
         ReplayYear(
             rules.ListYear(year), [&](const ListedHoliday& holiday) { holidays.push_back(holiday.date); },
             [&](const std::string& text) {
@@ -60,23 +56,20 @@ std::string step_text(const std::chrono::year_month_day& day, std::int64_t n)
            IsoDate(day);
 }
 
-int verdict(const Options& options, const RuleFiles& rules, const WorkdayCalendar& calendar, int messages)
+int verdict(const Options& options, const RuleFileSet& rules, const WorkdayCalendar& calendar, int messages)
 {
     const std::chrono::year_month_day date = *options.workday.day;
     const WorkdayCalendar::Day day = calendar.Classify(date);
-    const char* const weekday = kWeekdayNames[day.weekday.c_encoding()];
+    const std::string weekday(WeekdayName(day.weekday));
     // The names of its holidays, from its year listed again: the calendar
     // keeps no names, so that it stays small.
     std::vector<std::string> names;
     if (day.holiday) {
-        ReplayYear(
-            rules.ListYear(static_cast<int>(date.year())),
-            [&](const ListedHoliday& holiday) {
-                if (holiday.date == date) {
-                    names.push_back(holiday.name);
-                }
-            },
-            [](const std::string&) {});
+        for (const RuleFileSet::FileListing& part : rules.ListYear(static_cast<int>(date.year()))) {
+            for (const ListedHoliday& holiday : HolidaysOn(part.listing, date)) {
+                names.push_back(holiday.name);
+            }
+        }
     }
     if (options.format == Format::kJson) {
         WriteOut(json_line({{"date", IsoDate(date)},
@@ -91,7 +84,7 @@ int verdict(const Options& options, const RuleFiles& rules, const WorkdayCalenda
             WriteOut(name + "\n");
         }
     } else {
-        WriteOut(std::string(weekday) + "\n");
+        WriteOut(weekday + "\n");
     }
     return Finish(day.workday && messages == 0);
 }
@@ -120,7 +113,7 @@ int step(const Options& options, const WorkdayCalendar& calendar, int messages)
 
 int RunWorkdays(const Options& options)
 {
-    const std::optional<RuleFiles> rules = RuleFiles::Read(options);
+    const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
     if (!rules) {
         return kExitReported;
     }
@@ -141,7 +134,7 @@ int RunWorkdays(const Options& options)
 
 int RunWorkday(const Options& options)
 {
-    const std::optional<RuleFiles> rules = RuleFiles::Read(options);
+    const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
     if (!rules) {
         return kExitReported;
     }

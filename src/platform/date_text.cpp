@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "calendar/weekday_names.h"
 #include "platform/code_page.h"
 #include "platform/unique_handle.h"
 
@@ -28,7 +29,6 @@ LocaleHandle time_locale(const char* name)
     return locale;
 }
 
-constexpr std::array<const char*, 7> kCWeekdays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 }  // namespace
 
@@ -40,7 +40,7 @@ DateTextFormat::DateTextFormat(const char* locale_name)
     if (locale.get() == static_cast<locale_t>(0)) {
         // Not even the C locale could be had (out of memory).
         for (std::size_t i = 0; i < weekday_names_.size(); ++i) {
-            weekday_names_[i] = kCWeekdays[i];
+            weekday_names_[i] = WeekdayAbbreviation(std::chrono::weekday{static_cast<unsigned>(i)});
         }
         return;
     }

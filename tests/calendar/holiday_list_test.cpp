@@ -28,14 +28,15 @@ Log listed(const std::string& text, std::int32_t year = 2003)
     const HolidayListing listing = ListHolidays(RuleFile(text), year);
     EXPECT_EQ(listing.year, year);
     Log log;
-    ReplayInLineOrder(
-        listing,
-        [&](const ListedHoliday& h) {
-            log.push_back(std::to_string(h.line_number) + ": " + iso(h.date) + " " + h.name);
-        },
-        [&](std::int64_t line) { log.push_back(std::to_string(line) + ": bad"); });
+    for (const HolidayListing::Entry& entry : listing.entries) {
+        if (const auto* h = std::get_if<ListedHoliday>(&entry)) {
+            log.push_back(std::to_string(h->line_number) + ": " + iso(h->date) + " " + h->name);
+        } else {
+            log.push_back(std::to_string(std::get<BadHolidayLine>(entry).line_number) + ": bad");
+        }
+    }
     if (listing.no_such_day) {
-        log.push_back(std::to_string(listing.no_such_day->line_number) + ": " + listing.no_such_day->message);
+        log.push_back(std::to_string(listing.no_such_day->line_number) + ": no such day");
     }
     return log;
 }
@@ -81,9 +82,9 @@ TEST(ListHolidays, ReadsTheFileAsTheDefinitionFileIsRead)
          {"1: bad", "2: 2001-01-01 B"}},
         {"a day that does not exist ends the listing at its line",
          "Marine,7,w3d2,2003,\nbad\nFeb30,2,d30,2003,\nNewYear,1,d1,1948,\nbad\n", 2003,
-         {"1: 2003-07-21 Marine", "2: bad", "3: 日付に変換できない値が渡されました"}},
+         {"1: 2003-07-21 Marine", "2: bad", "3: no such day"}},
         {"a fifth Monday that April 2009 lacks", "A,4,w5d2,2000,\nB,1,d1,1900,\n", 2009,
-         {"1: 日付に変換できない値が渡されました"}},
+         {"1: no such day"}},
         {"but April 2001 has", "A,4,w5d2,2000,\nB,1,d1,1900,\n", 2001, {"1: 2001-04-30 A", "2: 2001-01-01 B"}},
         {"equinoxes by the formula", "S,3,eqx,1900,\nA,9,eqx,1900,\n", 2012, {"1: 2012-03-20 S", "2: 2012-09-22 A"}},
     };
@@ -104,8 +105,8 @@ TEST(ListHolidays, NamesOfACodePage932FileComeOutAsUtf8)
 
 TEST(ListHolidays, TheSameFileListsEveryYearAsAFreshReadDoes)
 {
-    // Names are converted once and kept: a later year, and a copy of the
-    // file, see the same names as a file read afresh.
+    // Names are converted when the file is read: a later year, and a copy
+    // of the file, see the same names as a file read afresh.
     const RuleFile file("\x8c\xb3\x93\xfa,1,d1,1948,\r\nA,2,d29,1900,\r\n");
     const RuleFile copy = file;
     for (std::int32_t year = 1999; year <= 2005; ++year) {
@@ -113,15 +114,15 @@ TEST(ListHolidays, TheSameFileListsEveryYearAsAFreshReadDoes)
         const HolidayListing fresh = ListHolidays(RuleFile("\x8c\xb3\x93\xfa,1,d1,1948,\r\nA,2,d29,1900,\r\n"), year);
         for (const RuleFile* f : {&file, &copy}) {
             const HolidayListing again = ListHolidays(*f, year);
-            ASSERT_EQ(again.holidays.size(), fresh.holidays.size());
-            for (std::size_t i = 0; i < fresh.holidays.size(); ++i) {
-                EXPECT_EQ(again.holidays[i].date, fresh.holidays[i].date);
-                EXPECT_EQ(again.holidays[i].name, fresh.holidays[i].name);
+            ASSERT_EQ(again.entries.size(), fresh.entries.size());
+            for (std::size_t i = 0; i < fresh.entries.size(); ++i) {
+                EXPECT_EQ(std::get<ListedHoliday>(again.entries[i]).date, std::get<ListedHoliday>(fresh.entries[i]).date);
+                EXPECT_EQ(std::get<ListedHoliday>(again.entries[i]).name, std::get<ListedHoliday>(fresh.entries[i]).name);
             }
             EXPECT_EQ(again.no_such_day.has_value(), fresh.no_such_day.has_value());
         }
     }
-    EXPECT_EQ(ListHolidays(file, 2003).holidays.at(0).name, "元日");
+    EXPECT_EQ(std::get<ListedHoliday>(ListHolidays(file, 2003).entries.at(0)).name, "元日");
 }
 
 TEST(BadHolidayLineMessage, NamesTheLineBetweenBlanks)

@@ -41,7 +41,7 @@ const std::string kRules =
 
 ListedHoliday holiday_at(HolidayListings& listings, std::int64_t line, year_month_day date)
 {
-    for (const ListedHoliday& h : listings.Of(static_cast<int>(date.year())).holidays) {
+    for (const ListedHoliday& h : listings.Of(static_cast<int>(date.year())).holidays()) {
         if (h.line_number == line && h.date == date) {
             return h;
         }
@@ -99,7 +99,7 @@ TEST(ExplainHoliday, FindsWhatMakesASubstituteOrACitizensHoliday)
 
 TEST(ExplainHoliday, GivesTheLineAndItsRule)
 {
-    using Form = HolidayRule::Form;
+    using Form = DayRuleForm;
     const RuleFile file("# a comment\r\n元日,1,d1,1949,,New Year's Day\r\n海の日,7,w3d2,2003,\r\n"
                         "秋分の日,9,eqx,1948,\r\n敬老の日,9,d15,1966,2002\r\n即位の日,5,d1,2019,2019\r\n"
                         "odd,1,w1d9,2000,\r\n");

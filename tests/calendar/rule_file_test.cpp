@@ -50,7 +50,7 @@ TEST(RuleFile, DefinitionsAreTheLinesNeitherEmptyNorComments)
     }
     EXPECT_EQ(numbers, (std::vector<std::int64_t>{3, 4, 6}));
     EXPECT_EQ(file.Definitions()[0].def.name, "A");
-    EXPECT_FALSE(file.Definitions()[2].def.five_fields);
+    EXPECT_FALSE(file.Definitions()[2].def.well_formed);
     EXPECT_TRUE(RuleFile().Lines().empty());
 }
 
@@ -60,33 +60,30 @@ TEST(RuleFile, TheWholeFileDecidesItsEncoding)
     struct Case {
         const char* what;
         std::string bytes;
-        TextEncoding encoding;
+        bool cp932;  // else UTF-8
         std::string first_name;
     };
     const Case cases[] = {
-        {"code page 932", kUmi932 + ",7,w3d2,2003,\r\n", TextEncoding::kCp932, "海の日"},
-        {"UTF-8", "海の日,7,w3d2,2003,\n", TextEncoding::kUtf8, "海の日"},
-        {"ASCII", "Marine Day,7,w3d2,2003,\n", TextEncoding::kUtf8, "Marine Day"},
-        {"UTF-8 with a byte-order mark, skipped", "\xEF\xBB\xBF" "海の日,7,w3d2,2003,\n", TextEncoding::kUtf8,
-         "海の日"},
+        {"code page 932", kUmi932 + ",7,w3d2,2003,\r\n", true, "海の日"},
+        {"UTF-8", "海の日,7,w3d2,2003,\n", false, "海の日"},
+        {"ASCII", "Marine Day,7,w3d2,2003,\n", false, "Marine Day"},
+        {"UTF-8 with a byte-order mark, skipped", "\xEF\xBB\xBF" "海の日,7,w3d2,2003,\n", false, "海の日"},
         // Short code page 932 names that happen to be valid UTF-8 on their own.
-        {"ﾎｼ among code page 932", "\xce\xbc,1,d1,2003,\n" + kUmi932 + ",7,w3d2,2003,\n", TextEncoding::kCp932,
-         "ﾎｼ"},
-        {"ﾃｽﾃｽ among code page 932", "\xc3\xbd\xc3\xbd,1,d1,2003,\n" + kUmi932 + ",7,w3d2,2003,\n",
-         TextEncoding::kCp932, "ﾃｽﾃｽ"},
-        {"ﾎｼｶ", "\xce\xbc\xb6,1,d1,2003,\n", TextEncoding::kCp932, "ﾎｼｶ"},
+        {"ﾎｼ among code page 932", "\xce\xbc,1,d1,2003,\n" + kUmi932 + ",7,w3d2,2003,\n", true, "ﾎｼ"},
+        {"ﾃｽﾃｽ among code page 932", "\xc3\xbd\xc3\xbd,1,d1,2003,\n" + kUmi932 + ",7,w3d2,2003,\n", true, "ﾃｽﾃｽ"},
+        {"ﾎｼｶ", "\xce\xbc\xb6,1,d1,2003,\n", true, "ﾎｼｶ"},
         {"a comment in code page 932 decides for a UTF-8-looking name",
-         "# \x8f\x6a\x93\xfa\r\n\xce\xbc,1,d1,2003,\r\n", TextEncoding::kCp932, "ﾎｼ"},
-        {"nothing after Ctrl-Z decides", "Marine,7,w3d2,2003,\n\x1A\x8f\x6a", TextEncoding::kUtf8, "Marine"},
-        {"a byte of neither becomes U+FFFD", "\x8f\x6a\xff,1,d1,2003,\n", TextEncoding::kCp932,
-         "祝\xEF\xBF\xBD"},
+         "# \x8f\x6a\x93\xfa\r\n\xce\xbc,1,d1,2003,\r\n", true, "ﾎｼ"},
+        {"nothing after Ctrl-Z decides", "Marine,7,w3d2,2003,\n\x1A\x8f\x6a", false, "Marine"},
+        {"a byte of neither becomes U+FFFD", "\x8f\x6a\xff,1,d1,2003,\n", true, "祝\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const RuleFile file(c.bytes);
-        EXPECT_EQ(file.Encoding(), c.encoding);
+        // Any text of the file is read in the file's encoding.
+        EXPECT_EQ(file.Utf8(kUmi932), c.cp932 ? "海の日" : kUmi932);
         ASSERT_FALSE(file.Definitions().empty());
-        EXPECT_EQ(file.Name(0), c.first_name);
+        EXPECT_EQ(file.Definitions()[0].name, c.first_name);
     }
 }
 
@@ -110,7 +107,7 @@ TEST(ReadRuleFile, ReadsARegularFileAndRefusesEverythingElse)
     const fs::path at_bound = dir.write("bound.csv", "");
     fs::resize_file(at_bound, kMaxHolidayFileBytes);
 
-    const RuleFileRead read = ReadRuleFile(good.string());
+    const RuleFileOrMessage read = ReadRuleFile(good.string());
     ASSERT_TRUE(read.file.has_value());
     EXPECT_EQ(read.file->Lines(), Lines{"A,1,d1,1948,"});
 
@@ -130,7 +127,7 @@ TEST(ReadRuleFile, ReadsARegularFileAndRefusesEverythingElse)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const RuleFileRead refused = ReadRuleFile(c.path.string());
+        const RuleFileOrMessage refused = ReadRuleFile(c.path.string());
         EXPECT_FALSE(refused.file.has_value());
         EXPECT_EQ(refused.message, c.message);
     }

@@ -5,17 +5,18 @@
 namespace twnalo::cli {
 namespace {
 
-// The findings as "line: text" lines, for comparing whole.
+// The findings of text, worded as nalo check words them: "line: text" lines.
 std::string findings_of(std::string_view text, std::int32_t first = 1900, std::int32_t last = 2099)
 {
+    const RuleFile file{std::string(text)};
     std::string out;
-    for (const CheckFinding& f : CheckHolidayLines(RuleFile(std::string(text)), first, last)) {
-        out += std::to_string(f.line_number) + ": " + f.text + "\n";
+    for (const RuleFinding& f : CheckRuleFile(file, first, last)) {
+        out += std::to_string(f.line_number) + ": " + FindingText(file, f, first, last) + "\n";
     }
     return out;
 }
 
-TEST(CheckHolidayLines, EachKindOfMistakeOnceAtItsLine)
+TEST(FindingText, EachKindOfMistakeInWords)
 {
     const std::string text =
         "# comments, empty lines and good lines give nothing\n"   // 1
@@ -34,11 +35,11 @@ TEST(CheckHolidayLines, EachKindOfMistakeOnceAtItsLine)
         "J,6,eqx,1948,\n"                                          // 14
         "K,1,d1,1800,1850\n"                                       // 15
         "L,1,d1,2150,\n"                                           // 16
-        "元日だ,1,d1,1990,1995\n"                                   // 17: 3 gives 1 January too
+        "元日だ,1,d1,1990,1995\n"                                   // 17
         "M,5,d5,2000,2000\n"                                       // 18
-        "N,5,w1d1,2000,2000\n"                                     // 19: the first Sunday of May 2000 is the 7th
-        "O,5,d7,2000,2000\n"                                       // 20: as 19
-        "P,5,d7,2000,2000\n"                                       // 21: as 19 (and 20)
+        "N,5,w1d1,2000,2000\n"                                     // 19
+        "O,5,d7,2000,2000\n"                                       // 20
+        "P,5,d7,2000,2000\n"                                       // 21
         " # no comment\n";                                         // 22
     EXPECT_EQ(findings_of(text),
               "4: fewer than five fields (name,month,day rule,first year,last year)\n"
@@ -60,39 +61,31 @@ TEST(CheckHolidayLines, EachKindOfMistakeOnceAtItsLine)
               "22: fewer than five fields (name,month,day rule,first year,last year)\n");
 }
 
-TEST(CheckHolidayLines, CleanFilesAndCounts)
+TEST(FindingText, NamesTheFieldInUtf8AndTheRange)
 {
-    EXPECT_EQ(findings_of(""), "");
-    EXPECT_EQ(findings_of("# only a comment\n\n"), "");
-    EXPECT_EQ(findings_of("A,1,d1,1948,\r\nB,7,w3d2,2003,\r\nC,3,eqx,1949,\r\nD,9,eqx,1948,\r\n"), "");
-    // A 29 February of leap years only is no mistake.
-    EXPECT_EQ(findings_of("A,2,d29,2004,2004\n"), "");
-    // Only the years asked about count.
-    EXPECT_EQ(findings_of("A,2,d29,1948,\n", 2004, 2004), "");
-    EXPECT_EQ(findings_of("A,2,d29,1948,\n", 2003, 2004),
-              "1: asks for 2003-02-29, a day that does not exist, first in 2003 (1 year in all)\n");
-}
-
-TEST(CheckHolidayLines, NamesTheFieldInUtf8)
-{
-    // A code page 932 month field "３" (full-width 3) reads as month 0.
-    EXPECT_EQ(findings_of("A,\x82\x52,d1,1948,\n"),
-              "1: asks for 1948-00-01, a day that does not exist, first in 1948 (152 years in all)\n");
     EXPECT_EQ(findings_of("A,1,\x82\x84\x82\x54,1948,\n"),
               "1: never holds: the day rule 'ｄ５' is none of d<day>, w<n>d<weekday> and eqx\n");
+    EXPECT_EQ(findings_of("A,1,d1,1948,\n", 2004, 2003), "1: never holds in 2004 to 2003\n");
 }
 
 TEST(CheckReport, PathLineTextAndASummary)
 {
-    const RuleFile lines("# c\nA,1,d1,1948,\nB\n");
-    EXPECT_EQ(CheckReport("r.csv", lines, {}, 1900, 2099), "r.csv: 2 definition lines, 1900 to 2099: no problems\n");
-    EXPECT_EQ(CheckReport("r.csv", lines, {{3, "one"}}, 1900, 2099),
-              "r.csv:3: one\n"
-              "r.csv: 2 definition lines, 1900 to 2099: 1 problem\n");
-    EXPECT_EQ(CheckReport("r.csv", lines, {{2, "one"}, {3, "two"}}, 1900, 2099),
-              "r.csv:2: one\n"
-              "r.csv:3: two\n"
-              "r.csv: 2 definition lines, 1900 to 2099: 2 problems\n");
+    const RuleFile lines("# c\nA,1,d1,1948,\nB\nC,1,d1,1800,1800\n");
+    RuleFinding bad;
+    bad.line_number = 3;
+    bad.cause = HolidayDefCause::kFewerThanFiveFields;
+    RuleFinding never;
+    never.kind = RuleFinding::Kind::kOutsideRange;
+    never.line_number = 4;
+    never.first_year = never.last_year = 1800;
+    EXPECT_EQ(CheckReport("r.csv", lines, {}, 1900, 2099), "r.csv: 3 definition lines, 1900 to 2099: no problems\n");
+    EXPECT_EQ(CheckReport("r.csv", lines, {bad}, 1900, 2099),
+              "r.csv:3: fewer than five fields (name,month,day rule,first year,last year)\n"
+              "r.csv: 3 definition lines, 1900 to 2099: 1 problem\n");
+    EXPECT_EQ(CheckReport("r.csv", lines, {bad, never}, 1900, 2099),
+              "r.csv:3: fewer than five fields (name,month,day rule,first year,last year)\n"
+              "r.csv:4: never holds in 1900 to 2099 (first year 1800, last year 1800)\n"
+              "r.csv: 3 definition lines, 1900 to 2099: 2 problems\n");
 }
 
 }  // namespace

@@ -258,7 +258,7 @@ TEST_F(ShippedHolidayFile, EnglishNamesOfPinnedYears)
 
 TEST_F(ShippedHolidayFile, EveryYearListsDaysEachOnceInDateOrder)
 {
-    for (int year = holiday_file::kFirstYear; year <= holiday_file::kLastYear; ++year) {
+    for (int year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
         SCOPED_TRACE(year);
         TDateTime previous = -1;
         for (const std::string& line : lines_) {
@@ -363,7 +363,7 @@ TEST_F(ShippedHolidayFile, PinnedYears)
 
 TEST_F(ShippedHolidayFile, FirstSubstituteHolidayIs30April1973)
 {
-    for (int year = holiday_file::kFirstYear; year <= 1973; ++year) {
+    for (int year = kFirstCoveredYear; year <= 1973; ++year) {
         for (const Listed& row : listing(year)) {
             if (row.name == "振替休日") {
                 EXPECT_EQ(row.date, EncodeDate(1973, 4, 30)) << "a substitute holiday in " << year;

@@ -183,7 +183,7 @@ bool reads_after(const HolidayLine& line, int year, Day day)
     if (!fixed_day && line.first_year > year) {
         return false;
     }
-    const int last_year = line.last_year != 0 ? line.last_year : kLastYear;
+    const int last_year = line.last_year != 0 ? line.last_year : kLastCoveredYear;
     const std::optional<Day> its_day = day_of(line, std::clamp(year, line.first_year, last_year));
     if (!its_day) {
         return false;
@@ -367,7 +367,7 @@ std::vector<HolidayLine> days_off(const std::vector<HolidayLine>& holidays)
     // None of them fell on a Sunday or next to a day that would change. The
     // days before 1948 come before either kind of day off existed.
     std::set<Day> national;
-    for (int year = kFirstYear; year <= kLastYear; ++year) {
+    for (int year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
         for (const HolidayLine& line : holidays) {
             if (const std::optional<Day> day = day_of(line, year)) {
                 national.insert(*day);
@@ -458,7 +458,7 @@ void check_lines(const std::vector<HolidayLine>& lines)
                                      line_text(line));
         }
     }
-    for (int year = kFirstYear; year <= kLastYear; ++year) {
+    for (int year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
         std::optional<Day> previous;
         for (const HolidayLine& line : lines) {
             std::optional<Day> day;
@@ -481,7 +481,7 @@ void check_lines(const std::vector<HolidayLine>& lines)
 int count_listed_days(const std::vector<HolidayLine>& lines)
 {
     int count = 0;
-    for (int year = kFirstYear; year <= kLastYear; ++year) {
+    for (int year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
         for (const HolidayLine& line : lines) {
             if (day_of(line, year)) {
                 ++count;

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "calendar/covered_years.h"
+
 namespace twnalo::holiday_file {
 
-// The years the file covers, the year field's range: to 19 July 1948 the
+// The file covers the covered years (covered_years.h): to 19 July 1948 the
 // days that three orders in turn made holidays, from 20 July 1948 those of
 // the Act on National Holidays. No line may fail to evaluate in any of them.
-inline constexpr int kFirstYear = 1900;
-inline constexpr int kLastYear = 2099;
 
 // One line of the file, "name,month,rule,first_year,last_year,english name".
 // The English name is not a member: one table gives it for each name.
@@ -40,7 +40,7 @@ std::string line_text(const HolidayLine& line);
 std::vector<HolidayLine> national_holidays();
 
 // The substitute holidays ("振替休日") and citizens' holidays ("国民の休日")
-// that the given national holidays make over kFirstYear..kLastYear, one
+// that the given national holidays make over the covered years, one
 // one-year line each, in date order.
 std::vector<HolidayLine> days_off(const std::vector<HolidayLine>& holidays);
 
@@ -57,7 +57,7 @@ std::vector<HolidayLine> file_order(const std::vector<HolidayLine>& holidays, co
 // and naming the line when its English name is not one ASCII field.
 void check_lines(const std::vector<HolidayLine>& lines);
 
-// The number of days that the lines list over kFirstYear..kLastYear.
+// The number of days that the lines list over the covered years.
 int count_listed_days(const std::vector<HolidayLine>& lines);
 
 // UTF-8 text in code page 932; throws std::runtime_error for text that code

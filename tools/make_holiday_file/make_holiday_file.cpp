@@ -60,8 +60,8 @@ int main(int argc, char** argv)
         }
         const std::vector<hf::HolidayLine> lines = hf::file_lines();
         std::cerr << "make_holiday_file: " << lines.size() << " definition lines, "
-                  << hf::count_listed_days(lines) << " days listed over " << hf::kFirstYear << "-"
-                  << hf::kLastYear << "\n";
+                  << hf::count_listed_days(lines) << " days listed over " << twnalo::kFirstCoveredYear << "-"
+                  << twnalo::kLastCoveredYear << "\n";
     } catch (const std::exception& e) {
         std::cerr << "make_holiday_file: " << e.what() << "\n";
         return 1;

@@ -1,0 +1,43 @@
+#pragma once
+// The listings of a rule file against the official list of the Cabinet
+// Office (official_list.h), for every year that the official list covers,
+// as rows of differences; nalo compare words them.
+//
+// The official list calls every substitute and citizens' holiday "休日": a
+// day that both sides have under other names is a row of its own kind.
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "calendar/holiday_reason.h"
+#include "calendar/official_list.h"
+
+namespace twnalo {
+
+struct ComparisonRow {
+    enum class Kind {
+        kMissing,    // theirs alone: an official day the rule file does not list
+        kExtra,      // ours alone: a listed holiday the official list lacks
+        kOtherName,  // both have the day, under no name in common
+    };
+    Kind kind = Kind::kMissing;
+    std::chrono::year_month_day date;
+    // kMissing: the one official day; kExtra: the one listed holiday;
+    // kOtherName: every holiday of each side on the day, in their order.
+    std::vector<ListedHoliday> ours;
+    std::vector<OfficialDay> theirs;
+};
+
+struct OfficialComparison {
+    std::int32_t first_year = 0, last_year = 0;  // the official list's years
+    std::vector<ComparisonRow> rows;             // in date order
+
+    int Count(ComparisonRow::Kind kind) const;
+};
+
+// Compares days (not empty) with the listings of the years from the first
+// of their years to the last.
+OfficialComparison CompareWithOfficial(const std::vector<OfficialDay>& days, HolidayListings& listings);
+
+}  // namespace twnalo
