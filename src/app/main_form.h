@@ -1,7 +1,8 @@
 #pragma once
 // The main window: a top row with the year field and its arrows, and below
-// it the list of that year's holidays. edtYearChange reads the rule file
-// beside the executable, asks for the year's listing and shows it.
+// it the list of that year's holidays. edtYearChange reads the rule file (the
+// user's own copy under ~/.config/twnalo, else the one beside the
+// executable), asks for the year's listing and shows it.
 
 #include <QWidget>
 

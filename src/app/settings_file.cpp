@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/app_assert.h"
 #include "platform/places.h"
 
 namespace twnalo {
@@ -14,7 +13,6 @@ TIniFile& GetIniFile()
     if (!pifIniFile) {
         pifIniFile = std::make_unique<TIniFile>(SettingsFilePath(), nullptr, MissingFolder::create);
     }
-    TWNALO_ASSERT(pifIniFile.get() != NULL);
     return *pifIniFile;
 }
 

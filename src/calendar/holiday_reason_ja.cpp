@@ -76,7 +76,8 @@ std::string HolidayReasonTextJa(const HolidayExplanation& e, std::string_view fi
         s += day_text(e.reason.first.date, year);
         s += ' ';
         s += kWeekdays[static_cast<std::size_t>(DayOfWeek(e.reason.first.date) - 1)];
-        s += ") の振替休日";
+        s += ") の";
+        s += kSubstituteHolidayName;
         break;
     case HolidayReason::Kind::kCitizensDay:
         s += '\n';

@@ -65,7 +65,7 @@ std::int32_t saturate_signed(const Scanned& s)
 
 }  // namespace
 
-std::optional<std::int32_t> detail::ParseSigned32General(std::string_view text)
+std::optional<std::int32_t> ParseSigned32(std::string_view text)
 {
     const Scanned s = scan_number(text, 0);
     if (s.magnitude > (s.negative ? kInt32Max + 1 : kInt32Max)) {

@@ -3,42 +3,16 @@
 // the C runtime the file format was made for (a 64-bit long would accept
 // values the format treats as errors).
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace twnalo {
 
-namespace detail {
-std::optional<std::int32_t> ParseSigned32General(std::string_view text);
-}  // namespace detail
-
 // strtol's rules at 32 bits: leading white space, an optional sign, then the
 // digits that stand there; no digits reads as 0. Empty optional on a value
 // outside [-2147483648, 2147483647].
-inline std::optional<std::int32_t> ParseSigned32(std::string_view text)
-{
-    // The usual field, a year or a month: a few plain digits, which cannot
-    // leave the range. Two of them are read for every line of the file, so
-    // they skip the general scan, here where the caller can inline it.
-    constexpr std::size_t kSafeDigits = 9;  // 999999999 < 2^31
-    if (!text.empty() && text.size() <= kSafeDigits) {
-        // Unsigned, so that a byte that is no digit wraps instead of
-        // overflowing; the value counts only when every byte is a digit.
-        std::uint32_t value = 0;
-        bool plain = true;
-        for (const char c : text) {
-            const std::uint32_t digit = static_cast<unsigned char>(c) - std::uint32_t{'0'};
-            plain &= digit <= 9;  // no branch a byte
-            value = value * 10 + digit;
-        }
-        if (plain) {
-            return static_cast<std::int32_t>(value);  // [0, 999999999]
-        }
-    }
-    return detail::ParseSigned32General(text);
-}
+std::optional<std::int32_t> ParseSigned32(std::string_view text);
 
 // strtoul's rules at 32 bits: as ParseSigned32, but the range is
 // [0, 4294967295] and a leading "-" negates modulo 2^32.

@@ -76,6 +76,7 @@ RuleFile::RuleFile(std::string bytes)
         lines_.front().remove_prefix(kByteOrderMark.size());
     }
 
+    definitions_.reserve(lines_.size());
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (IsDefinitionLine(lines_[i])) {
             Definition& d = definitions_.emplace_back();

@@ -1,6 +1,7 @@
 #pragma once
-// The rule files of one run of nalo: the main file (--file, or Nalo_ja.csv
-// beside nalo), then each file of --also in the order given.
+// The rule files of one run of nalo: the main file (--file, or else the
+// user's own copy under ~/.config/twnalo, or else Nalo_ja.csv beside nalo),
+// then each file of --also in the order given.
 //
 // Every command lists a year through RuleFileSet::ListYear and ReplayYear, so
 // that the holidays and messages of the added files join every command in

@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "calendar/weekday_names.h"
@@ -60,21 +61,10 @@ DateTextFormat::DateTextFormat(const char* locale_name)
 
 std::string DateTextFormat::Format(const std::chrono::year_month_day& ymd) const
 {
-    const int year = static_cast<int>(ymd.year());          // [1, 9999]
-    const auto month = static_cast<unsigned>(ymd.month());  // [1, 12]
-    const auto day = static_cast<unsigned>(ymd.day());      // [1, 31]
-    const auto digit = [](unsigned value) { return static_cast<char>('0' + value % 10); };
-    // By hand: snprintf took most of the time of a listing's row.
-    const char numbers[] = {
-        digit(static_cast<unsigned>(year) / 1000), digit(static_cast<unsigned>(year) / 100),
-        digit(static_cast<unsigned>(year) / 10),   digit(static_cast<unsigned>(year)),
-        '/', digit(month / 10), digit(month), '/', digit(day / 10), digit(day), '(',
-    };
-    const std::string& weekday = weekday_names_[static_cast<std::size_t>(DayOfWeek(ymd) - 1)];
-    std::string text;
-    text.reserve(sizeof numbers + weekday.size() + 1);
-    text.append(numbers, sizeof numbers).append(weekday).push_back(')');
-    return text;
+    char numbers[48];  // "9999/12/31(", with room to spare for the compiler's width check
+    std::snprintf(numbers, sizeof numbers, "%04d/%02u/%02u(", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+    return numbers + weekday_names_[static_cast<std::size_t>(DayOfWeek(ymd) - 1)] + ')';
 }
 
 }  // namespace twnalo

@@ -25,7 +25,6 @@ public:
 
     // The text of date, which must lie in years 1 to 9999 (the encoder's range).
     std::string Format(const std::chrono::year_month_day& date) const;
-    std::string Format(TDateTime date) const { return Format(DecodeDate(date)); }
 
 private:
     std::array<std::string, 7> weekday_names_;  // [0] = Sunday, UTF-8

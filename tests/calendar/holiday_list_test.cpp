@@ -125,6 +125,32 @@ TEST(ListHolidays, TheSameFileListsEveryYearAsAFreshReadDoes)
     EXPECT_EQ(std::get<ListedHoliday>(ListHolidays(file, 2003).entries.at(0)).name, "元日");
 }
 
+TEST(HolidaysOn, TheHolidaysOfADayInLineOrder)
+{
+    const HolidayListing listing =
+        ListHolidays(RuleFile("A,5,d3,2003,\nbad\nB,5,d4,2003,\nC,5,d3,2003,\n"), 2003);
+    struct Case {
+        const char* what;
+        year_month_day date;
+        std::vector<std::int64_t> lines;
+    };
+    const Case cases[] = {
+        {"two holidays on a day, a bad line between", 2003y / 5 / 3, {1, 4}},
+        {"one", 2003y / 5 / 4, {3}},
+        {"none", 2003y / 5 / 5, {}},
+        {"another year's day", 2004y / 5 / 3, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::int64_t> lines;
+        for (const ListedHoliday& h : HolidaysOn(listing, c.date)) {
+            EXPECT_EQ(h.date, c.date);
+            lines.push_back(h.line_number);
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 TEST(BadHolidayLineMessage, NamesTheLineBetweenBlanks)
 {
     EXPECT_EQ(BadHolidayLineMessage(4), "祝日定義ファイル 4 行の祝日定義に誤りがありました。");

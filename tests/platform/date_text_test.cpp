@@ -42,19 +42,19 @@ TEST(DateTextFormat, JapaneseLocaleGivesJapaneseWeekdays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(format.Format(EncodeDate(c.y, c.m, c.d)), c.text);
+        EXPECT_EQ(format.Format(DecodeDate(EncodeDate(c.y, c.m, c.d))), c.text);
     }
 }
 
 TEST(DateTextFormat, DigitsArePaddedToFourAndTwo)
 {
     const DateTextFormat format("C");
-    EXPECT_EQ(format.Format(EncodeDate(1900, 1, 1)), "1900/01/01(Mon)");
-    EXPECT_EQ(format.Format(EncodeDate(2099, 12, 31)), "2099/12/31(Thu)");
-    EXPECT_EQ(format.Format(EncodeDate(5, 3, 9)), "0005/03/09(Wed)");
-    EXPECT_EQ(format.Format(EncodeDate(1, 1, 1)), "0001/01/01(Mon)");
-    EXPECT_EQ(format.Format(EncodeDate(9999, 10, 30)), "9999/10/30(Sat)");
-    EXPECT_EQ(format.Format(EncodeDate(9999, 12, 31)), "9999/12/31(Fri)");
+    EXPECT_EQ(format.Format(DecodeDate(EncodeDate(1900, 1, 1))), "1900/01/01(Mon)");
+    EXPECT_EQ(format.Format(DecodeDate(EncodeDate(2099, 12, 31))), "2099/12/31(Thu)");
+    EXPECT_EQ(format.Format(DecodeDate(EncodeDate(5, 3, 9))), "0005/03/09(Wed)");
+    EXPECT_EQ(format.Format(DecodeDate(EncodeDate(1, 1, 1))), "0001/01/01(Mon)");
+    EXPECT_EQ(format.Format(DecodeDate(EncodeDate(9999, 10, 30))), "9999/10/30(Sat)");
+    EXPECT_EQ(format.Format(DecodeDate(EncodeDate(9999, 12, 31))), "9999/12/31(Fri)");
 }
 
 TEST(DateTextFormat, EveryDayFrom1900To2099ReadsBackAsItsDate)
@@ -62,7 +62,7 @@ TEST(DateTextFormat, EveryDayFrom1900To2099ReadsBackAsItsDate)
     const DateTextFormat format("C");
     const char* const weekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     for (TDateTime date = EncodeDate(1900, 1, 1); date <= EncodeDate(2099, 12, 31); date += 1) {
-        const std::string text = format.Format(date);
+        const std::string text = format.Format(DecodeDate(date));
         int y = 0, m = 0, d = 0;
         char weekday[4] = {};
         ASSERT_EQ(text.size(), 15u) << text;
@@ -74,7 +74,7 @@ TEST(DateTextFormat, EveryDayFrom1900To2099ReadsBackAsItsDate)
 
 TEST(DateTextFormat, UnknownLocaleFallsBackToC)
 {
-    EXPECT_EQ(DateTextFormat("xx_NOWHERE.UTF-8").Format(EncodeDate(2003, 7, 21)), "2003/07/21(Mon)");
+    EXPECT_EQ(DateTextFormat("xx_NOWHERE.UTF-8").Format(DecodeDate(EncodeDate(2003, 7, 21))), "2003/07/21(Mon)");
 }
 
 TEST(DateTextFormat, UsersLocaleIsReadWithoutChangingTheProcessLocale)
@@ -83,11 +83,11 @@ TEST(DateTextFormat, UsersLocaleIsReadWithoutChangingTheProcessLocale)
     const std::string before = ::setlocale(LC_ALL, nullptr);
     {
         const ScopedEnv env("LC_ALL", "ja_JP.UTF-8");
-        EXPECT_EQ(DateTextFormat().Format(EncodeDate(2003, 7, 21)), "2003/07/21(月)");
+        EXPECT_EQ(DateTextFormat().Format(DecodeDate(EncodeDate(2003, 7, 21))), "2003/07/21(月)");
     }
     {
         const ScopedEnv env("LC_ALL", "C");
-        EXPECT_EQ(DateTextFormat().Format(EncodeDate(2003, 7, 21)), "2003/07/21(Mon)");
+        EXPECT_EQ(DateTextFormat().Format(DecodeDate(EncodeDate(2003, 7, 21))), "2003/07/21(Mon)");
     }
     EXPECT_EQ(::setlocale(LC_ALL, nullptr), before);
 }
@@ -98,7 +98,7 @@ TEST(DateTextFormat, LocaleInAnotherCharacterSetComesOutAsUtf8)
     if (!have_locale("ja_JP.eucJP")) {
         GTEST_SKIP() << "no ja_JP.eucJP locale";
     }
-    EXPECT_EQ(DateTextFormat("ja_JP.eucJP").Format(EncodeDate(2003, 7, 21)), "2003/07/21(月)");
+    EXPECT_EQ(DateTextFormat("ja_JP.eucJP").Format(DecodeDate(EncodeDate(2003, 7, 21))), "2003/07/21(月)");
 }
 
 }  // namespace

@@ -11,17 +11,13 @@
 #include <tuple>
 
 #include "calendar/holiday_def.h"
-#include "platform/date.h"
-#include "platform/exception.h"
+#include "calendar/holiday_reason.h"
 
 namespace twnalo::holiday_file {
 namespace {
 
-// Day numbers (whole TDateTime values), so days can be sets and counted on.
-using Day = int;
-
-const char* const kSubstituteHoliday = "振替休日";
-const char* const kCitizensHoliday = "国民の休日";
+using Day = std::chrono::sys_days;
+using std::chrono::days;
 
 struct EnglishName {
     const char* name;     // UTF-8, as field 1
@@ -48,8 +44,8 @@ const EnglishName kEnglishNames[] = {
     {"スポーツの日", "Sports Day"},
     {"文化の日", "Culture Day"},
     {"勤労感謝の日", "Labor Thanksgiving Day"},
-    {"振替休日", "Substitute Holiday"},
-    {"国民の休日", "Citizens' Holiday"},
+    {kSubstituteHolidayName, "Substitute Holiday"},
+    {kCitizensHolidayName, "Citizens' Holiday"},
     {"皇太子明仁親王の結婚の儀", "Wedding of Crown Prince Akihito"},
     {"昭和天皇の大喪の礼", "Funeral of Emperor Showa"},
     {"即位礼正殿の儀", "Enthronement Ceremony"},
@@ -128,32 +124,33 @@ const char* const kHeader =
     "# Code page 932 (Shift JIS) with CR LF line ends. In the TWNalo sources the file is made by\n"
     "# tools/make_holiday_file: change the generator there, not this file.\n";
 
-// The day a line gives in year, or none. A malformed line is a fault of the
-// tables here, so it stops the generator; a day that does not exist passes on
-// as EConvertError.
+// The day a line gives in year, as the listing evaluates it, or none. A
+// malformed line, or one that asks for a day that does not exist, is a fault
+// of the tables here: it stops the generator.
 std::optional<Day> day_of(const HolidayLine& line, int year)
 {
-    std::string name;
-    TDateTime date = 0;
-    const int result = EvalHolidayDef(year, line_text(line), name, date);
-    if (result < 0) {
-        throw std::runtime_error("malformed line: " + line_text(line));
-    }
-    if (result == 0) {
+    const HolidayDefDiagnosis d = DiagnoseHolidayDef(year, line_text(line));
+    switch (d.verdict) {
+    case HolidayDefVerdict::kHolds:
+        return Day{d.date};
+    case HolidayDefVerdict::kNothing:
         return std::nullopt;
+    case HolidayDefVerdict::kMalformed:
+        throw std::runtime_error("malformed line: " + line_text(line));
+    case HolidayDefVerdict::kNoSuchDay:
+        break;
     }
-    return static_cast<Day>(date);
+    throw std::runtime_error(std::to_string(year) + " has no such day: " + line_text(line));
 }
 
-Day day_number(int year, int month, int day)
+Day day_number(int year, unsigned month, unsigned day)
 {
-    return static_cast<Day>(EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-                                       static_cast<std::uint16_t>(day)));
+    return Day{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}};
 }
 
 HolidayLine one_day_line(const char* name, Day day)
 {
-    const std::chrono::year_month_day ymd = DecodeDate(day);
+    const std::chrono::year_month_day ymd{day};
     const int year = static_cast<int>(ymd.year());
     return HolidayLine{name, static_cast<int>(static_cast<unsigned>(ymd.month())),
                        "d" + std::to_string(static_cast<unsigned>(ymd.day())), year, year};
@@ -166,12 +163,12 @@ bool is_one_year(const HolidayLine& line)
 
 bool is_sunday(Day day)
 {
-    return DayOfWeek(day) == 1;
+    return std::chrono::weekday{day} == std::chrono::Sunday;
 }
 
 unsigned day_of_month(Day day)
 {
-    return static_cast<unsigned>(DecodeDate(day).day());
+    return static_cast<unsigned>(std::chrono::year_month_day{day}.day());
 }
 
 // Whether a one-year line of year, on day, reads well after a line that
@@ -384,10 +381,10 @@ std::vector<HolidayLine> days_off(const std::vector<HolidayLine>& holidays)
         if (holiday < substitute_from || !is_sunday(holiday)) {
             continue;
         }
-        Day day = holiday + 1;
+        Day day = holiday + days{1};
         if (holiday >= next_free_day_from) {
             while (national.contains(day)) {
-                ++day;
+                day += days{1};
             }
         }
         if (!national.contains(day)) {
@@ -400,8 +397,8 @@ std::vector<HolidayLine> days_off(const std::vector<HolidayLine>& holidays)
     const Day citizens_from = day_number(1985, 12, 27);
     std::set<Day> citizens;
     for (const Day holiday : national) {
-        const Day day = holiday + 1;
-        if (day >= citizens_from && !national.contains(day) && national.contains(day + 1) && !is_sunday(day) &&
+        const Day day = holiday + days{1};
+        if (day >= citizens_from && !national.contains(day) && national.contains(day + days{1}) && !is_sunday(day) &&
             !substitute.contains(day)) {
             citizens.insert(day);
         }
@@ -412,9 +409,9 @@ std::vector<HolidayLine> days_off(const std::vector<HolidayLine>& holidays)
     auto c = citizens.begin();
     while (s != substitute.end() || c != citizens.end()) {
         if (c == citizens.end() || (s != substitute.end() && *s < *c)) {
-            lines.push_back(one_day_line(kSubstituteHoliday, *s++));
+            lines.push_back(one_day_line(kSubstituteHolidayName, *s++));
         } else {
-            lines.push_back(one_day_line(kCitizensHoliday, *c++));
+            lines.push_back(one_day_line(kCitizensHolidayName, *c++));
         }
     }
     return lines;
@@ -461,12 +458,7 @@ void check_lines(const std::vector<HolidayLine>& lines)
     for (int year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
         std::optional<Day> previous;
         for (const HolidayLine& line : lines) {
-            std::optional<Day> day;
-            try {
-                day = day_of(line, year);
-            } catch (const EConvertError&) {
-                throw std::runtime_error(std::to_string(year) + " has no such day: " + line_text(line));
-            }
+            const std::optional<Day> day = day_of(line, year);
             if (!day) {
                 continue;
             }

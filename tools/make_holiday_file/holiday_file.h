@@ -2,7 +2,7 @@
 // The shipped holiday definition file Nalo_ja.csv: the holidays of Japan as
 // rule lines with their English names, the days off that follow from them,
 // the order of the lines and the file's bytes. The program evaluates the file itself, so every
-// date here comes from EvalHolidayDef, the same evaluation the listing uses.
+// date here comes from EvaluateHolidayDef, the same evaluation the listing uses.
 
 #include <string>
 #include <vector>
