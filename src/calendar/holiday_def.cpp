@@ -131,21 +131,17 @@ HolidayDefDiagnosis EvaluateHolidayDef(const HolidayDef& def, std::int32_t year)
     if (!def.first_year) {
         return set(d, kMalformed, kFirstYearOutOfRange, def.first_year_field);
     }
-    std::int32_t last_year = year;
     if (!def.open_ended()) {
         d.last_year = def.last_year;
         if (!def.last_year) {
             return set(d, kMalformed, kLastYearOutOfRange, def.last_year_field);
         }
-        last_year = *def.last_year;
     }
     // Outside its years the rest of the line is never looked at, so a bad
     // month or day rule there goes unnoticed.
-    if (year < *def.first_year) {
-        return set(d, kNothing, kBeforeFirstYear, def.first_year_field);
-    }
-    if (year > last_year) {
-        return set(d, kNothing, kAfterLastYear, def.last_year_field);
+    if (def.outside_years(year)) {
+        return year < *def.first_year ? set(d, kNothing, kBeforeFirstYear, def.first_year_field)
+                                      : set(d, kNothing, kAfterLastYear, def.last_year_field);
     }
     d.in_years = true;
     d.name = def.name;

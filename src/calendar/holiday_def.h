@@ -46,6 +46,15 @@ struct HolidayDef {
     std::optional<std::int32_t> last_year;   // nullopt: out of range, or the field is empty
 
     bool open_ended() const { return last_year_field.empty(); }
+    // The year rule: true when both year fields read and year lies before
+    // the first or after the last. Evaluation answers such a year with
+    // nothing and reads no more of the line, so a listing of every year
+    // skips it here (most lines hold in a few years only).
+    bool outside_years(std::int32_t year) const
+    {
+        return well_formed && first_year && (open_ended() || last_year) &&
+               (year < *first_year || (!open_ended() && year > *last_year));
+    }
     // The sixth field: the holiday's English name in the shipped file; empty
     // when the line has none.
     std::string_view english_name() const { return further_fields.substr(0, further_fields.find(',')); }

@@ -13,6 +13,9 @@ HolidayListing ListHolidays(const RuleFile& file, std::int32_t year, NameField n
     listing.year = year;
     // A day that does not exist ends the listing: nothing after it is read.
     for (const RuleFile::Definition& d : file.Definitions()) {
+        if (d.def.outside_years(year)) {
+            continue;  // nothing, and cheaper to tell than to evaluate
+        }
         const HolidayDefDiagnosis diagnosis = EvaluateHolidayDef(d.def, year);
         switch (diagnosis.verdict) {
         case HolidayDefVerdict::kHolds: {
