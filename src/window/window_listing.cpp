@@ -1,0 +1,105 @@
+#include "window/window_listing.h"
+
+#include <utility>
+
+#include "calendar/holiday_reason.h"
+#include "calendar/holiday_reason_ja.h"
+#include "calendar/rule_file.h"
+#include "platform/app_assert.h"
+#include "platform/date_text.h"
+#include "platform/exception.h"
+#include "platform/message_box.h"
+#include "platform/places.h"
+
+namespace twnalo {
+
+// The rule file the rows were listed from, with its listings: a reason may
+// look into the years before and after the row's.
+struct WindowListing::ListedFrom {
+    explicit ListedFrom(RuleFile rules) : file(std::move(rules)) {}
+    ListedFrom(const ListedFrom&) = delete;
+    ListedFrom& operator=(const ListedFrom&) = delete;
+
+    const RuleFile file;
+    HolidayListings listings{file};  // the neighbouring years at their first use
+};
+
+namespace {
+
+// Keeps one update bracket of the list open for its own lifetime.
+class UpdateGuard {
+public:
+    explicit UpdateGuard(HolidayListView& list) : list_(list) { list_.BeginUpdate(); }
+    ~UpdateGuard() { list_.EndUpdate(); }
+    UpdateGuard(const UpdateGuard&) = delete;
+    UpdateGuard& operator=(const UpdateGuard&) = delete;
+
+private:
+    HolidayListView& list_;
+};
+
+}  // namespace
+
+std::int16_t YearOfPosition(int position)
+{
+    return static_cast<std::int16_t>(position);
+}
+
+WindowListing::WindowListing() = default;
+WindowListing::~WindowListing() = default;
+
+void WindowListing::ListYear(std::int32_t year, const std::string& rule_file_path, HolidayListView& list)
+{
+    RuleFileRead read = ReadRuleFile(rule_file_path);
+    if (!read.file) {
+        ShowAppMessage(read.message.c_str(), MB_ICONERROR);
+        return;
+    }
+    auto from = std::make_unique<ListedFrom>(std::move(*read.file));
+    const HolidayListing& listing = from->listings.Keep(ListHolidays(from->file, year));
+    {
+        const DateTextFormat dateText;  // the user's locale, read once a listing
+        const UpdateGuard update(list);
+        list.ClearRows();
+        rows_.clear();
+        from_ = std::move(from);
+        // A message box shows while the rows before its line are in the list,
+        // and a tooltip may be asked for then: rows_ grows with the list.
+        ReplayInLineOrder(
+            listing,
+            [this, &list, &dateText](const ListedHoliday& holiday) {
+                list.AddRow(dateText.Format(holiday.date), holiday.name);
+                rows_.push_back({holiday, std::nullopt});
+            },
+            [](std::int64_t line) { ShowAppMessage(BadHolidayLineMessage(line).c_str(), MB_ICONERROR); });
+    }
+    if (listing.no_such_day) {
+        throw EConvertError(listing.no_such_day->message);
+    }
+}
+
+const std::string& WindowListing::Reason(std::size_t row)
+{
+    TWNALO_ASSERT(row < rows_.size());
+    Row& listed = rows_[row];
+    if (!listed.reason) {
+        listed.reason = HolidayReasonTextJa(ExplainHoliday(from_->listings, listed.holiday), kHolidayFileName);
+    }
+    return *listed.reason;
+}
+
+std::vector<std::string> WindowListing::ReasonMenuItems(std::size_t row)
+{
+    std::vector<std::string> items(1);
+    for (const char c : Reason(row)) {
+        switch (c) {
+        case '\n': items.emplace_back(); break;
+        case '&': items.back() += "&&"; break;
+        case '\t': items.back() += ' '; break;
+        default: items.back() += c; break;
+        }
+    }
+    return items;
+}
+
+}  // namespace twnalo

@@ -1,0 +1,79 @@
+#pragma once
+// What the main window lists for a year, in which order its rows and
+// messages come, and why each row is a holiday: edtYearChange's work without
+// a window. The window only carries out the list's side of it
+// (HolidayListView) and shows a row's reason where its user asks for it.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar/holiday_list.h"
+
+namespace twnalo {
+
+// The window's list, as the listing drives it.
+class HolidayListView {
+public:
+    // The update bracket: the list is not redrawn between the two, and is
+    // redrawn once at the end. Neither throws.
+    virtual void BeginUpdate() = 0;
+    virtual void EndUpdate() = 0;
+    virtual void ClearRows() = 0;
+    // A row at the end of the list: the date text "yyyy/mm/dd(ddd)" and the
+    // holiday's name, both UTF-8.
+    virtual void AddRow(const std::string& date_text, const std::string& name) = 0;
+
+protected:
+    ~HolidayListView() = default;
+};
+
+// The year the window lists for the up-down control's position: its lower
+// 16 bits, signed, as the control's position is a 16-bit value.
+std::int16_t YearOfPosition(int position);
+
+class WindowListing {
+public:
+    WindowListing();
+    ~WindowListing();
+    WindowListing(const WindowListing&) = delete;
+    WindowListing& operator=(const WindowListing&) = delete;
+
+    // Lists year from the rule file at rule_file_path into list. A file that
+    // cannot be read is reported (ShowAppMessage) and the list keeps its
+    // rows. Otherwise, inside one update bracket, the list is cleared and
+    // gets a row for each holiday while each bad line is reported, in the
+    // order of their lines; after the bracket, so that the rows before it are
+    // drawn, a line that names a day that does not exist throws
+    // EConvertError with the date encoder's message.
+    void ListYear(std::int32_t year, const std::string& rule_file_path, HolidayListView& list);
+
+    // The rows listed last, in the list's order.
+    std::size_t RowCount() const { return rows_.size(); }
+
+    // Why the holiday of row (< RowCount()) is one: its rule line and, for a
+    // substitute or citizens' holiday, the holidays that make it one; the
+    // text of the row's tooltip and of its keyboard menu. Worked out at its
+    // first use, so that a change of the year costs no more than its listing.
+    const std::string& Reason(std::size_t row);
+
+    // Reason(row) as the items of a menu, one a line: "&" doubled and a tab
+    // made a blank, as both toolkits' menus read "&" as the access key and a
+    // tab as the start of a shortcut.
+    std::vector<std::string> ReasonMenuItems(std::size_t row);
+
+private:
+    struct ListedFrom;
+    struct Row {
+        ListedHoliday holiday;
+        std::optional<std::string> reason;
+    };
+
+    std::unique_ptr<ListedFrom> from_;  // the file the rows were listed from
+    std::vector<Row> rows_;
+};
+
+}  // namespace twnalo

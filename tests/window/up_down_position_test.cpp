@@ -1,0 +1,137 @@
+#include "window/up_down_position.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace twnalo {
+namespace {
+
+// The year control as the window sets it up, attached (shown) or not.
+UpDownPosition YearControl(int position, bool attached = true)
+{
+    UpDownPosition control;
+    control.SetRange(1900, 2099);
+    control.SetIncrement(1);
+    control.SetPosition(position);
+    if (attached) {
+        control.Attach();
+    }
+    return control;
+}
+
+TEST(UpDownPosition, StoredUntilAttachedThenInRange)
+{
+    struct Case {
+        int set;
+        int stored;
+        int attached;
+    };
+    const Case cases[] = {{2025, 2025, 2025}, {2150, 2150, 2099}, {1850, 1850, 1900}, {-1, -1, 1900}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        UpDownPosition control = YearControl(c.set, false);
+        EXPECT_EQ(control.Position(), c.stored);
+        control.Attach();
+        EXPECT_EQ(control.Position(), c.attached);
+        const std::string digits = std::to_string(c.attached);
+        EXPECT_EQ(control.Text(), std::u16string(digits.begin(), digits.end()));
+    }
+}
+
+TEST(UpDownPosition, FieldTextMakesThePositionWhenItIsAYearOfTheRange)
+{
+    struct Case {
+        const char* what;
+        std::u16string text;
+        int position;  // after 2003
+        std::optional<std::u16string> shown_instead;
+    };
+    const Case cases[] = {
+        {"year", u"1999", 1999, std::nullopt},
+        {"full-width year", u"２０１９", 2019, u"2019"},
+        {"full-width year out of the range", u"２１００", 2003, u"2100"},
+        {"half-typed full-width year", u"２０", 2003, u"20"},
+        {"mixed digits", u"2０2６", 2026, u"2026"},
+        {"Arabic-Indic year", u"\u0661\u0669\u0669\u0669", 1999, u"1999"},
+        {"empty", u"", 2003, std::nullopt},
+        {"half-typed", u"20", 2003, std::nullopt},
+        {"before the range", u"1899", 2003, std::nullopt},
+        {"after the range", u"2100", 2003, std::nullopt},
+        {"zero", u"0", 2003, std::nullopt},
+        {"sign", u"+2003", 2003, std::nullopt},
+        {"blank before", u" 2004", 2003, std::nullopt},
+        {"blank after", u"2004 ", 2003, std::nullopt},
+        {"eleven digits", u"12345678901", 2003, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UpDownPosition control = YearControl(2003);
+        EXPECT_EQ(control.TakeText(c.text), c.shown_instead);
+        EXPECT_EQ(control.Position(), c.position);
+    }
+}
+
+TEST(UpDownPosition, TextIsNotTakenBeforeAttached)
+{
+    UpDownPosition control = YearControl(2025, false);
+    EXPECT_EQ(control.TakeText(u"2001"), std::nullopt);
+    EXPECT_EQ(control.Position(), 2025);
+    EXPECT_EQ(control.TakeText(u"２００１"), u"2001") << "folded all the same";
+}
+
+TEST(UpDownPosition, StepsStopAtTheEnds)
+{
+    struct Case {
+        int start;
+        int steps;
+        int position;
+    };
+    const Case cases[] = {
+        {2003, 1, 2004},    {2003, -1, 2002},   {2099, 1, 2099},        {1900, -1, 1900},
+        {2098, 5, 2099},    {1901, -5, 1900},   {2003, INT_MAX, 2099},  {2003, INT_MIN, 1900},
+        {2003, 0, 2003},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " by " + std::to_string(c.steps));
+        UpDownPosition control = YearControl(c.start);
+        control.StepBy(c.steps);
+        EXPECT_EQ(control.Position(), c.position);
+    }
+}
+
+TEST(UpDownPosition, WheelStepsOncePerNotchAndAddsUpSmallTurns)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> turns;
+        std::vector<int> steps;
+    };
+    const Case cases[] = {
+        {"one notch up", {120}, {1}},
+        {"one notch down", {-120}, {-1}},
+        {"two notches at once", {240}, {2}},
+        {"half notches", {60, 60, 60, 60}, {0, 1, 0, 1}},
+        {"a touchpad's small turns", {30, 30, 30, 30, 30}, {0, 0, 0, 1, 0}},
+        {"turning back drops the rest", {60, -60, -60}, {0, 0, -1}},
+        {"a notch and a half", {180, 60}, {1, 1}},
+        {"no turn", {0}, {0}},
+        {"the largest turn", {INT_MAX}, {1'000'000 / 120}},
+        {"the smallest turn", {INT_MIN}, {-1'000'000 / 120}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UpDownPosition control = YearControl(2003);
+        std::vector<int> steps;
+        for (const int turn : c.turns) {
+            steps.push_back(control.WheelSteps(turn));
+        }
+        EXPECT_EQ(steps, c.steps);
+    }
+}
+
+}  // namespace
+}  // namespace twnalo
