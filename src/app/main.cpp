@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include "app/app_icon.h"
 #include "app/error_report.h"
 #include "app/main_form.h"
 #include "app/message_boxes.h"
@@ -13,7 +12,6 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TWNalo"));
     QApplication::setDesktopFileName(QStringLiteral(TWNALO_APP_ID));
-    QApplication::setWindowIcon(twnalo::ApplicationIcon());
     twnalo::InstallWindowMessageBoxes();
     // Before the window exists: boxes shown while it is created carry it too.
     twnalo::SetApplicationTitle(twnalo::kApplicationTitle);

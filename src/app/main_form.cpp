@@ -1,32 +1,35 @@
 #include "app/main_form.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/app_icon.h"
 #include "app/error_report.h"
 #include "app/settings_file.h"
 #include "app/up_down.h"
 #include "calendar/covered_years.h"
-#include "calendar/holiday_list.h"
-#include "calendar/holiday_reason_ja.h"
 #include "platform/app_assert.h"
-#include "platform/date_text.h"
 #include "platform/message_box.h"
 #include "platform/places.h"
+#include "window/year_text.h"
 
 namespace twnalo {
 
@@ -34,9 +37,6 @@ TfrmTWHoliday* frmTWHoliday = nullptr;
 
 namespace {
 
-// The bounds the window asks for until the settings file says otherwise.
-constexpr QPoint kLayoutPosition(287, 172);
-constexpr QSize kLayoutOuterSize(280, 320);
 constexpr int kTopRowHeight = 20;
 
 constexpr char kSection[] = "Window";
@@ -64,24 +64,11 @@ QFont window_font()
     return font;
 }
 
-// The rule file that the list's rows were listed from, with its listings,
-// shared by the rows: a row's reason is worked out only when its tooltip is
-// asked for, so that a change of the year costs no more than its listing.
-struct ListedFrom {
-    explicit ListedFrom(RuleFile rules) : file(std::move(rules)) {}
-    ListedFrom(const ListedFrom&) = delete;
-    ListedFrom& operator=(const ListedFrom&) = delete;
-
-    const RuleFile file;
-    HolidayListings listings{file};  // the neighbouring years at their first use
-};
-
 // A row of the list: its tooltip is the holiday's rule line and reason.
 class HolidayItem : public QTreeWidgetItem {
 public:
-    HolidayItem(QTreeWidget* list, const QStringList& texts, std::shared_ptr<ListedFrom> from,
-                ListedHoliday holiday)
-        : QTreeWidgetItem(list, texts), from_(std::move(from)), holiday_(std::move(holiday))
+    HolidayItem(QTreeWidget* list, const QStringList& texts, WindowListing& listing, std::size_t row)
+        : QTreeWidgetItem(list, texts), listing_(listing), row_(row)
     {
     }
 
@@ -90,45 +77,51 @@ public:
         if (role != Qt::ToolTipRole) {
             return QTreeWidgetItem::data(column, role);
         }
-        if (tooltip_.isNull()) {
-            tooltip_ = QString::fromStdString(
-                HolidayReasonTextJa(ExplainHoliday(from_->listings, holiday_), kHolidayFileName));
-        }
-        return tooltip_;
+        return QString::fromStdString(listing_.Reason(row_));
     }
 
 private:
-    std::shared_ptr<ListedFrom> from_;
-    ListedHoliday holiday_;
-    mutable QString tooltip_;  // null until first asked for
+    WindowListing& listing_;  // the form's, which clears the list before it goes
+    std::size_t row_;
 };
 
-// Keeps one update bracket of the window's list open for its own lifetime.
-class UpdateGuard {
+std::vector<ScreenRect> screen_rects()
+{
+    std::vector<ScreenRect> rects;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        rects.push_back({area.x(), area.y(), area.width(), area.height()});
+    }
+    return rects;
+}
+
+}  // namespace
+
+// lvHoliday as the listing drives it.
+class TfrmTWHoliday::ListRows : public HolidayListView {
 public:
-    explicit UpdateGuard(TfrmTWHoliday& form) : form_(form) { form_.BeginUpdate(); }
-    ~UpdateGuard() { form_.EndUpdate(); }
-    UpdateGuard(const UpdateGuard&) = delete;
-    UpdateGuard& operator=(const UpdateGuard&) = delete;
+    explicit ListRows(TfrmTWHoliday& form) : form_(form) {}
+
+    void BeginUpdate() override { form_.BeginUpdate(); }
+    void EndUpdate() override { form_.EndUpdate(); }
+    void ClearRows() override { form_.lvHoliday->clear(); }
+    void AddRow(const std::string& date_text, const std::string& name) override
+    {
+        const auto row = static_cast<std::size_t>(form_.lvHoliday->topLevelItemCount());
+        // Owned by the list from the start.
+        new HolidayItem(form_.lvHoliday, {QString::fromStdString(date_text), QString::fromStdString(name)},
+                        form_.listing_, row);
+    }
 
 private:
     TfrmTWHoliday& form_;
 };
 
-bool lies_on_a_screen(QPoint point)
-{
-    const auto screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(),
-                       [point](const QScreen* screen) { return screen->availableGeometry().contains(point); });
-}
-
-}  // namespace
-
 TfrmTWHoliday::TfrmTWHoliday(QWidget* Owner)
     : QWidget(Owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      requestedPosition_(kLayoutPosition),
-      requestedOuterSize_(kLayoutOuterSize)
+      requestedPosition_(kLayoutPosition.x, kLayoutPosition.y),
+      requestedOuterSize_(kLayoutOuterSize.width, kLayoutOuterSize.height)
 {
     setObjectName(QStringLiteral("frmTWHoliday"));
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
@@ -154,6 +147,15 @@ TfrmTWHoliday::TfrmTWHoliday(QWidget* Owner)
 
     // Connected only now: the layout's own text "2001" lists nothing.
     connect(edtYear, &QLineEdit::textChanged, this, &TfrmTWHoliday::yearTextChanged);
+    edtYear->installEventFilter(this);
+    lvHoliday->installEventFilter(this);
+    // The columns follow the width inside the vertical scroll bar, which
+    // comes and goes with the rows and the height.
+    lvHoliday->verticalScrollBar()->installEventFilter(this);
+    lvHoliday->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lvHoliday, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        showRowMenu(lvHoliday->itemAt(at), lvHoliday->viewport()->mapToGlobal(at));
+    });
 
     RunReportingErrors([this] { FormCreate(this); });
 }
@@ -161,8 +163,12 @@ TfrmTWHoliday::TfrmTWHoliday(QWidget* Owner)
 TfrmTWHoliday::~TfrmTWHoliday()
 {
     // The children outlive this class's part of the object; no change of the
-    // year field may call into it any more.
+    // year field may call into it any more, and no row ask for its reason.
     disconnect(edtYear, nullptr, this, nullptr);
+    edtYear->removeEventFilter(this);
+    lvHoliday->removeEventFilter(this);
+    lvHoliday->verticalScrollBar()->removeEventFilter(this);
+    lvHoliday->clear();
 }
 
 void TfrmTWHoliday::createHolidayList()
@@ -246,60 +252,43 @@ void TfrmTWHoliday::FormClose(QObject* /*Sender*/, QCloseEvent* /*Action*/)
 
 void TfrmTWHoliday::FormResize(QObject* /*Sender*/)
 {
-    const int width = lvHoliday->width() / 2 - 2;
+    const QScrollBar* bar = lvHoliday->verticalScrollBar();
+    const int width = ColumnWidth(lvHoliday->width(), bar->isVisibleTo(lvHoliday) ? bar->width() : 0);
     lvHoliday->setColumnWidth(0, width);
     lvHoliday->setColumnWidth(1, width);
 }
 
 void TfrmTWHoliday::edtYearChange(QObject* /*Sender*/)
 {
-    RuleFileOrMessage read = ReadRuleFile(HolidayFilePath());
-    if (!read.file) {
-        // The list keeps the rows it had.
-        ShowAppMessage(read.message.c_str(), MB_ICONERROR);
-        return;
-    }
-    const auto from = std::make_shared<ListedFrom>(std::move(*read.file));
-    const HolidayListing& listing = from->listings.Keep(ListHolidays(from->file, Year()));
-    {
-        const DateTextFormat dateText;  // the user's locale, read once a listing
-        const UpdateGuard update(*this);
-        lvHoliday->clear();
-        for (const HolidayListing::Entry& entry : listing.entries) {
-            if (const auto* holiday = std::get_if<ListedHoliday>(&entry)) {
-                // Owned by the list from the start.
-                new HolidayItem(lvHoliday,
-                                {QString::fromStdString(dateText.Format(holiday->date)),
-                                 QString::fromStdString(holiday->name)},
-                                from, *holiday);
-            } else {
-                const auto& bad = std::get<BadHolidayLine>(entry);
-                ShowAppMessage(BadHolidayLineMessage(bad.line_number).c_str(), MB_ICONERROR);
-            }
-        }
-    }
-    // After the bracket, so that the rows before the line are drawn.
-    if (listing.no_such_day) {
-        throw EConvertError(kDateConvertErrorMessage);
-    }
+    ListRows rows(*this);
+    listing_.ListYear(Year(), HolidayFilePath(), rows);
 }
 
 void TfrmTWHoliday::LoadWindowBounds()
 {
     const TIniFile& file = GetIniFile();
-    setWindowLeft(file.ReadInteger(kSection, "Left", windowLeft()));
-    setWindowTop(file.ReadInteger(kSection, "Top", windowTop()));
-    setWindowWidth(file.ReadInteger(kSection, "Width", windowWidth()));
-    setWindowHeight(file.ReadInteger(kSection, "Height", windowHeight()));
+    const ScreenRect stored{
+        file.ReadInteger(kSection, "Left", windowLeft()),
+        file.ReadInteger(kSection, "Top", windowTop()),
+        file.ReadInteger(kSection, "Width", windowWidth()),
+        file.ReadInteger(kSection, "Height", windowHeight()),
+    };
+    const StartBounds start = ChooseStartBounds(stored, minimumOuterSize(), screen_rects());
+    const ScreenPoint position = start.position.value_or(kLayoutPosition);
+    setWindowLeft(position.x);
+    setWindowTop(position.y);
+    resizeToOuter(QSize(start.size.width, start.size.height));
 }
 
 void TfrmTWHoliday::SaveWindowBounds()
 {
     const TIniFile& file = GetIniFile();
-    file.WriteInteger(kSection, "Left", windowLeft());
-    file.WriteInteger(kSection, "Top", windowTop());
-    file.WriteInteger(kSection, "Width", windowWidth());
-    file.WriteInteger(kSection, "Height", windowHeight());
+    const ScreenRect bounds =
+        BoundsOnAScreen({windowLeft(), windowTop(), windowWidth(), windowHeight()}, screen_rects());
+    file.WriteInteger(kSection, "Left", bounds.left);
+    file.WriteInteger(kSection, "Top", bounds.top);
+    file.WriteInteger(kSection, "Width", bounds.width);
+    file.WriteInteger(kSection, "Height", bounds.height);
 }
 
 int TfrmTWHoliday::windowLeft() const
@@ -354,11 +343,17 @@ void TfrmTWHoliday::setVisible(bool visible)
         shown_ = true;
         // The layout's position is no stored position: the window manager
         // chooses one, as it does for a stored one that no screen shows now.
-        if (requestedPosition_ != kLayoutPosition) {
+        if (requestedPosition_ != QPoint(kLayoutPosition.x, kLayoutPosition.y)) {
             placeAt(requestedPosition_);
         }
     }
     QWidget::setVisible(visible);
+}
+
+ScreenSize TfrmTWHoliday::minimumOuterSize() const
+{
+    const QSize outer = minimumSizeHint() + frameExtra();
+    return {outer.width(), outer.height()};
 }
 
 QSize TfrmTWHoliday::frameExtra() const
@@ -371,10 +366,8 @@ void TfrmTWHoliday::resizeToOuter(QSize outer)
     // Bounded first, so that no sum below overflows and no window is larger
     // than the screen could show (a stored size of 2^31-1 would otherwise ask
     // for gigabytes of window buffer).
-    const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-    const QSize most = screen != nullptr ? screen->availableVirtualSize() : QSize(16384, 16384);
-    outer = QSize(std::clamp(outer.width(), 0, std::max(most.width(), 0)),
-                  std::clamp(outer.height(), 0, std::max(most.height(), 0)));
+    const ScreenSize fitted = FitToScreens({outer.width(), outer.height()}, screen_rects());
+    outer = QSize(fitted.width, fitted.height);
     requestedOuterSize_ = outer;
     const QSize extra = frameExtra();
     fitWhenFrameKnown_ = extra.isNull();
@@ -391,7 +384,7 @@ void TfrmTWHoliday::fitOuterSizeToFrame()
 
 void TfrmTWHoliday::placeAt(QPoint position)
 {
-    if (lies_on_a_screen(position)) {
+    if (LiesOnAScreen({position.x(), position.y()}, screen_rects())) {
         move(position);
     }
 }
@@ -409,6 +402,71 @@ bool TfrmTWHoliday::event(QEvent* event)
         break;
     }
     return handled;
+}
+
+bool TfrmTWHoliday::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edtYear && refusesInput(*event)) {
+        return true;
+    }
+    if (watched == lvHoliday && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            showCurrentRowMenu();
+            return true;
+        }
+    }
+    if (watched == lvHoliday->verticalScrollBar() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        RunReportingErrors([this] { FormResize(this); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TfrmTWHoliday::refusesInput(const QEvent& event) const
+{
+    // Refused whole, before the field sees it: a letter typed over a
+    // selected year would otherwise delete the year and enter nothing.
+    QString text;
+    if (event.type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        text = key.matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text() : key.text();
+    } else if (event.type() == QEvent::InputMethod) {
+        text = static_cast<const QInputMethodEvent&>(event).commitString();
+    } else {
+        return false;
+    }
+    return ClassifyTypedText(text.toStdU16String()) == TypedText::kRefused;
+}
+
+void TfrmTWHoliday::showCurrentRowMenu()
+{
+    QTreeWidgetItem* item = lvHoliday->currentItem();
+    if (item == nullptr) {
+        return;
+    }
+    lvHoliday->scrollToItem(item);
+    const QRect row = lvHoliday->visualItemRect(item);
+    showRowMenu(item, lvHoliday->viewport()->mapToGlobal(QPoint(row.left(), row.bottom())));
+}
+
+void TfrmTWHoliday::showRowMenu(QTreeWidgetItem* item, QPoint at)
+{
+    const int row = item != nullptr ? lvHoliday->indexOfTopLevelItem(item) : -1;
+    if (row < 0) {
+        return;
+    }
+    // The reason the tooltip shows, for the keyboard: its lines first, to be
+    // read, then the one thing to do with them.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const std::string& line : listing_.ReasonMenuItems(static_cast<std::size_t>(row))) {
+        menu->addAction(QString::fromStdString(line))->setEnabled(false);
+    }
+    menu->addSeparator();
+    const QString reason = QString::fromStdString(listing_.Reason(static_cast<std::size_t>(row)));
+    menu->addAction(QStringLiteral("コピー(&C)"), menu, [reason] { QGuiApplication::clipboard()->setText(reason); });
+    menu->popup(at);
 }
 
 void TfrmTWHoliday::resizeEvent(QResizeEvent* event)
@@ -445,12 +503,16 @@ void TfrmTWHoliday::EndUpdate()
 
 std::int16_t TfrmTWHoliday::Year() const
 {
-    // The lower 16 bits, as the year control's position is a 16-bit value.
-    return static_cast<std::int16_t>(udYear->position());
+    return YearOfPosition(udYear->position());
 }
 
-void TfrmTWHoliday::yearTextChanged()
+void TfrmTWHoliday::yearTextChanged(const QString& text)
 {
+    // A change that the year control answered with ASCII digits has been
+    // listed already, by the change that brought them.
+    if (text != edtYear->text()) {
+        return;
+    }
     RunReportingErrors([this] { edtYearChange(edtYear); });
 }
 

@@ -1,17 +1,23 @@
 #pragma once
 // The main window: a top row with the year field and its arrows, and below
-// it the list of that year's holidays. edtYearChange reads the rule file (the
-// user's own copy under ~/.config/twnalo, else the one beside the
-// executable), asks for the year's listing and shows it.
+// it the list of that year's holidays. What the window decides (which year,
+// which rows and messages in which order, where it opens, what it saves,
+// why a row is a holiday) is src/window/'s; this class draws it and hands
+// Qt's events on.
 
 #include <QWidget>
 
 #include <cstdint>
 
+#include "window/window_bounds.h"
+#include "window/window_listing.h"
+
 class QCloseEvent;
 class QLabel;
 class QLineEdit;
+class QPoint;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace twnalo {
 
@@ -42,16 +48,17 @@ public:
     void edtYearChange(QObject* Sender);
 
     // The window's bounds in the settings file, section "Window", keys
-    // "Left", "Top", "Width", "Height". Load applies each value as it is read
-    // (a value that is absent leaves the bound as it is); Save writes all four
-    // and throws Exception when the file cannot be written.
+    // "Left", "Top", "Width", "Height". Load reads the four (a value that is
+    // absent leaves the bound as it is) and applies what ChooseStartBounds
+    // makes of them; Save writes the four of BoundsOnAScreen and throws
+    // Exception when the file cannot be written.
     void LoadWindowBounds();
     void SaveWindowBounds();
 
     // The window's outer bounds, frame included, in screen pixels. Before
     // the window is first shown they are the bounds it asks for: 287, 172,
     // 280, 320 until changed. A position is taken only when it lies on a
-    // screen that exists; a size is bounded by the screen's.
+    // screen that exists; a size is bounded by the screens'.
     int windowLeft() const;
     int windowTop() const;
     int windowWidth() const;
@@ -75,14 +82,21 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    class ListRows;
+
     void createHolidayList();
     void createYearRow();
-    void yearTextChanged();
+    void yearTextChanged(const QString& text);
+    bool refusesInput(const QEvent& event) const;
+    void showRowMenu(QTreeWidgetItem* item, QPoint at);
+    void showCurrentRowMenu();
 
+    ScreenSize minimumOuterSize() const;
     QSize frameExtra() const;
     void resizeToOuter(QSize outer);
     void fitOuterSizeToFrame();
@@ -95,6 +109,7 @@ private:
     // window; the asked-for outer size is fitted again once it is known.
     bool fitWhenFrameKnown_ = false;
     int updateDepth_ = 0;
+    WindowListing listing_;  // the rows of lvHoliday, and their reasons
 };
 
 // The application's main window, set by the entry point.

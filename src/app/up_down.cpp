@@ -4,8 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
+#include <QWheelEvent>
 
 namespace twnalo {
 namespace {
@@ -34,6 +33,8 @@ TUpDown::TUpDown(QWidget* parent)
     layout->addWidget(up_);
     layout->addWidget(down_);
 
+    up_->installEventFilter(this);
+    down_->installEventFilter(this);
     connect(up_, &QToolButton::clicked, this, [this] { stepBy(1); });
     connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
 }
@@ -53,46 +54,37 @@ void TUpDown::setAssociate(QLineEdit* edit)
 
 void TUpDown::setRange(int minimum, int maximum)
 {
-    minimum_ = minimum;
-    maximum_ = std::max(minimum, maximum);
+    position_.SetRange(minimum, maximum);
 }
 
 void TUpDown::setIncrement(int increment)
 {
-    increment_ = increment;
+    position_.SetIncrement(increment);
 }
 
 void TUpDown::setPosition(int position)
 {
-    position_ = attached_ ? std::clamp(position, minimum_, maximum_) : position;
-    if (attached_) {
-        writePosition();
-    }
+    position_.SetPosition(position);
+    writePosition();
 }
 
 int TUpDown::position() const
 {
-    int position = position_;
-    if (attached_ && associate_ != nullptr) {
-        positionFromText(associate_->text(), position);
-    }
-    return position;
+    return position_.Position();
 }
 
 void TUpDown::stepBy(int steps)
 {
-    // In 64 bits: neither the product nor the sum can overflow.
-    const long long next = static_cast<long long>(position()) + static_cast<long long>(steps) * increment_;
-    position_ = static_cast<int>(std::clamp<long long>(next, minimum_, maximum_));
+    position_.StepBy(steps);
     writePosition();
 }
 
 void TUpDown::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!attached_) {
-        attached_ = true;
-        setPosition(position_);
+    if (!position_.Attached()) {
+        position_.Attach();
+        writePosition();
     }
 }
 
@@ -105,44 +97,40 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // The wheel over the arrows as well as over the edit.
+    if ((watched == associate_ || watched == up_ || watched == down_) && event->type() == QEvent::Wheel) {
+        stepByWheel(*static_cast<QWheelEvent*>(event));
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void TUpDown::stepByWheel(const QWheelEvent& event)
+{
+    // Wheels that turn sideways step nothing.
+    if (const int steps = position_.WheelSteps(event.angleDelta().y()); steps != 0) {
+        stepBy(steps);
+    }
 }
 
 void TUpDown::associateTextChanged(const QString& text)
 {
-    if (attached_) {
-        positionFromText(text, position_);
+    const auto shown = position_.TakeText(text.toStdU16String());
+    if (shown && associate_ != nullptr) {
+        // The edit shows the year in ASCII digits; the change that brings
+        // them is the one the edit's other readers act on.
+        const int cursor = associate_->cursorPosition();
+        associate_->setText(QString::fromStdU16String(*shown));
+        associate_->setCursorPosition(cursor);
     }
-}
-
-bool TUpDown::positionFromText(const QString& text, int& position) const
-{
-    // Digits only: no sign, no blanks, no separators. Nine digits at most
-    // keep the value within int before the range is checked.
-    if (text.isEmpty() || text.size() > 9) {
-        return false;
-    }
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9') {
-            return false;
-        }
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    if (value < minimum_ || value > maximum_) {
-        return false;
-    }
-    position = value;
-    return true;
 }
 
 void TUpDown::writePosition()
 {
-    if (!attached_ || associate_ == nullptr) {
+    if (!position_.Attached() || associate_ == nullptr) {
         return;
     }
-    // Plain digits: QString::number uses no locale, so no thousands separator.
-    const QString text = QString::number(position_);
+    const QString text = QString::fromStdU16String(position_.Text());
     if (associate_->text() != text) {
         associate_->setText(text);
     }

@@ -1,9 +1,12 @@
 #pragma once
 // An up-down control: two arrow buttons that step a position within a
 // range and show it in an associated line edit, as a spin box would, but as
-// a control of its own beside the edit.
+// a control of its own beside the edit. The position itself, and what the
+// edit's text says of it, is window/up_down_position.h's.
 
 #include <QWidget>
+
+#include "window/up_down_position.h"
 
 class QLineEdit;
 class QToolButton;
@@ -16,7 +19,8 @@ class TUpDown : public QWidget {
 public:
     explicit TUpDown(QWidget* parent = nullptr);
 
-    // The edit that shows the position; its Up and Down keys step it too.
+    // The edit that shows the position; its Up and Down keys and the mouse
+    // wheel over it step it too.
     void setAssociate(QLineEdit* edit);
     // [minimum, maximum]; the position stops at either end, no wrap-around.
     void setRange(int minimum, int maximum);
@@ -30,6 +34,8 @@ public:
     // Before the first showing, the stored position. After it, the edit's
     // text when that is a whole number within the range, otherwise the last
     // position that was: a half-typed or out-of-range year never counts.
+    // Digits other than ASCII (full-width ones) count as the digits they
+    // are, and the edit then shows them in ASCII.
     int position() const;
 
     // Steps by increment times steps, stopping at the ends of the range, and
@@ -45,17 +51,13 @@ protected:
 
 private:
     void associateTextChanged(const QString& text);
-    bool positionFromText(const QString& text, int& position) const;
+    void stepByWheel(const QWheelEvent& event);
     void writePosition();
 
     QLineEdit* associate_ = nullptr;
     QToolButton* up_;
     QToolButton* down_;
-    int minimum_ = 0;
-    int maximum_ = 100;
-    int increment_ = 1;
-    int position_ = 0;
-    bool attached_ = false;  // first shown: the edit shows the position
+    UpDownPosition position_;  // attached once first shown: the edit shows it
 };
 
 }  // namespace twnalo

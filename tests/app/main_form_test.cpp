@@ -1,14 +1,20 @@
 #include "app/main_form.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QHelpEvent>
 #include <QToolButton>
 #include <QToolTip>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -152,7 +158,29 @@ protected:
     {
         form.edtYear->selectAll();
         QTest::keyClick(form.edtYear, Qt::Key_Delete);
-        QTest::keyClicks(form.edtYear, QString::fromLatin1(text));
+        TypeKeys(form.edtYear, QString::fromUtf8(text));
+    }
+
+    // Each character as one key press, full-width ones as an input method
+    // hands them to the field: with no key of their own.
+    static void TypeKeys(QWidget* widget, const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(widget, c.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+        }
+    }
+
+    // One turn of the mouse wheel over widget, in eighths of a degree.
+    static void TurnWheel(QWidget* widget, int delta)
+    {
+        const QPointF at = QRectF(widget->rect()).center();
+        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
     }
 
     std::vector<Message> messages_;
@@ -229,9 +257,76 @@ TEST_F(MainFormTest, RowsTellTheirRuleAndReasonInATooltip)
     EXPECT_TRUE(messages_.empty());
 }
 
+// The tooltip's text, for those who do not use a mouse: the menu key or
+// Shift+F10 on the current row opens a menu whose first items are its lines.
+TEST_F(MainFormTest, ContextKeyShowsTheCurrentRowsReason)
+{
+    struct Case {
+        const char* what;
+        int row;  // made current first; -1 for none
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<QString> items;  // none: no menu
+    };
+    const std::vector<QString> substitute = {QStringLiteral("Nalo_ja.csv 5 行: 振替休日,5,d6,2026,2026,Substitute Holiday"),
+                                             QStringLiteral("5月6日、2026年のみ"),
+                                             QStringLiteral("憲法記念日 (5月3日 日曜日) の振替休日")};
+    const std::vector<QString> fixedDay = {QStringLiteral("Nalo_ja.csv 2 行: 憲法記念日,5,d3,1949,"),
+                                           QStringLiteral("5月3日、1949年から毎年")};
+    const Case cases[] = {
+        {"menu key", 3, Qt::Key_Menu, Qt::NoModifier, substitute},
+        {"Shift+F10", 3, Qt::Key_F10, Qt::ShiftModifier, substitute},
+        {"the first row", 0, Qt::Key_Menu, Qt::NoModifier, fixedDay},
+        {"F10 alone", 3, Qt::Key_F10, Qt::NoModifier, {}},
+        {"no current row", -1, Qt::Key_Menu, Qt::NoModifier, {}},
+    };
+    WriteFile(HolidayFile(), "# rules\r\n" + kKenpo + ",5,d3,1949,\r\n" + kMidori + ",5,d4,2007,\r\n" + kKodomo +
+                                 ",5,d5,1949,\r\n" + kFurikae + ",5,d6,2026,2026,Substitute Holiday\r\n");
+    TfrmTWHoliday form;
+    Show(form);
+    TypeYear(form, "2026");
+    ASSERT_EQ(form.lvHoliday->topLevelItemCount(), 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.lvHoliday->setCurrentItem(c.row >= 0 ? form.lvHoliday->topLevelItem(c.row) : nullptr);
+        QTest::keyClick(form.lvHoliday, c.key, c.modifiers);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (c.items.empty()) {
+            EXPECT_EQ(menu, nullptr);
+            continue;
+        }
+        ASSERT_NE(menu, nullptr);
+        const QList<QAction*> actions = menu->actions();
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(c.items.size() + 2));
+        for (std::size_t i = 0; i < c.items.size(); ++i) {
+            EXPECT_EQ(actions[static_cast<qsizetype>(i)]->text(), c.items[i]);
+        }
+        EXPECT_TRUE(actions[static_cast<qsizetype>(c.items.size())]->isSeparator());
+        // The last item copies the reason, the tooltip's text.
+        QGuiApplication::clipboard()->clear();
+        actions.back()->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), form.lvHoliday->topLevelItem(c.row)->toolTip(0));
+        menu->close();
+    }
+    EXPECT_TRUE(messages_.empty());
+}
+
 TEST_F(MainFormTest, TypingAndSteppingListTheYearAgain)
 {
-    enum Kind { kType, kBackspace, kUpKey, kDownKey, kUpArrow, kDownArrow };
+    enum Kind {
+        kType,        // over the selected year, deleted first
+        kTypeOver,    // over the selected year, as it is
+        kPaste,       // over the selected year, with Ctrl+V
+        kCommit,      // over the selected year, by an input method
+        kBackspace,
+        kEnter,
+        kUpKey,
+        kDownKey,
+        kUpArrow,
+        kDownArrow,
+        kWheel,        // over the year field, text the turn
+        kWheelArrows,  // over the arrows, text the turn
+    };
     struct Action {
         Kind kind;
         const char* text;
@@ -258,6 +353,30 @@ TEST_F(MainFormTest, TypingAndSteppingListTheYearAgain)
         {"letters are not taken", {{kType, "20x5"}}, "205", 2003},
         {"a fifth digit is not taken", {{kType, "20045"}}, "2004", 2004},
         {"steps from the year listed", {{kBackspace, ""}, {kUpKey, ""}}, "2004", 2004},
+        // An input method set to Japanese types full-width digits.
+        {"full-width year", {{kType, "２０１９"}}, "2019", 2019},
+        {"full-width year, then Enter", {{kType, "２０１９"}, {kEnter, ""}}, "2019", 2019},
+        {"full-width year, then Up", {{kType, "２０２６"}, {kUpKey, ""}}, "2027", 2027},
+        {"full-width digits among ASCII ones", {{kType, "2０1９"}}, "2019", 2019},
+        {"half-typed full-width year", {{kType, "２０"}}, "20", 2003},
+        {"full-width year after the range", {{kType, "２１００"}}, "2100", 2003},
+        {"Arabic-Indic year", {{kType, "\u0661\u0669\u0669\u0669"}}, "1999", 1999},
+        {"pasted year", {{kPaste, "2019"}}, "2019", 2019},
+        {"pasted full-width year", {{kPaste, "２０１９"}}, "2019", 2019},
+        {"pasted letters leave the year", {{kPaste, "abcd"}}, "2003", 2003},
+        {"pasted year with letters leaves the year", {{kPaste, "2019年"}}, "2003", 2003},
+        {"input method's full-width year", {{kCommit, "２０１９"}}, "2019", 2019},
+        {"input method's letters leave the year", {{kCommit, "ねん"}}, "2003", 2003},
+        {"letter typed over the selected year", {{kTypeOver, "x"}}, "2003", 2003},
+        {"full-width letter typed over the selected year", {{kTypeOver, "ｘ"}}, "2003", 2003},
+        {"blank typed over the selected year", {{kTypeOver, " "}}, "2003", 2003},
+        {"digit typed over the selected year", {{kTypeOver, "1"}}, "1", 2003},
+        {"wheel up", {{kWheel, "120"}}, "2004", 2004},
+        {"wheel down", {{kWheel, "-120"}}, "2002", 2002},
+        {"wheel up two notches", {{kWheel, "240"}}, "2005", 2005},
+        {"wheel in half notches", {{kWheel, "60"}, {kWheel, "60"}}, "2004", 2004},
+        {"wheel over the arrows", {{kWheelArrows, "-120"}}, "2002", 2002},
+        {"no wheel past 2099", {{kType, "2099"}, {kWheel, "120"}}, "2099", 2099},
     };
     WriteFile(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
@@ -266,13 +385,33 @@ TEST_F(MainFormTest, TypingAndSteppingListTheYearAgain)
         SCOPED_TRACE(c.what);
         TypeYear(form, "2003");
         for (const Action& action : c.actions) {
+            const QString text = QString::fromUtf8(action.text);
             switch (action.kind) {
             case kType: TypeYear(form, action.text); break;
+            case kTypeOver:
+                form.edtYear->selectAll();
+                TypeKeys(form.edtYear, text);
+                break;
+            case kPaste:
+                QGuiApplication::clipboard()->setText(text);
+                form.edtYear->selectAll();
+                QTest::keyClick(form.edtYear, Qt::Key_V, Qt::ControlModifier);
+                break;
+            case kCommit: {
+                form.edtYear->selectAll();
+                QInputMethodEvent commit;
+                commit.setCommitString(text);
+                QApplication::sendEvent(form.edtYear, &commit);
+                break;
+            }
             case kBackspace: QTest::keyClick(form.edtYear, Qt::Key_Backspace); break;
+            case kEnter: QTest::keyClick(form.edtYear, Qt::Key_Return); break;
             case kUpKey: QTest::keyClick(form.edtYear, Qt::Key_Up); break;
             case kDownKey: QTest::keyClick(form.edtYear, Qt::Key_Down); break;
             case kUpArrow: QTest::mouseClick(form.udYear->upButton(), Qt::LeftButton); break;
             case kDownArrow: QTest::mouseClick(form.udYear->downButton(), Qt::LeftButton); break;
+            case kWheel: TurnWheel(form.edtYear, text.toInt()); break;
+            case kWheelArrows: TurnWheel(form.udYear->upButton(), text.toInt()); break;
             }
         }
         EXPECT_EQ(form.edtYear->text().toStdString(), c.field);
@@ -392,6 +531,56 @@ TEST_F(MainFormTest, ColumnsShareTheListWidth)
         EXPECT_EQ(form.lvHoliday->columnWidth(0), c.column_width);
         EXPECT_EQ(form.lvHoliday->columnWidth(1), c.column_width);
     }
+}
+
+// The columns share the width inside the vertical scroll bar, on every
+// resize and whenever the scroll bar comes or goes: no horizontal one.
+TEST_F(MainFormTest, ColumnsShareTheWidthInsideTheVerticalScrollBar)
+{
+    struct Case {
+        const char* what;
+        int rows;          // holidays listed
+        QSize size;        // the window's client size
+        bool scroll_bar;  // whether the vertical scroll bar shows
+    };
+    const Case cases[] = {
+        {"few rows", 3, {272, 300}, false},
+        {"more rows than fit", 40, {272, 300}, true},
+        {"more rows than fit, wider", 40, {401, 300}, true},
+        {"more rows than fit, narrow", 40, {210, 200}, true},
+        {"the rows fit again", 3, {272, 300}, false},
+        {"taller: the rows fit", 15, {272, 900}, false},
+        {"lower: they no longer do", 15, {272, 150}, true},
+        {"a long name", 40, {272, 300}, true},
+    };
+    WriteFile(HolidayFile(), kNewYearOnly);
+    TfrmTWHoliday form;
+    Show(form);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A row a day of January: the year's rows are the first c.rows lines.
+        std::string rules;
+        for (int day = 1; day <= c.rows; ++day) {
+            const std::string name = std::string(c.what) == "a long name" ? std::string(60, 'W') : kGanjitsu;
+            rules += name + "," + std::to_string(1 + (day - 1) / 28) + ",d" + std::to_string(1 + (day - 1) % 28) + ",1900,\r\n";
+        }
+        WriteFile(HolidayFile(), rules);
+        TypeYear(form, "2003");
+        form.resize(c.size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.lvHoliday->verticalScrollBar()->isVisible() == c.scroll_bar; }));
+        QApplication::processEvents();
+
+        ASSERT_EQ(form.lvHoliday->topLevelItemCount(), c.rows);
+        const int list = form.lvHoliday->width();
+        const int bar = c.scroll_bar ? form.lvHoliday->verticalScrollBar()->width() : 0;
+        const int expected = (list - bar) / 2 - 2;
+        EXPECT_EQ(form.lvHoliday->columnWidth(0), expected);
+        EXPECT_EQ(form.lvHoliday->columnWidth(1), expected);
+        EXPECT_LE(form.lvHoliday->header()->length(), form.lvHoliday->viewport()->width());
+        // Hidden once the scroll area has laid out its scroll bars again.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.lvHoliday->horizontalScrollBar()->isVisible(); }));
+    }
+    EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(MainFormTest, TopRowAndListAsLaidOut)
@@ -519,6 +708,12 @@ TEST_F(MainFormTest, StoredValuesApplyEachOnItsOwn)
         {"blanks around", "[Window]\nLeft = 100 \nTop=50\nWidth=  300\t\nHeight=400\n", {100, 50, 300, 400}},
         {"other letter case", "[WINDOW]\nleft=100\nTOP=50\nwidth=300\nHeight=400\n", {100, 50, 300, 400}},
         {"another section", "[Other]\nLeft=100\nTop=50\nWidth=300\nHeight=400\n", {287, 172, 280, 320}},
+        // A size below the window's smallest is no saved size: the layout's,
+        // placed by the desktop.
+        {"negative width", "[Window]\nLeft=100\nTop=50\nWidth=-300\nHeight=400\n", {287, 172, 280, 320}},
+        {"zero width and height", "[Window]\nLeft=100\nTop=50\nWidth=0\nHeight=0\n", {287, 172, 280, 320}},
+        {"zero height", "[Window]\nLeft=100\nTop=50\nWidth=300\nHeight=0\n", {287, 172, 280, 320}},
+        {"narrow", "[Window]\nLeft=100\nTop=50\nWidth=100\nHeight=400\n", {287, 172, 280, 320}},
     };
     WriteFile(HolidayFile(), kNewYearOnly);
     for (const Case& c : cases) {
@@ -526,6 +721,45 @@ TEST_F(MainFormTest, StoredValuesApplyEachOnItsOwn)
         WriteFile(SettingsFile(), c.settings);
         TfrmTWHoliday form;
         EXPECT_EQ(QRect(form.windowLeft(), form.windowTop(), form.windowWidth(), form.windowHeight()), c.bounds);
+    }
+}
+
+TEST_F(MainFormTest, SizeBelowTheSmallestOpensTheLayoutSizeAndSavesBoundsOnAScreen)
+{
+    struct Case {
+        const char* what;
+        const char* settings;
+        bool layout_size;  // opens at 280 by 320, placed by the desktop
+    };
+    const Case cases[] = {
+        {"negative width", "[Window]\nWidth=-300\n", true},
+        {"negative width and a place", "[Window]\nLeft=100\nTop=50\nWidth=-300\nHeight=400\n", true},
+        {"zero width and height", "[Window]\nWidth=0\nHeight=0\n", true},
+        {"one short of the smallest", "[Window]\nWidth=1\nHeight=1\n", true},
+        {"title bar above the screen", "[Window]\nLeft=100\nTop=-20\nWidth=300\nHeight=400\n", false},
+        {"past the screen's corner", "[Window]\nLeft=700\nTop=500\nWidth=300\nHeight=400\n", false},
+    };
+    WriteFile(HolidayFile(), kNewYearOnly);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(SettingsFile(), c.settings);
+        TfrmTWHoliday form;
+        Show(form);
+        QApplication::processEvents();
+        if (c.layout_size) {
+            EXPECT_EQ(form.frameGeometry().size(), QSize(280, 320));
+            EXPECT_NE(form.pos(), QPoint(100, 50));
+        }
+        ASSERT_TRUE(form.close());
+
+        const QRect screen = form.screen()->availableGeometry();
+        const QRect saved(GetIniFile().ReadInteger("Window", "Left", -1), GetIniFile().ReadInteger("Window", "Top", -1),
+                          GetIniFile().ReadInteger("Window", "Width", -1),
+                          GetIniFile().ReadInteger("Window", "Height", -1));
+        EXPECT_TRUE(screen.contains(saved)) << saved.x() << "," << saved.y() << " " << saved.width() << "x"
+                                            << saved.height();
+        EXPECT_GE(saved.width(), form.minimumSizeHint().width());
+        EXPECT_GE(saved.height(), form.minimumSizeHint().height());
     }
 }
 

@@ -5,8 +5,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include "window/year_text.h"
 
 namespace twnalo {
 namespace {
@@ -85,6 +88,78 @@ TEST(UpDownTest, TextThatIsNoYearOfTheRangeReportsTheLastYearThatWas)
     }
     row.edit->setText(QStringLiteral("1999"));
     EXPECT_EQ(row.arrows->position(), 1999);
+}
+
+TEST(UpDownTest, DigitsOfOtherScriptsAreTakenAndShownInAscii)
+{
+    struct Case {
+        QString text;
+        const char* shown;
+        int position;  // after 2003
+    };
+    const Case cases[] = {
+        {QStringLiteral("２０１９"), "2019", 2019},
+        {QStringLiteral("２１００"), "2100", 2003},
+        {QStringLiteral("１９"), "19", 2003},
+        {QStringLiteral("\u0661\u0669\u0669\u0669"), "1999", 1999},
+    };
+    YearRow row;
+    row.Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        row.edit->setText(QStringLiteral("2003"));
+        QSignalSpy changes(row.edit, &QLineEdit::textChanged);
+        row.edit->setText(c.text);
+        EXPECT_EQ(row.edit->text(), c.shown);
+        EXPECT_EQ(row.arrows->position(), c.position);
+        ASSERT_EQ(changes.count(), 2);
+        // The change to ASCII digits, made inside the first, reaches later
+        // readers of the edit before the first does, which is stale by then.
+        EXPECT_EQ(changes.front().front().toString(), c.shown);
+    }
+}
+
+TEST(UpDownTest, WheelStepsAsTheArrowsDo)
+{
+    struct Case {
+        const char* what;
+        bool over_arrows;
+        int delta;
+        int position;  // after 2003
+    };
+    const Case cases[] = {
+        {"up over the edit", false, 120, 2004},
+        {"down over the edit", false, -120, 2002},
+        {"up over the arrows", true, 120, 2004},
+        {"down over the arrows", true, -120, 2002},
+        {"a small turn", false, 40, 2003},
+        {"sideways", false, 0, 2003},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        YearRow row;
+        row.arrows->setPosition(2003);
+        row.Show();
+        QWidget* under = c.over_arrows ? static_cast<QWidget*>(row.arrows->downButton()) : row.edit;
+        const QPointF at = QRectF(under->rect()).center();
+        QWheelEvent wheel(at, under->mapToGlobal(at), QPoint(), QPoint(0, c.delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(under, &wheel);
+        EXPECT_EQ(row.arrows->position(), c.position);
+        EXPECT_EQ(row.edit->text(), QString::number(c.position));
+    }
+}
+
+// The window logic's digits are the ones Qt's Unicode data calls decimal.
+TEST(UpDownTest, LogicKnowsEveryDigitQtKnows)
+{
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        const QChar qc(static_cast<char16_t>(c));
+        const auto value = DecimalDigitValue(static_cast<char16_t>(c));
+        if (qc.isDigit() != value.has_value() || (value && *value != qc.digitValue())) {
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c);
+        }
+    }
 }
 
 TEST(UpDownTest, WritesPlainDigitsUnderAnyLocale)
