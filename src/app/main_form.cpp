@@ -125,8 +125,8 @@ TfrmTWHoliday::TfrmTWHoliday(QWidget* Owner)
 {
     setObjectName(QStringLiteral("frmTWHoliday"));
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
-    // The application's icon, which every window shows: made once a run, as
-    // making it reads every size of it.
+    // The application's icon, which every window shows: set here alone, once
+    // a run, as making it reads every size of it.
     if (QApplication::windowIcon().isNull()) {
         QApplication::setWindowIcon(ApplicationIcon());
     }
