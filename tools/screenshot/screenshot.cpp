@@ -55,12 +55,15 @@ int main(int argc, char* argv[])
     QTest::qWait(300);  // let the list and its header paint
 
     // At the window's own size the two columns fit the list: no horizontal
-    // scroll bar, under a real window manager's frame too.
+    // scroll bar, under a real window manager's frame too, with the
+    // vertical one or without it.
     const QScrollBar* across = form.lvHoliday->horizontalScrollBar();
-    std::printf("window %dx%d, list %d wide (inside %d), columns %d + %d, horizontal scroll bar %s\n",
+    const QScrollBar* down = form.lvHoliday->verticalScrollBar();
+    std::printf("window %dx%d, list %d wide (inside %d), columns %d + %d, vertical scroll bar %d wide, "
+                "horizontal scroll bar %s\n",
                 form.frameGeometry().width(), form.frameGeometry().height(), form.lvHoliday->width(),
                 form.lvHoliday->viewport()->width(), form.lvHoliday->columnWidth(0), form.lvHoliday->columnWidth(1),
-                across->isVisible() ? "shown" : "hidden");
+                down->isVisible() ? down->width() : 0, across->isVisible() ? "shown" : "hidden");
 
     const QPixmap shot = form.screen()->grabWindow(0, form.frameGeometry().x(), form.frameGeometry().y(),
                                                    form.frameGeometry().width(), form.frameGeometry().height());
