@@ -457,15 +457,18 @@ void TfrmTWHoliday::showRowMenu(QTreeWidgetItem* item, QPoint at)
         return;
     }
     // The reason the tooltip shows, for the keyboard: its lines first, to be
-    // read, then the one thing to do with them.
+    // read, then the one thing to do with them. The lines are items like any
+    // other, in the menu's own text colour (a disabled item's grey is hard
+    // to read), and choosing one does the same as the last.
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString reason = QString::fromStdString(listing_.Reason(static_cast<std::size_t>(row)));
+    const auto copy = [reason] { QGuiApplication::clipboard()->setText(reason); };
     for (const std::string& line : listing_.ReasonMenuItems(static_cast<std::size_t>(row))) {
-        menu->addAction(QString::fromStdString(line))->setEnabled(false);
+        menu->addAction(QString::fromStdString(line), menu, copy);
     }
     menu->addSeparator();
-    const QString reason = QString::fromStdString(listing_.Reason(static_cast<std::size_t>(row)));
-    menu->addAction(QStringLiteral("コピー(&C)"), menu, [reason] { QGuiApplication::clipboard()->setText(reason); });
+    menu->addAction(QStringLiteral("コピー(&C)"), menu, copy);
     menu->popup(at);
 }
 

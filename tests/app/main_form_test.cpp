@@ -302,10 +302,16 @@ TEST_F(MainFormTest, ContextKeyShowsTheCurrentRowsReason)
             EXPECT_EQ(actions[static_cast<qsizetype>(i)]->text(), c.items[i]);
         }
         EXPECT_TRUE(actions[static_cast<qsizetype>(c.items.size())]->isSeparator());
-        // The last item copies the reason, the tooltip's text.
-        QGuiApplication::clipboard()->clear();
-        actions.back()->trigger();
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), form.lvHoliday->topLevelItem(c.row)->toolTip(0));
+        // Each item but the separator copies the reason, the tooltip's text.
+        for (QAction* action : actions) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            SCOPED_TRACE(action->text().toStdString());
+            QGuiApplication::clipboard()->clear();
+            action->trigger();
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), form.lvHoliday->topLevelItem(c.row)->toolTip(0));
+        }
         menu->close();
     }
     EXPECT_TRUE(messages_.empty());
