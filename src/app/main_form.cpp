@@ -462,6 +462,7 @@ void TfrmTWHoliday::showRowMenu(QTreeWidgetItem* item, QPoint at)
     // to read), and choosing one does the same as the last.
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setFont(font());  // a window of its own: the window's font does not reach it
     const QString reason = QString::fromStdString(listing_.Reason(static_cast<std::size_t>(row)));
     const auto copy = [reason] { QGuiApplication::clipboard()->setText(reason); };
     for (const std::string& line : listing_.ReasonMenuItems(static_cast<std::size_t>(row))) {

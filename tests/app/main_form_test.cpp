@@ -296,6 +296,7 @@ TEST_F(MainFormTest, ContextKeyShowsTheCurrentRowsReason)
             continue;
         }
         ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->font(), form.lvHoliday->font()) << "the window's font, which has the Japanese glyphs";
         const QList<QAction*> actions = menu->actions();
         ASSERT_EQ(actions.size(), static_cast<qsizetype>(c.items.size() + 2));
         for (std::size_t i = 0; i < c.items.size(); ++i) {
