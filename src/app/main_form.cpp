@@ -152,6 +152,8 @@ TfrmTWHoliday::TfrmTWHoliday(QWidget* Owner)
     // The columns follow the width inside the vertical scroll bar, which
     // comes and goes with the rows and the height.
     lvHoliday->verticalScrollBar()->installEventFilter(this);
+    edtYear->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edtYear, &QWidget::customContextMenuRequested, this, &TfrmTWHoliday::showYearFieldMenu);
     lvHoliday->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lvHoliday, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         showRowMenu(lvHoliday->itemAt(at), lvHoliday->viewport()->mapToGlobal(at));
@@ -437,6 +439,23 @@ bool TfrmTWHoliday::refusesInput(const QEvent& event) const
         return false;
     }
     return ClassifyTypedText(text.toStdU16String()) == TypedText::kRefused;
+}
+
+void TfrmTWHoliday::showYearFieldMenu(QPoint at)
+{
+    // The field's own menu, whose Paste takes what Ctrl+V takes: text that
+    // the field refuses would delete a selected year and enter nothing.
+    QMenu* menu = edtYear->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool takes = ClassifyTypedText(QGuiApplication::clipboard()->text().toStdU16String()) != TypedText::kRefused;
+    for (QAction* action : menu->actions()) {
+        // By its name where Qt gives it one, else by the text Qt gives it.
+        if (action->objectName() == QStringLiteral("edit-paste") ||
+            action->text().startsWith(QLineEdit::tr("&Paste"))) {
+            action->setEnabled(action->isEnabled() && takes);
+        }
+    }
+    menu->popup(edtYear->mapToGlobal(at));
 }
 
 void TfrmTWHoliday::showCurrentRowMenu()

@@ -95,6 +95,7 @@ private:
     bool refusesInput(const QEvent& event) const;
     void showRowMenu(QTreeWidgetItem* item, QPoint at);
     void showCurrentRowMenu();
+    void showYearFieldMenu(QPoint at);
 
     ScreenSize minimumOuterSize() const;
     QSize frameExtra() const;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -426,6 +427,52 @@ TEST_F(MainFormTest, TypingAndSteppingListTheYearAgain)
         EXPECT_EQ(form.Year(), c.listed);
     }
     EXPECT_TRUE(messages_.empty());
+}
+
+// The field's own menu pastes what Ctrl+V pastes, and offers no Paste for
+// text that the field refuses.
+TEST_F(MainFormTest, YearFieldsMenuPastesOnlyWhatTheFieldTakes)
+{
+    struct Case {
+        const char* clipboard;
+        bool paste;
+        const char* field;  // after choosing Paste over the selected year, when it is offered
+        int listed;
+    };
+    const Case cases[] = {
+        {"2019", true, "2019", 2019},
+        {"２０１９", true, "2019", 2019},
+        {"abcd", false, "2003", 2003},
+        {"2019年", false, "2003", 2003},
+    };
+    WriteFile(HolidayFile(), kNewYearOnly);
+    TfrmTWHoliday form;
+    Show(form);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        TypeYear(form, "2003");
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        form.edtYear->selectAll();
+        const QPoint at = form.edtYear->rect().center();
+        QContextMenuEvent open(QContextMenuEvent::Keyboard, at, form.edtYear->mapToGlobal(at));
+        QApplication::sendEvent(form.edtYear, &open);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QStringLiteral("&Paste"))) {
+                paste = action;
+            }
+        }
+        ASSERT_NE(paste, nullptr);
+        EXPECT_EQ(paste->isEnabled(), c.paste);
+        if (paste->isEnabled()) {
+            paste->trigger();
+        }
+        menu->close();
+        EXPECT_EQ(form.edtYear->text().toStdString(), c.field);
+        EXPECT_EQ(ListedYear(form), c.listed);
+    }
 }
 
 TEST_F(MainFormTest, YearFieldShowsAnUnderscoreInEachEmptyPlace)
