@@ -1,11 +1,13 @@
 #include "window/window_listing.h"
 
 #include <utility>
+#include <variant>
 
 #include "calendar/holiday_reason.h"
 #include "calendar/holiday_reason_ja.h"
 #include "calendar/rule_file.h"
 #include "platform/app_assert.h"
+#include "platform/date.h"
 #include "platform/date_text.h"
 #include "platform/exception.h"
 #include "platform/message_box.h"
@@ -50,7 +52,7 @@ WindowListing::~WindowListing() = default;
 
 void WindowListing::ListYear(std::int32_t year, const std::string& rule_file_path, HolidayListView& list)
 {
-    RuleFileRead read = ReadRuleFile(rule_file_path);
+    RuleFileOrMessage read = ReadRuleFile(rule_file_path);
     if (!read.file) {
         ShowAppMessage(read.message.c_str(), MB_ICONERROR);
         return;
@@ -65,16 +67,18 @@ void WindowListing::ListYear(std::int32_t year, const std::string& rule_file_pat
         from_ = std::move(from);
         // A message box shows while the rows before its line are in the list,
         // and a tooltip may be asked for then: rows_ grows with the list.
-        ReplayInLineOrder(
-            listing,
-            [this, &list, &dateText](const ListedHoliday& holiday) {
-                list.AddRow(dateText.Format(holiday.date), holiday.name);
-                rows_.push_back({holiday, std::nullopt});
-            },
-            [](std::int64_t line) { ShowAppMessage(BadHolidayLineMessage(line).c_str(), MB_ICONERROR); });
+        for (const HolidayListing::Entry& entry : listing.entries) {
+            if (const auto* holiday = std::get_if<ListedHoliday>(&entry)) {
+                list.AddRow(dateText.Format(holiday->date), holiday->name);
+                rows_.push_back({*holiday, std::nullopt});
+            } else {
+                const auto& bad = std::get<BadHolidayLine>(entry);
+                ShowAppMessage(BadHolidayLineMessage(bad.line_number).c_str(), MB_ICONERROR);
+            }
+        }
     }
     if (listing.no_such_day) {
-        throw EConvertError(listing.no_such_day->message);
+        throw EConvertError(kDateConvertErrorMessage);
     }
 }
 
