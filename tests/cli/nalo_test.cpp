@@ -1,11 +1,8 @@
 // Runs the built nalo as a process and checks its exit status and output.
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <ctime>
@@ -15,9 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/process.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -29,18 +25,7 @@ const fs::path kShipped = fs::path(NALO_SOURCE_DIR) / "data" / "Nalo_ja.csv";
 
 using twnalo::testing_support::TempDir;
 
-std::string read_file(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
+using Outcome = twnalo::testing_support::ProcessOutcome;
 
 // Runs program with args under the locale, standard output and error to
 // files (or both to one file when merged), and waits for it.
@@ -51,54 +36,21 @@ const char kNoConfigHome[] = "/nonexistent/twnalo-test-config";
 Outcome run(const fs::path& program, const std::vector<std::string>& args, const char* locale = "C",
             bool merged = false, const std::string& config_home = kNoConfigHome)
 {
-    const TempDir dir;
-    const std::string out_path = (dir.path() / "out").string();
-    const std::string err_path = merged ? out_path : (dir.path() / "err").string();
-
-    std::vector<std::string> env_strings = {std::string("LC_ALL=") + locale, "XDG_CONFIG_HOME=" + config_home};
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string_view var(*e);
-        if (!var.starts_with("LC_ALL=") && !var.starts_with("XDG_CONFIG_HOME=")) {
-            env_strings.emplace_back(*e);
-        }
-    }
-    std::vector<char*> envp;
-    for (std::string& s : env_strings) envp.push_back(s.data());
-    envp.push_back(nullptr);
-
-    std::vector<std::string> argv_strings = {program.string()};
-    argv_strings.insert(argv_strings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& s : argv_strings) argv.push_back(s.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (merged) {
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    }
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    Outcome o;
-    if (rc != 0) {
-        ADD_FAILURE() << "cannot start " << program << ": " << rc;
-        return o;
-    }
-    int wstatus = 0;
-    if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) {
-        o.status = WEXITSTATUS(wstatus);
-    }
-    o.out = read_file(out_path);
-    if (!merged) {
-        o.err = read_file(err_path);
+    // The user's folder: below XDG_CONFIG_HOME on Linux, APPDATA on Windows.
+    const Outcome o = twnalo::testing_support::RunProcess(
+        program, args, {{"LC_ALL", locale}, {"XDG_CONFIG_HOME", config_home}, {"APPDATA", config_home}}, merged);
+    if (!o.started) {
+        ADD_FAILURE() << "cannot start " << program;
     }
     return o;
 }
+
+// A device, which --file must refuse: on Linux one that never ends.
+#ifdef _WIN32
+const char kDevice[] = "NUL";
+#else
+const char kDevice[] = "/dev/zero";
+#endif
 
 std::string fixture(const char* name)
 {
@@ -167,12 +119,15 @@ TEST(Nalo, ExitStatusAndOutput)
          {"--file", fixture("no_such_day.csv"), "2003"}, 1, "2003/01/01(Wed)\t元日\n", kNoSuchDay},
         {"a file that cannot be opened", {"--file", fixture("absent.csv"), "2003"}, 1, "", kMissing},
         {"a folder is no file", {"--file", kFixtures.string(), "2003"}, 1, "", kMissing},
-        {"a device that never ends is no file", {"--file", "/dev/zero", "2026"}, 1, "", kMissing},
+        {"a device is no file", {"--file", kDevice, "2026"}, 1, "", kMissing},
     });
 }
 
-TEST(Nalo, RefusesAPipeAndAnOversizedFileBeforeReadingThem)
+TEST(Nalo, RefusesANamedPipeBeforeReadingIt)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps named pipes out of the file system that --file names";
+#else
     const TempDir dir;
     const fs::path fifo = dir.path() / "pipe.csv";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -180,7 +135,12 @@ TEST(Nalo, RefusesAPipeAndAnOversizedFileBeforeReadingThem)
     const Outcome pipe = run(kNalo, {"--file", fifo.string(), "2026"});
     EXPECT_EQ(pipe.status, 1);
     EXPECT_EQ(pipe.err, kMissing);
+#endif
+}
 
+TEST(Nalo, RefusesAnOversizedFileBeforeReadingIt)
+{
+    const TempDir dir;
     // Sparse: past the bound by a byte, and not one byte of it written.
     const fs::path huge = dir.write("huge.csv", "");
     fs::resize_file(huge, (std::uintmax_t{64} << 20) + 1);
@@ -508,7 +468,7 @@ TEST(Nalo, WeekdayInTheUsersLocale)
 TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
 {
     const TempDir dir;
-    const fs::path copy = dir.path() / "nalo";
+    const fs::path copy = dir.path() / kNalo.filename();
     fs::copy_file(kNalo, copy);
 
     const Outcome missing = run(copy, {"2003"});
@@ -523,7 +483,11 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
 
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    ASSERT_EQ(::localtime_s(&local, &now), 0);
+#else
     ASSERT_NE(::localtime_r(&now, &local), nullptr);
+#endif
     const Outcome this_year = run(copy, {});
     EXPECT_EQ(this_year.status, 0);
     EXPECT_TRUE(this_year.out.starts_with(std::to_string(local.tm_year + 1900) + "/01/01(")) << this_year.out;
