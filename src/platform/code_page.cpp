@@ -82,4 +82,12 @@ std::string Cp932ToUtf8(std::string_view bytes)
     return converted ? std::move(*converted) : ascii_only(bytes);
 }
 
+std::optional<std::string> Cp932FromUtf8(std::string_view utf8)
+{
+    if (!IsValidUtf8(utf8)) {
+        return std::nullopt;
+    }
+    return SystemCp932FromUtf8(utf8);
+}
+
 }  // namespace twnalo

@@ -4,6 +4,7 @@
 // (code_page_posix.cpp: iconv; code_page_windows.cpp: MultiByteToWideChar);
 // both give the same text for the same bytes.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,10 @@ std::string ConvertToUtf8(std::string_view bytes, const char* from_code);
 // afresh: nothing of one, such as a lead byte cut off at its end, reaches
 // the next.
 std::string Cp932ToUtf8(std::string_view bytes);
+
+// utf8 in code page 932, the other way round; nullopt when utf8 is not
+// well-formed or holds a character that code page 932 has not (no
+// best-fit stand-in is taken).
+std::optional<std::string> Cp932FromUtf8(std::string_view utf8);
 
 }  // namespace twnalo

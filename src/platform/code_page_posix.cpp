@@ -77,4 +77,26 @@ std::optional<std::string> SystemCp932ToUtf8(std::string_view bytes)
     return convert(converter, bytes);
 }
 
+std::optional<std::string> SystemCp932FromUtf8(std::string_view utf8)
+{
+    const iconv_t cd = ::iconv_open("CP932", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        return std::nullopt;
+    }
+    // Code page 932 never needs more bytes than UTF-8 for the same text.
+    std::string out(utf8.size(), '\0');
+    std::string in(utf8);
+    char* in_ptr = in.data();
+    std::size_t in_left = in.size();
+    char* out_ptr = out.data();
+    std::size_t out_left = out.size();
+    const std::size_t done = ::iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
+    ::iconv_close(cd);
+    if (done == static_cast<std::size_t>(-1) || in_left != 0) {
+        return std::nullopt;
+    }
+    out.resize(out.size() - out_left);
+    return out;
+}
+
 }  // namespace twnalo

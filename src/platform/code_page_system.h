@@ -20,4 +20,7 @@ std::optional<std::string> SystemToUtf8(std::string_view bytes, const char* from
 // SystemToUtf8(bytes, "CP932"), as fast as the system allows.
 std::optional<std::string> SystemCp932ToUtf8(std::string_view bytes);
 
+// Cp932FromUtf8 for well-formed utf8.
+std::optional<std::string> SystemCp932FromUtf8(std::string_view utf8);
+
 }  // namespace twnalo

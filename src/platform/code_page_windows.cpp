@@ -100,4 +100,22 @@ std::optional<std::string> SystemCp932ToUtf8(std::string_view bytes)
     return convert(932, bytes);
 }
 
+std::optional<std::string> SystemCp932FromUtf8(std::string_view utf8)
+{
+    const std::wstring wide = WideFromUtf8(utf8);
+    if (wide.empty()) {
+        return std::string();
+    }
+    const int length = static_cast<int>(wide.size());
+    BOOL defaulted = FALSE;
+    const int size = ::WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(), length, nullptr, 0, nullptr,
+                                           &defaulted);
+    if (size <= 0 || defaulted) {
+        return std::nullopt;
+    }
+    std::string out(static_cast<std::size_t>(size), '\0');
+    ::WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(), length, out.data(), size, nullptr, &defaulted);
+    return out;
+}
+
 }  // namespace twnalo

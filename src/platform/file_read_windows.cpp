@@ -29,7 +29,7 @@ FileRead ReadRegularFile(const std::string& path, std::size_t max_bytes, std::st
     // folder does not open without FILE_FLAG_BACKUP_SEMANTICS, and a device
     // such as NUL or CON is no disk file.
     const std::unique_ptr<void, HandleCloser> file(
-        ::CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        ::CreateFileW(WidePathFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     LARGE_INTEGER size{};
     if (file.get() == INVALID_HANDLE_VALUE || ::GetFileType(file.get()) != FILE_TYPE_DISK ||

@@ -16,10 +16,10 @@ namespace {
 
 constexpr wchar_t kProgramFolder[] = L"twnalo";
 
-// The program's UTF-8 path as Windows takes it.
+// The program's UTF-8 path as Windows takes it, long ones too.
 std::filesystem::path wide_path(const std::string& utf8)
 {
-    return std::filesystem::path(WideFromUtf8(utf8));
+    return std::filesystem::path(WidePathFromUtf8(utf8));
 }
 
 std::string utf8_path(const std::filesystem::path& path)
@@ -101,12 +101,13 @@ bool FileCanBeWritten(const std::string& path)
         return false;
     }
     // Opened for writing and closed again, nothing written: the attributes
-    // do not tell the folder's access rules, nor a file held open without
-    // sharing.
+    // do not tell the file's access rules.
     const FileHandle handle(::CreateFileW(file.c_str(), GENERIC_WRITE,
                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return handle.get() != INVALID_HANDLE_VALUE;
+    // A file another program holds open without sharing is still the
+    // user's to write once that program lets go; a save meanwhile fails.
+    return handle.get() != INVALID_HANDLE_VALUE || ::GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
 bool FolderCanBeWritten(const std::string& folder)

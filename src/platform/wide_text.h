@@ -16,4 +16,10 @@ std::wstring WideFromUtf8(std::string_view text);
 // of memory.
 std::string Utf8FromWide(std::wstring_view text);
 
+// The program's UTF-8 path as the W functions take it: in UTF-16, each
+// slash a backslash, and an absolute path too long for MAX_PATH given the
+// \\?\ prefix (\\?\UNC\ for \\server\share), with which Windows takes up
+// to 32767 characters whatever the system's long-path setting.
+std::wstring WidePathFromUtf8(std::string_view path);
+
 }  // namespace twnalo

@@ -36,4 +36,31 @@ std::string Utf8FromWide(std::wstring_view text)
     return utf8;
 }
 
+std::wstring WidePathFromUtf8(std::string_view path)
+{
+    std::wstring wide = WideFromUtf8(path);
+    for (wchar_t& c : wide) {
+        if (c == L'/') {
+            c = L'\\';
+        }
+    }
+    // MAX_PATH counts the terminator; a folder's name leaves room for 8.3.
+    if (wide.size() < MAX_PATH - 12 || wide.starts_with(L"\\\\?\\")) {
+        return wide;
+    }
+    // The prefix turns off Windows' own clean-up of "." and "..", and
+    // takes only full paths: both are done here first.
+    const DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    std::wstring full(size, L'\0');
+    const DWORD n = size > 0 ? ::GetFullPathNameW(wide.c_str(), size, full.data(), nullptr) : 0;
+    if (n == 0 || n >= size) {
+        return wide;
+    }
+    full.resize(n);
+    if (full.starts_with(L"\\\\")) {
+        return full.starts_with(L"\\\\.\\") ? full : L"\\\\?\\UNC\\" + full.substr(2);
+    }
+    return L"\\\\?\\" + full;
+}
+
 }  // namespace twnalo
