@@ -456,6 +456,10 @@ TEST(Nalo, RowsStandBeforeTheMessagesThatFollowThem)
 
 TEST(Nalo, WeekdayInTheUsersLocale)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the user's locale is a setting of the user's, not of the environment a "
+                    "process is started with (same_output_test.sh runs nalo.exe under the Japanese locale)";
+#endif
     const Outcome o = run(kNalo, {"--file", fixture("sample.csv"), "2003"}, "ja_JP.UTF-8");
     EXPECT_EQ(o.status, 0);
     EXPECT_NE(o.out.find("2003/07/21(月)\t海の日\n"), std::string::npos)
@@ -512,7 +516,7 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
     EXPECT_EQ(folder_of_the_name.out, kSample2003);
     EXPECT_EQ(folder_of_the_name.err, "");
     fs::remove(config / "twnalo" / "Nalo_ja.csv");
-    const fs::path own = dir.write("config/twnalo/Nalo_ja.csv", "Mine,6,d1,2025,\r\n");
+    const fs::path own = dir.write("config/twnalo/Nalo_ja.csv", "Mine,6,d1,2025,\r\n").make_preferred();
     const Outcome with_copy = run(copy, {"2025"}, "C", false, config.string());
     EXPECT_EQ(with_copy.status, 0);
     EXPECT_EQ(with_copy.out, "2025/06/01(Sun)\tMine\n");
@@ -569,6 +573,50 @@ TEST(Nalo, WorkingDaysOfTheShippedFile)
                             "none"},
          0, "{\"from\": \"2025-05-02\", \"step\": 1, \"weekend\": [], \"date\": \"2025-05-07\"}\n", ""},
     });
+}
+
+// A path in the UTF-8 that nalo takes and names, and back: std::filesystem
+// would read a plain string in the ANSI code page on Windows.
+fs::path path_of(const std::string& utf8)
+{
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string utf8_of(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+TEST(Nalo, FindsItsFilesInFoldersOfAnyName)
+{
+    // The code page 932 bytes of the first three end in 0x5C, the backslash;
+    // code page 932 has no form for the characters of the last.
+    for (const char* name : {"デスクトップ", "表", "ソ能", "Zoë😀"}) {
+        SCOPED_TRACE(name);
+        const TempDir dir;
+        const fs::path folder = dir.path() / path_of(name) / path_of("デスクトップ");
+        fs::create_directories(folder / "twnalo");
+        const fs::path copy = folder / kNalo.filename();
+        fs::copy_file(kNalo, copy);
+        fs::copy_file(kFixtures / "sample.csv", folder / "Nalo_ja.csv");
+        fs::copy_file(kFixtures / "year_end.csv", folder / path_of("祝日.csv"));
+        const std::string named = utf8_of(folder / path_of("祝日.csv"));
+
+        EXPECT_EQ(run(copy, {"2003"}).out, kSample2003) << "the file beside it";
+        const Outcome also = run(copy, {"--also", named, "--date", "2003-12-31"});
+        EXPECT_EQ(also.out, "大晦日\n") << "--also";
+        EXPECT_EQ(also.err, "");
+        EXPECT_EQ(run(kNalo, {"--file", named, "--date", "2003-12-31"}).out, "大晦日\n") << "--file";
+        const Outcome check = run(kNalo, {"check", "--file", named});
+        EXPECT_TRUE(check.out.starts_with(named + ": ")) << "named as given: " << check.out;
+
+        // The user's own copy, in a user folder below such a name.
+        const std::string own = utf8_of(folder / "twnalo" / "Nalo_ja.csv");
+        fs::copy_file(kFixtures / "year_end.csv", path_of(own));
+        EXPECT_EQ(run(copy, {"--date", "2003-12-31"}, "C", false, utf8_of(folder)).out, "大晦日\n")
+            << "the user's own copy";
+    }
 }
 
 TEST(Nalo, AlsoAddsTheHolidaysOfAnotherFileToEveryCommand)
