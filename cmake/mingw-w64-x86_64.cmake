@@ -19,3 +19,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+# Header-only libraries of the build machine (Debian's nlohmann-json3-dev),
+# offered without the rest of its /usr/include: see mingw-host-packages/.
+set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/mingw-host-packages CACHE PATH
+  "nlohmann-json's package configuration for the cross build" FORCE)

@@ -79,8 +79,8 @@ std::optional<std::string> SystemCp932ToUtf8(std::string_view bytes)
 
 std::optional<std::string> SystemCp932FromUtf8(std::string_view utf8)
 {
-    const iconv_t cd = ::iconv_open("CP932", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    const Iconv converter(::iconv_open("CP932", "UTF-8"));
+    if (!converter.valid()) {
         return std::nullopt;
     }
     // Code page 932 never needs more bytes than UTF-8 for the same text.
@@ -90,8 +90,7 @@ std::optional<std::string> SystemCp932FromUtf8(std::string_view utf8)
     std::size_t in_left = in.size();
     char* out_ptr = out.data();
     std::size_t out_left = out.size();
-    const std::size_t done = ::iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-    ::iconv_close(cd);
+    const std::size_t done = ::iconv(converter.get(), &in_ptr, &in_left, &out_ptr, &out_left);
     if (done == static_cast<std::size_t>(-1) || in_left != 0) {
         return std::nullopt;
     }
