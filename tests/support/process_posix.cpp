@@ -4,8 +4,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 #include "support/temp_dir.h"
@@ -13,17 +11,6 @@
 extern char** environ;
 
 namespace twnalo::testing_support {
-namespace {
-
-std::string read_file(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
 
 ProcessOutcome RunProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
                           const std::vector<std::pair<std::string, std::string>>& env, bool merged)
@@ -77,9 +64,9 @@ ProcessOutcome RunProcess(const std::filesystem::path& program, const std::vecto
     if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) {
         o.status = WEXITSTATUS(wstatus);
     }
-    o.out = read_file(out_path);
+    o.out = ReadFileBytes(out_path);
     if (!merged) {
-        o.err = read_file(err_path);
+        o.err = ReadFileBytes(err_path);
     }
     return o;
 }

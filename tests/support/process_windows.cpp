@@ -2,23 +2,13 @@
 
 #include <windows.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "platform/wide_text.h"
 #include "support/temp_dir.h"
 
 namespace twnalo::testing_support {
 namespace {
-
-std::string read_file(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // arg quoted as CommandLineToArgvW reads it back: backslashes are literal
 // except before a double quote, where each pair is one backslash.
@@ -132,9 +122,9 @@ ProcessOutcome RunProcess(const std::filesystem::path& program, const std::vecto
             ::CloseHandle(err);
         }
     }
-    o.out = read_file(out_path);
+    o.out = ReadFileBytes(out_path);
     if (!merged) {
-        o.err = read_file(err_path);
+        o.err = ReadFileBytes(err_path);
     }
     return o;
 }
