@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "calendar/weekday_names.h"
+#include "platform/weekday_names.h"
 #include "calendar/workdays.h"
 #include "cli/json_format.h"
 #include "cli/output.h"

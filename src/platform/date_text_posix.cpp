@@ -1,6 +1,6 @@
 #include "platform/date_text.h"
 
-#include "calendar/weekday_names.h"
+#include "platform/weekday_names.h"
 
 #include <langinfo.h>
 #include <locale.h>

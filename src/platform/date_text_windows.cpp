@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "calendar/weekday_names.h"
+#include "platform/weekday_names.h"
 #include "platform/wide_text.h"
 
 namespace twnalo {
