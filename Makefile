@@ -3,7 +3,7 @@
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build run package test test-default test-sanitize fuzz bench valgrind clean
+.PHONY: all setup build run package windows test test-default test-sanitize test-windows fuzz bench valgrind clean
 
 all: build
 
@@ -21,7 +21,13 @@ run: build
 package: build
 	cd build/default && cpack -G DEB
 
-test: setup test-default test-sanitize
+# The Windows build: nalo.exe, make_holiday_file.exe and the tests, in
+# build/windows (mingw-w64; cmake/mingw-w64-x86_64.cmake).
+windows: setup
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+
+test: setup test-default test-sanitize test-windows
 	$(MAKE) valgrind
 	$(MAKE) fuzz FUZZ_SECONDS=15
 
@@ -34,6 +40,15 @@ test-sanitize:
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# The Windows build's tests under wine, in a wine prefix of the build tree.
+# Its server is started first and ended after, even when a test fails.
+WINEPREFIX_DIR = $(CURDIR)/build/windows/wine
+
+test-windows: windows
+	bash scripts/wine_session.sh start $(WINEPREFIX_DIR)
+	ctest --preset windows -j $(JOBS); status=$$?; \
+	  bash scripts/wine_session.sh stop $(WINEPREFIX_DIR); exit $$status
 
 # The libFuzzer targets of fuzz/, each run FUZZ_SECONDS seconds; a finding fails.
 FUZZ_SECONDS ?= 60

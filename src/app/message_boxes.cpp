@@ -4,9 +4,8 @@
 #include <QMessageBox>
 #include <QString>
 
-#include <cstdio>
-
 #include "platform/app_assert.h"
+#include "platform/console.h"
 #include "platform/message_box.h"
 
 namespace twnalo {
@@ -27,8 +26,7 @@ void report_assertion(const std::string& text)
 {
     // Also on standard error: the box may never be seen if the program was
     // started without a desktop to show it on.
-    std::fprintf(stderr, "%s\n", text.c_str());
-    std::fflush(stderr);
+    WriteErrorLine(text);
     ShowAppMessage(text.c_str(), MB_ICONERROR);
 }
 
@@ -38,7 +36,7 @@ void ShowQtMessageBox(const std::string& text, const std::string& caption, std::
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         // Before the application object exists, or after it is gone.
-        std::fprintf(stderr, "%s\n", text.c_str());
+        WriteErrorLine(text);
         return;
     }
     QMessageBox box(icon_for(flags), QString::fromStdString(caption), QString::fromStdString(text),

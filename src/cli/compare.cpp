@@ -7,6 +7,7 @@
 #include "cli/output.h"
 #include "cli/rule_files.h"
 #include "cli/why.h"
+#include "platform/console.h"
 #include "platform/file_read.h"
 
 namespace twnalo::cli {
@@ -30,8 +31,7 @@ std::string plural(int count, const char* one, const char* many)
 // Every error goes to standard error as one line; the status is kExitUsage.
 int not_a_list(const std::string& text)
 {
-    std::fflush(stdout);
-    std::fprintf(stderr, "nalo: %s\n", text.c_str());
+    WriteErrorLine("nalo: " + text);
     return kExitUsage;
 }
 

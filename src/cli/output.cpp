@@ -1,15 +1,14 @@
 #include "cli/output.h"
 
-#include <cstdio>
-
 #include "cli/run.h"
+#include "platform/console.h"
 #include "platform/message_box.h"
 
 namespace twnalo::cli {
 
 void WriteOut(std::string_view text)
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    WriteStandardOutput(text);
 }
 
 void Report(const std::string& text)
@@ -19,7 +18,7 @@ void Report(const std::string& text)
 
 int Finish(bool good)
 {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (!FlushStandardOutput()) {
         Report("nalo: cannot write to standard output");
         return kExitReported;
     }

@@ -113,10 +113,10 @@ int Run(const Options& options)
 {
     switch (options.action) {
     case Action::kHelp:
-        std::fputs(HelpText().c_str(), stdout);
+        WriteOut(HelpText());
         return kExitOk;
     case Action::kVersion:
-        std::printf("%s\n", kApplicationTitle);
+        WriteOut(std::string(kApplicationTitle) + "\n");
         return kExitOk;
     case Action::kCheck:
         return check(options);

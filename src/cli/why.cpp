@@ -5,7 +5,7 @@
 #include <map>
 
 #include "calendar/covered_years.h"
-#include "calendar/weekday_names.h"
+#include "platform/weekday_names.h"
 #include "cli/json_format.h"
 #include "cli/row_format.h"
 #include "cli/run.h"

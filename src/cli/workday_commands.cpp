@@ -5,13 +5,14 @@
 #include <string>
 #include <unordered_set>
 
-#include "calendar/weekday_names.h"
+#include "platform/weekday_names.h"
 #include "calendar/workdays.h"
 #include "cli/json_format.h"
 #include "cli/output.h"
 #include "cli/row_format.h"
 #include "cli/rule_files.h"
 #include "cli/run.h"
+#include "platform/console.h"
 
 namespace twnalo::cli {
 namespace {
@@ -94,8 +95,7 @@ int step(const Options& options, const WorkdayCalendar& calendar, int messages)
     const WorkdayOptions& w = options.workday;
     const std::optional<std::chrono::year_month_day> to = calendar.Step(*w.day, *w.step);
     if (!to) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", UsageErrorLine(OutsideCoveredDaysText(step_text(*w.day, *w.step), *w.step >= 0)).c_str());
+        WriteErrorLine(UsageErrorLine(OutsideCoveredDaysText(step_text(*w.day, *w.step), *w.step >= 0)));
         return kExitUsage;
     }
     if (options.format == Format::kJson) {

@@ -62,6 +62,12 @@ template <class Rules>
 typename basic_path_string<Rules>::size_type basic_path_string<Rules>::file_name_pos() const
 {
     size_type k = rfind_mbchar(Rules::separator);
+    if constexpr (Rules::other_separator != Rules::separator) {
+        const size_type other = rfind_mbchar(Rules::other_separator);
+        if (other != npos && (k == npos || other > k)) {
+            k = other;
+        }
+    }
     if (k == npos && Rules::has_drive_mark) {
         k = rfind_mbchar(':');
     }
@@ -99,6 +105,7 @@ basic_path_string<Rules>& basic_path_string<Rules>::replace_file_name(const std:
 template class basic_path_string<WindowsCp932PathRules>;
 template class basic_path_string<WindowsSingleBytePathRules>;
 template class basic_path_string<PosixPathRules>;
+template class basic_path_string<WindowsUtf8PathRules>;
 
 // Handing a path_string on as a std::string, or slicing it, must lose nothing.
 static_assert(sizeof(path_string) == sizeof(std::string));

@@ -3,7 +3,7 @@
 // extension and replace either.
 //
 // Where a path's directory part ends is a matter of the platform's rules,
-// given as a rules type (below): the separator byte, whether a drive mark
+// given as a rules type (below): the separator bytes, whether a drive mark
 // (the colon) ends the directory part of a path that holds no separator, and
 // which bytes begin a double-byte character. The search for a separator walks
 // the text character by character, so the second byte of a double-byte
@@ -24,6 +24,7 @@ namespace twnalo {
 // than asked of the system, so it is one set for the whole run by design.
 struct WindowsCp932PathRules {
     static constexpr char separator = '\\';
+    static constexpr char other_separator = separator;  // the slash is a plain byte here
     static constexpr bool has_drive_mark = true;
     static constexpr bool is_lead_byte(unsigned char b) { return IsCp932LeadByte(b); }
 };
@@ -32,6 +33,7 @@ struct WindowsCp932PathRules {
 // so the search runs byte by byte.
 struct WindowsSingleBytePathRules {
     static constexpr char separator = '\\';
+    static constexpr char other_separator = separator;
     static constexpr bool has_drive_mark = true;
     static constexpr bool is_lead_byte(unsigned char) { return false; }
 };
@@ -41,19 +43,34 @@ struct WindowsSingleBytePathRules {
 // byte-by-byte search finds every slash and only slashes.
 struct PosixPathRules {
     static constexpr char separator = '/';
+    static constexpr char other_separator = separator;
     static constexpr bool has_drive_mark = false;
     static constexpr bool is_lead_byte(unsigned char) { return false; }
 };
 
+// Windows rules for the program's own paths, which are UTF-8 inside the
+// program (the W functions get them as UTF-16): the backslash and the slash
+// both separate, a drive mark ends the directory part of "C:name", and a
+// UNC name (\\server\share\) is a directory part like any other. No byte of
+// a longer UTF-8 character is below 0x80, so no character is ever cut, and a
+// name whose code page 932 bytes end in 0x5C (表, ソ, 能) is a name like any
+// other.
+struct WindowsUtf8PathRules {
+    static constexpr char separator = '\\';
+    static constexpr char other_separator = '/';
+    static constexpr bool has_drive_mark = true;
+    static constexpr bool is_lead_byte(unsigned char) { return false; }
+};
+
 #ifdef _WIN32
-using NativePathRules = WindowsCp932PathRules;
+using NativePathRules = WindowsUtf8PathRules;
 #else
 using NativePathRules = PosixPathRules;
 #endif
 
 // A std::string with path operations under Rules. It adds no data and no
 // virtual functions, so it may be handled as the string it is. Instantiated
-// for the three rules types above only.
+// for the four rules types above only.
 template <class Rules>
 class basic_path_string : public std::string {
 public:
@@ -66,7 +83,8 @@ public:
     // ends the search, and a c before it still counts.
     size_type rfind_mbchar(char c) const;
 
-    // Position at which the file name begins: after the last separator, else
+    // Position at which the file name begins: after the last separator (of
+    // either kind, where the rules have two), else
     // (with a drive mark) after the last colon, else 0. Never npos.
     size_type file_name_pos() const;
 
@@ -91,6 +109,7 @@ private:
 extern template class basic_path_string<WindowsCp932PathRules>;
 extern template class basic_path_string<WindowsSingleBytePathRules>;
 extern template class basic_path_string<PosixPathRules>;
+extern template class basic_path_string<WindowsUtf8PathRules>;
 
 // The program's path type: the rules of the platform it runs on.
 using path_string = basic_path_string<NativePathRules>;

@@ -1,14 +1,15 @@
 #include "platform/app_assert.h"
 
-#include <cstdio>
 #include <cstdlib>
+
+#include "platform/console.h"
 
 namespace twnalo {
 namespace {
 
 void report_to_stderr(const std::string& text)
 {
-    std::fprintf(stderr, "%s\n", text.c_str());
+    WriteErrorLine(text);
 }
 
 AssertionReporter g_reporter = report_to_stderr;

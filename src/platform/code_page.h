@@ -1,7 +1,10 @@
 #pragma once
 // Conversion of the program's texts, bytes of code page 932 (Shift JIS), to
-// the UTF-8 that the Linux terminal and the window toolkit show.
+// the UTF-8 the program works in. The conversion itself is the system's
+// (code_page_posix.cpp: iconv; code_page_windows.cpp: MultiByteToWideChar);
+// both give the same text for the same bytes.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,17 +21,22 @@ constexpr bool IsCp932LeadByte(unsigned char b)
 // nothing beyond U+10FFFF, no cut-off sequence.
 bool IsValidUtf8(std::string_view bytes);
 
-// Converts bytes from the character set from_code (an iconv name such as
-// "CP932" or "EUC-JP") to UTF-8. A byte that begins no valid character, and
+// Converts bytes from the character set from_code (such as "CP932" or
+// "EUC-JP": an iconv name on POSIX; on Windows one of the few names that
+// code_page_windows.cpp maps to a code page) to UTF-8. A byte that begins no valid character, and
 // every byte when the character set is unknown to the system, becomes U+FFFD;
 // the rest is still converted. Never throws but for lack of memory.
 std::string ConvertToUtf8(std::string_view bytes, const char* from_code);
 
-// ConvertToUtf8(bytes, "CP932"), with one iconv converter for each thread,
-// opened at its first text and kept for the thread's life: opening one (and
-// loading glibc's module for it again after the last one closed) costs more
-// than converting every name of a listing. Every text starts afresh: nothing
-// of one, such as a lead byte cut off at its end, reaches the next.
+// ConvertToUtf8(bytes, "CP932"), with what the system needs for it made
+// once for each thread (an iconv converter on POSIX). Every text starts
+// afresh: nothing of one, such as a lead byte cut off at its end, reaches
+// the next.
 std::string Cp932ToUtf8(std::string_view bytes);
+
+// utf8 in code page 932, the other way round; nullopt when utf8 is not
+// well-formed or holds a character that code page 932 has not (no
+// best-fit stand-in is taken).
+std::optional<std::string> Cp932FromUtf8(std::string_view utf8);
 
 }  // namespace twnalo

@@ -1,7 +1,6 @@
 #include "platform/date.h"
 
 #include <cmath>
-#include <ctime>
 
 #include "platform/exception.h"
 
@@ -61,16 +60,6 @@ int DayOfWeek(const year_month_day& date)
 year_month_day DecodeDate(TDateTime date)
 {
     return year_month_day{to_days(date)};
-}
-
-std::optional<int> LocalClockYear()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (now == static_cast<std::time_t>(-1) || ::localtime_r(&now, &local) == nullptr) {
-        return std::nullopt;
-    }
-    return local.tm_year + 1900;
 }
 
 }  // namespace twnalo

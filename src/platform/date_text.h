@@ -12,15 +12,19 @@ namespace twnalo {
 // Formats dates as "yyyy/mm/dd(ddd)": the year in four digits, month and day
 // in two, and the abbreviated weekday name of a locale, in UTF-8. The date
 // separator is always "/": POSIX locales have no date separator of their own.
-// Reading the locale changes nothing process-wide (no setlocale).
+// Reading the locale changes nothing process-wide (no setlocale). The names
+// come from the system: nl_langinfo_l on POSIX (date_text_posix.cpp),
+// GetLocaleInfoEx on Windows (date_text_windows.cpp).
 class DateTextFormat {
 public:
-    // The user's locale for dates, as the environment names it (LC_ALL, else
-    // LC_TIME, else LANG): ja_JP.UTF-8 gives "月", the C locale "Mon".
+    // The user's locale for dates: on POSIX as the environment names it
+    // (LC_ALL, else LC_TIME, else LANG), on Windows the user's default
+    // locale. Japanese gives "月", the C locale and English "Mon".
     DateTextFormat();
 
-    // The locale named locale_name (such as "ja_JP.UTF-8"). A locale that the
-    // system does not have gives the C locale's names.
+    // The locale named locale_name (such as "ja_JP.UTF-8"; on Windows its
+    // language and region are taken, as "ja-JP"). A locale that the system
+    // does not have gives the C locale's names.
     explicit DateTextFormat(const char* locale_name);
 
     // The text of date, which must lie in years 1 to 9999 (the encoder's range).

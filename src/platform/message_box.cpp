@@ -1,18 +1,16 @@
 #include "platform/message_box.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "platform/app_assert.h"
+#include "platform/console.h"
 
 namespace twnalo {
 namespace {
 
 void write_to_stderr(const std::string& text, const std::string&, std::uint32_t)
 {
-    std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", text.c_str());
-    std::fflush(stderr);
+    WriteErrorLine(text);
 }
 
 std::string& title()

@@ -14,7 +14,9 @@ namespace twnalo {
 // The title both programs set at start; every message box carries it.
 inline constexpr char kApplicationTitle[] = "Tarnwick/Holiday Ver.1.0";
 
-// Message-box style bits: the error icon with a single OK button.
+// Message-box style bits: the error icon with a single OK button. The value
+// is <windows.h>'s, whose macro of the same name would clash with this: so
+// no header of ours includes <windows.h>.
 inline constexpr std::uint32_t MB_ICONERROR = 0x10;
 
 // The process-wide application title; empty until a program sets it.
@@ -33,5 +35,11 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 // Shows pszMessage (not null; asserted) captioned with the application title,
 // with flags handed to the box as they are.
 void ShowAppMessage(const char* pszMessage, std::uint32_t flags);
+
+// The system's own message box, a MessageBoxHandler for a window program
+// that has no toolkit's: MessageBoxW on Windows (message_box_windows.cpp);
+// POSIX has none, so there it writes the line to standard error as the
+// default handler does (message_box_posix.cpp).
+void ShowSystemMessageBox(const std::string& text, const std::string& caption, std::uint32_t flags);
 
 }  // namespace twnalo

@@ -99,8 +99,16 @@ TEST(ReadRuleFile, ReadsARegularFileAndRefusesEverythingElse)
     const TempDir dir;
     const fs::path good = dir.write("Nalo_ja.csv", "A,1,d1,1948,\r\n\x1A rest");
     fs::create_directory(dir.path() / "folder.csv");
+#ifdef _WIN32
+    // Windows keeps named pipes out of its folders; its device NUL stands in
+    // for both the pipe and the endless device.
+    const fs::path fifo = "NUL";
+    const fs::path device = "NUL";
+#else
     const fs::path fifo = dir.path() / "pipe.csv";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path device = "/dev/zero";
+#endif
     // Past the bound by one byte, and sparse: nothing of it is ever written.
     const fs::path huge = dir.write("huge.csv", "");
     fs::resize_file(huge, kMaxHolidayFileBytes + 1);
@@ -121,7 +129,7 @@ TEST(ReadRuleFile, ReadsARegularFileAndRefusesEverythingElse)
         {"a folder", dir.path() / "folder.csv", "祝日定義ファイルが存在しません。"},
         {"below a file", good / "Nalo_ja.csv", "祝日定義ファイルが存在しません。"},
         {"a named pipe, which would block", fifo, "祝日定義ファイルが存在しません。"},
-        {"a device that never ends", "/dev/zero", "祝日定義ファイルが存在しません。"},
+        {"a device that never ends", device, "祝日定義ファイルが存在しません。"},
         {"larger than the bound",
          huge, "祝日定義ファイルが大きすぎます。読み込めるのは 64 MiB (67108864 バイト) までです。"},
     };

@@ -1,11 +1,8 @@
 // Runs the built nalo as a process and checks its exit status and output.
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <ctime>
@@ -15,9 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/process.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -29,18 +25,7 @@ const fs::path kShipped = fs::path(NALO_SOURCE_DIR) / "data" / "Nalo_ja.csv";
 
 using twnalo::testing_support::TempDir;
 
-std::string read_file(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
+using Outcome = twnalo::testing_support::ProcessOutcome;
 
 // Runs program with args under the locale, standard output and error to
 // files (or both to one file when merged), and waits for it.
@@ -51,54 +36,21 @@ const char kNoConfigHome[] = "/nonexistent/twnalo-test-config";
 Outcome run(const fs::path& program, const std::vector<std::string>& args, const char* locale = "C",
             bool merged = false, const std::string& config_home = kNoConfigHome)
 {
-    const TempDir dir;
-    const std::string out_path = (dir.path() / "out").string();
-    const std::string err_path = merged ? out_path : (dir.path() / "err").string();
-
-    std::vector<std::string> env_strings = {std::string("LC_ALL=") + locale, "XDG_CONFIG_HOME=" + config_home};
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string_view var(*e);
-        if (!var.starts_with("LC_ALL=") && !var.starts_with("XDG_CONFIG_HOME=")) {
-            env_strings.emplace_back(*e);
-        }
-    }
-    std::vector<char*> envp;
-    for (std::string& s : env_strings) envp.push_back(s.data());
-    envp.push_back(nullptr);
-
-    std::vector<std::string> argv_strings = {program.string()};
-    argv_strings.insert(argv_strings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& s : argv_strings) argv.push_back(s.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (merged) {
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    }
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    Outcome o;
-    if (rc != 0) {
-        ADD_FAILURE() << "cannot start " << program << ": " << rc;
-        return o;
-    }
-    int wstatus = 0;
-    if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) {
-        o.status = WEXITSTATUS(wstatus);
-    }
-    o.out = read_file(out_path);
-    if (!merged) {
-        o.err = read_file(err_path);
+    // The user's folder: below XDG_CONFIG_HOME on Linux, APPDATA on Windows.
+    const Outcome o = twnalo::testing_support::RunProcess(
+        program, args, {{"LC_ALL", locale}, {"XDG_CONFIG_HOME", config_home}, {"APPDATA", config_home}}, merged);
+    if (!o.started) {
+        ADD_FAILURE() << "cannot start " << program;
     }
     return o;
 }
+
+// A device, which --file must refuse: on Linux one that never ends.
+#ifdef _WIN32
+const char kDevice[] = "NUL";
+#else
+const char kDevice[] = "/dev/zero";
+#endif
 
 std::string fixture(const char* name)
 {
@@ -167,12 +119,15 @@ TEST(Nalo, ExitStatusAndOutput)
          {"--file", fixture("no_such_day.csv"), "2003"}, 1, "2003/01/01(Wed)\t元日\n", kNoSuchDay},
         {"a file that cannot be opened", {"--file", fixture("absent.csv"), "2003"}, 1, "", kMissing},
         {"a folder is no file", {"--file", kFixtures.string(), "2003"}, 1, "", kMissing},
-        {"a device that never ends is no file", {"--file", "/dev/zero", "2026"}, 1, "", kMissing},
+        {"a device is no file", {"--file", kDevice, "2026"}, 1, "", kMissing},
     });
 }
 
-TEST(Nalo, RefusesAPipeAndAnOversizedFileBeforeReadingThem)
+TEST(Nalo, RefusesANamedPipeBeforeReadingIt)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps named pipes out of the file system that --file names";
+#else
     const TempDir dir;
     const fs::path fifo = dir.path() / "pipe.csv";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -180,7 +135,12 @@ TEST(Nalo, RefusesAPipeAndAnOversizedFileBeforeReadingThem)
     const Outcome pipe = run(kNalo, {"--file", fifo.string(), "2026"});
     EXPECT_EQ(pipe.status, 1);
     EXPECT_EQ(pipe.err, kMissing);
+#endif
+}
 
+TEST(Nalo, RefusesAnOversizedFileBeforeReadingIt)
+{
+    const TempDir dir;
     // Sparse: past the bound by a byte, and not one byte of it written.
     const fs::path huge = dir.write("huge.csv", "");
     fs::resize_file(huge, (std::uintmax_t{64} << 20) + 1);
@@ -496,6 +456,10 @@ TEST(Nalo, RowsStandBeforeTheMessagesThatFollowThem)
 
 TEST(Nalo, WeekdayInTheUsersLocale)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the user's locale is a setting of the user's, not of the environment a "
+                    "process is started with (same_output_test.sh runs nalo.exe under the Japanese locale)";
+#endif
     const Outcome o = run(kNalo, {"--file", fixture("sample.csv"), "2003"}, "ja_JP.UTF-8");
     EXPECT_EQ(o.status, 0);
     EXPECT_NE(o.out.find("2003/07/21(月)\t海の日\n"), std::string::npos)
@@ -508,7 +472,7 @@ TEST(Nalo, WeekdayInTheUsersLocale)
 TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
 {
     const TempDir dir;
-    const fs::path copy = dir.path() / "nalo";
+    const fs::path copy = dir.path() / kNalo.filename();
     fs::copy_file(kNalo, copy);
 
     const Outcome missing = run(copy, {"2003"});
@@ -523,7 +487,11 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
 
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    ASSERT_EQ(::localtime_s(&local, &now), 0);
+#else
     ASSERT_NE(::localtime_r(&now, &local), nullptr);
+#endif
     const Outcome this_year = run(copy, {});
     EXPECT_EQ(this_year.status, 0);
     EXPECT_TRUE(this_year.out.starts_with(std::to_string(local.tm_year + 1900) + "/01/01(")) << this_year.out;
@@ -548,7 +516,7 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
     EXPECT_EQ(folder_of_the_name.out, kSample2003);
     EXPECT_EQ(folder_of_the_name.err, "");
     fs::remove(config / "twnalo" / "Nalo_ja.csv");
-    const fs::path own = dir.write("config/twnalo/Nalo_ja.csv", "Mine,6,d1,2025,\r\n");
+    const fs::path own = dir.write("config/twnalo/Nalo_ja.csv", "Mine,6,d1,2025,\r\n").make_preferred();
     const Outcome with_copy = run(copy, {"2025"}, "C", false, config.string());
     EXPECT_EQ(with_copy.status, 0);
     EXPECT_EQ(with_copy.out, "2025/06/01(Sun)\tMine\n");
@@ -605,6 +573,50 @@ TEST(Nalo, WorkingDaysOfTheShippedFile)
                             "none"},
          0, "{\"from\": \"2025-05-02\", \"step\": 1, \"weekend\": [], \"date\": \"2025-05-07\"}\n", ""},
     });
+}
+
+// A path in the UTF-8 that nalo takes and names, and back: std::filesystem
+// would read a plain string in the ANSI code page on Windows.
+fs::path path_of(const std::string& utf8)
+{
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string utf8_of(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+TEST(Nalo, FindsItsFilesInFoldersOfAnyName)
+{
+    // The code page 932 bytes of the first three end in 0x5C, the backslash;
+    // code page 932 has no form for the characters of the last.
+    for (const char* name : {"デスクトップ", "表", "ソ能", "Zoë😀"}) {
+        SCOPED_TRACE(name);
+        const TempDir dir;
+        const fs::path folder = dir.path() / path_of(name) / path_of("デスクトップ");
+        fs::create_directories(folder / "twnalo");
+        const fs::path copy = folder / kNalo.filename();
+        fs::copy_file(kNalo, copy);
+        fs::copy_file(kFixtures / "sample.csv", folder / "Nalo_ja.csv");
+        fs::copy_file(kFixtures / "year_end.csv", folder / path_of("祝日.csv"));
+        const std::string named = utf8_of(folder / path_of("祝日.csv"));
+
+        EXPECT_EQ(run(copy, {"2003"}).out, kSample2003) << "the file beside it";
+        const Outcome also = run(copy, {"--also", named, "--date", "2003-12-31"});
+        EXPECT_EQ(also.out, "大晦日\n") << "--also";
+        EXPECT_EQ(also.err, "");
+        EXPECT_EQ(run(kNalo, {"--file", named, "--date", "2003-12-31"}).out, "大晦日\n") << "--file";
+        const Outcome check = run(kNalo, {"check", "--file", named});
+        EXPECT_TRUE(check.out.starts_with(named + ": ")) << "named as given: " << check.out;
+
+        // The user's own copy, in a user folder below such a name.
+        const std::string own = utf8_of(folder / "twnalo" / "Nalo_ja.csv");
+        fs::copy_file(kFixtures / "year_end.csv", path_of(own));
+        EXPECT_EQ(run(copy, {"--date", "2003-12-31"}, "C", false, utf8_of(folder)).out, "大晦日\n")
+            << "the user's own copy";
+    }
 }
 
 TEST(Nalo, AlsoAddsTheHolidaysOfAnotherFileToEveryCommand)

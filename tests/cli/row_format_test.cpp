@@ -1,9 +1,9 @@
 #include "cli/row_format.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "cli/text_format.h"
+#include "support/scoped_env.h"
 
 namespace twnalo::cli {
 namespace {
@@ -18,12 +18,18 @@ TEST(IsoDate, FourTwoAndTwoDigits)
 
 TEST(TextFormat, TheWindowsColumnsWithATab)
 {
-    // The date text follows the user's locale, read when the format is made.
-    ::setenv("LC_ALL", "ja_JP.UTF-8", 1);
+    // The date text follows the user's locale, read when the format is made:
+    // on POSIX from the environment; on Windows from the user's settings,
+    // which a test does not change (nalo_test runs nalo under each locale).
     const ListedHoliday row{2003y / July / 21, "海の日", 7};
-    EXPECT_EQ(TextFormat().Row(row), "2003/07/21(月)\t海の日\n");
-    ::setenv("LC_ALL", "C", 1);
+#ifndef _WIN32
+    {
+        const testing_support::ScopedEnv japanese("LC_ALL", "ja_JP.UTF-8");
+        EXPECT_EQ(TextFormat().Row(row), "2003/07/21(月)\t海の日\n");
+    }
+    const testing_support::ScopedEnv c_locale("LC_ALL", "C");
     EXPECT_EQ(TextFormat().Row(row), "2003/07/21(Mon)\t海の日\n");
+#endif
     EXPECT_EQ(NameFormat().Row(row), "海の日\n");
     EXPECT_EQ(TextFormat().Begin() + TextFormat().End(), "");
 }

@@ -52,6 +52,15 @@ WEEKENDS = [
 
 STEPS = [-250, -3, -1, 0, 1, 3, 250]
 
+# Under wine each run of nalo.exe costs half a second, and the whole sweep
+# ten minutes: there (TWNALO_NUMPY_SAMPLE set) a sample of it runs, a usual
+# and an odd weekend over Golden Week, a substitute holiday, several year
+# ends and the whole range.
+if os.environ.get("TWNALO_NUMPY_SAMPLE"):
+    WEEKENDS = [WEEKENDS[0], WEEKENDS[4]]
+    RANGES = [RANGES[i] for i in (2, 4, 6, 7)]
+    STEPS = [-250, -1, 0, 1, 250]
+
 
 def nalo(*args, ok=(0,)):
     """(exit status, standard output) of nalo; fails on an unexpected status or any message."""

@@ -2,7 +2,6 @@
 // reads as the listing reads it, and that it lists the right days.
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +16,7 @@
 
 #include "calendar/holiday_def.h"
 #include "holiday_file.h"
+#include "platform/code_page.h"
 #include "platform/date.h"
 
 namespace twnalo {
@@ -64,26 +64,13 @@ std::vector<std::string> definition_lines(const std::string& bytes)
     return lines;
 }
 
-// Code page 932 to UTF-8; false when the bytes are no code page 932 text.
+// Code page 932 to UTF-8; false when the bytes are no code page 932 text,
+// which the way back tells: a byte that begins no character comes back
+// from U+FFFD as no byte of the original.
 bool from_cp932(const std::string& cp932, std::string& utf8)
 {
-    iconv_t cd = iconv_open("UTF-8", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        return false;
-    }
-    std::string in = cp932;
-    std::string out(cp932.size() * 3 + 1, '\0');
-    char* in_ptr = in.data();
-    std::size_t in_left = in.size();
-    char* out_ptr = out.data();
-    std::size_t out_left = out.size();
-    const std::size_t done = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-    iconv_close(cd);
-    if (done == static_cast<std::size_t>(-1)) {
-        return false;
-    }
-    utf8.assign(out.data(), out.size() - out_left);
-    return true;
+    utf8 = Cp932ToUtf8(cp932);
+    return Cp932FromUtf8(utf8) == cp932;
 }
 
 // The fields of a line, cut at every comma.

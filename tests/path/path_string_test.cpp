@@ -17,9 +17,15 @@ constexpr std::size_t npos = std::string::npos;
 
 using Cp932Path = basic_path_string<WindowsCp932PathRules>;
 using SingleBytePath = basic_path_string<WindowsSingleBytePathRules>;
+using PosixPath = basic_path_string<PosixPathRules>;
+using WindowsPath = basic_path_string<WindowsUtf8PathRules>;
 
-#ifndef _WIN32
-static_assert(std::is_same_v<path_string, basic_path_string<PosixPathRules>>);
+// The program's own paths are UTF-8 on every system; on Windows the code
+// page 932 rules are for byte paths of that code page only.
+#ifdef _WIN32
+static_assert(std::is_same_v<path_string, WindowsPath>);
+#else
+static_assert(std::is_same_v<path_string, PosixPath>);
 #endif
 
 struct PathCase {
@@ -131,15 +137,44 @@ TEST(PathString, LinuxRules)
         {"bare name", "TWNalo", 0, false, "TWNalo.ini", "Nalo_ja.csv"},
         {"trailing slash", "/opt/twnalo/", 12, false, "/opt/twnalo/.ini", "/opt/twnalo/Nalo_ja.csv"},
     };
-    check_cases<path_string>(cases);
+    check_cases<PosixPath>(cases);
+}
+
+TEST(PathString, WindowsRulesWithUtf8)
+{
+    const PathCase cases[] = {
+        {"executable", "C:\\Tools\\nalo.exe", 9, true, "C:\\Tools\\nalo.ini", "C:\\Tools\\Nalo_ja.csv"},
+        // Their code page 932 bytes end in 0x5C; in UTF-8 no byte does.
+        {"desktop folder", "C:\\Users\\ユーザー\\デスクトップ\\nalo.exe", 41, true,
+         "C:\\Users\\ユーザー\\デスクトップ\\nalo.ini", "C:\\Users\\ユーザー\\デスクトップ\\Nalo_ja.csv"},
+        {"folders 表 and ソ能", "D:\\表\\ソ能\\nalo.exe", 14, true, "D:\\表\\ソ能\\nalo.ini",
+         "D:\\表\\ソ能\\Nalo_ja.csv"},
+        {"name ending in 表", "D:\\data\\表", 8, false, "D:\\data\\表.ini", "D:\\data\\Nalo_ja.csv"},
+        {"characters outside code page 932", "C:\\Zoë😀\\nalo.exe", 12, true, "C:\\Zoë😀\\nalo.ini",
+         "C:\\Zoë😀\\Nalo_ja.csv"},
+        {"slash separates", "C:/Tools/nalo.exe", 9, true, "C:/Tools/nalo.ini", "C:/Tools/Nalo_ja.csv"},
+        {"slash after backslash", "C:\\Tools/bin\\x/nalo", 15, false, "C:\\Tools/bin\\x/nalo.ini",
+         "C:\\Tools/bin\\x/Nalo_ja.csv"},
+        {"backslash after slash", "C:/Tools\\nalo", 9, false, "C:/Tools\\nalo.ini", "C:/Tools\\Nalo_ja.csv"},
+        {"UNC name", "\\\\server\\share\\nalo.exe", 15, true, "\\\\server\\share\\nalo.ini",
+         "\\\\server\\share\\Nalo_ja.csv"},
+        {"UNC share's root", "\\\\server\\share\\", 15, false, "\\\\server\\share\\.ini",
+         "\\\\server\\share\\Nalo_ja.csv"},
+        {"long-path prefix", "\\\\?\\C:\\Tools\\nalo.exe", 13, true, "\\\\?\\C:\\Tools\\nalo.ini",
+         "\\\\?\\C:\\Tools\\Nalo_ja.csv"},
+        {"drive-relative name", "C:nalo.exe", 2, true, "C:nalo.ini", "C:Nalo_ja.csv"},
+        {"bare name", "nalo", 0, false, "nalo.ini", "Nalo_ja.csv"},
+        {"full stop in a folder", "C:\\a.b/file", 7, false, "C:\\a.b/file.ini", "C:\\a.b/Nalo_ja.csv"},
+    };
+    check_cases<WindowsPath>(cases);
 }
 
 TEST(PathStringDeathTest, PreconditionsAreAsserted)
 {
-    const path_string path("/opt/twnalo/TWNalo");
+    const PosixPath path("/opt/twnalo/TWNalo");
     EXPECT_EXIT(path.rfind_mbchar('\0'), testing::ExitedWithCode(3), "Assertion failed");
     EXPECT_EXIT(path.rfind_mbchar('\x80'), testing::ExitedWithCode(3), "Assertion failed");
-    EXPECT_EXIT(path_string(nullptr), testing::ExitedWithCode(3), "Assertion failed");
+    EXPECT_EXIT(PosixPath(nullptr), testing::ExitedWithCode(3), "Assertion failed");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace twnalo {
@@ -85,6 +86,33 @@ TEST(ConvertToUtf8, OtherCharacterSets)
     EXPECT_EQ(ConvertToUtf8("\xb7\xee", "EUC-JP"), "月");
     // A character set the system does not know keeps ASCII and replaces the rest.
     EXPECT_EQ(ConvertToUtf8("Mo\xb7\xee", "NO-SUCH-CHARSET"), "Mo" + kFffd + kFffd);
+}
+
+TEST(Cp932FromUtf8, TheOtherWayRoundAndNothingForWhatCodePage932HasNot)
+{
+    struct Case {
+        const char* what;
+        std::string utf8;
+        std::optional<std::string> cp932;
+    };
+    const Case cases[] = {
+        {"empty", "", ""},
+        {"ASCII", "Foundation Day,2,d11", "Foundation Day,2,d11"},
+        {"code page 932", "海の日", "\x8a\x43\x82\xcc\x93\xfa"},
+        {"0x5C as second byte", "表", "\x95\x5c"},
+        {"half-width katakana", "ｱｲ", "\xb1\xb2"},
+        {"NEC special character", "①", "\x87\x40"},
+        {"a letter code page 932 has not", "Zoë", std::nullopt},
+        {"a character beyond the BMP", "😀", std::nullopt},
+        {"not UTF-8", "\x8f\x6a", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Cp932FromUtf8(c.utf8), c.cp932);
+        if (c.cp932) {
+            EXPECT_EQ(Cp932ToUtf8(*c.cp932), c.utf8) << "and back";
+        }
+    }
 }
 
 }  // namespace

@@ -13,15 +13,20 @@
 namespace twnalo {
 namespace {
 
-// True when the system has the locale; the set-up script generates ja_JP.UTF-8.
-bool have_locale(const char* name)
+// True when the system has the locale; the set-up script generates
+// ja_JP.UTF-8. Windows has every language's locale, ja-JP among them.
+bool have_locale([[maybe_unused]] const char* name)
 {
+#ifdef _WIN32
+    return true;
+#else
     const locale_t loc = ::newlocale(LC_TIME_MASK, name, static_cast<locale_t>(0));
     if (loc == static_cast<locale_t>(0)) {
         return false;
     }
     ::freelocale(loc);
     return true;
+#endif
 }
 
 using testing_support::ScopedEnv;
@@ -79,6 +84,9 @@ TEST(DateTextFormat, UnknownLocaleFallsBackToC)
 
 TEST(DateTextFormat, UsersLocaleIsReadWithoutChangingTheProcessLocale)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes the user's locale from the user's settings, not from the environment";
+#endif
     ASSERT_TRUE(have_locale("ja_JP.UTF-8")) << "run scripts/setup.sh as root to generate ja_JP.UTF-8";
     const std::string before = ::setlocale(LC_ALL, nullptr);
     {

@@ -8,6 +8,14 @@
 namespace twnalo {
 namespace {
 
+// One or more digits, in the regular expressions of GoogleTest's death
+// tests: POSIX's on Linux, GoogleTest's own simple ones on Windows.
+#if GTEST_USES_SIMPLE_RE
+constexpr char kDigits[] = "\\d+";
+#else
+constexpr char kDigits[] = "[0-9]+";
+#endif
+
 struct Shown {
     std::string text, caption;
     std::uint32_t flags;
@@ -49,7 +57,7 @@ TEST(ShowAppMessage, DefaultWritesTheTextOnItsOwnLineToStandardError)
 TEST(ShowAppMessageDeathTest, NullTextIsAnAssertion)
 {
     EXPECT_EXIT(ShowAppMessage(nullptr, MB_ICONERROR), testing::ExitedWithCode(3),
-                "Assertion failed: pszMessage != NULL, file TWNaloApp, line [0-9]+\n");
+                std::string("Assertion failed: pszMessage != NULL, file TWNaloApp, line ") + kDigits + "\n");
 }
 
 }  // namespace

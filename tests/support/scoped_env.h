@@ -17,24 +17,27 @@ public:
         if (const char* old = ::getenv(name)) {
             old_ = old;
         }
+        set(name, value);
+    }
+    ~ScopedEnv() { set(name_.c_str(), old_ ? old_->c_str() : nullptr); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    static void set(const char* name, const char* value)
+    {
+#ifdef _WIN32
+        // The empty value unsets a variable on Windows.
+        ::_putenv_s(name, value != nullptr ? value : "");
+#else
         if (value != nullptr) {
             ::setenv(name, value, 1);
         } else {
             ::unsetenv(name);
         }
+#endif
     }
-    ~ScopedEnv()
-    {
-        if (old_) {
-            ::setenv(name_.c_str(), old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_.c_str());
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-private:
     std::string name_;
     std::optional<std::string> old_;
 };

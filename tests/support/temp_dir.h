@@ -2,11 +2,10 @@
 // A folder of its own for one test (or one benchmark), removed with
 // everything in it.
 
-#include <stdlib.h>
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -17,22 +16,32 @@ class TempDir {
 public:
     explicit TempDir(const std::string& prefix = "twnalo_test")
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + ".XXXXXX")).string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder");
+        // mkdtemp's way, which Windows lacks: a random name, made only if new.
+        std::random_device random;
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::filesystem::path candidate = base / (prefix + "." + std::to_string(random()));
+            std::error_code ec;
+            if (std::filesystem::create_directory(candidate, ec)) {
+                path_ = candidate;
+                return;
+            }
         }
-        path_ = pattern;
+        throw std::runtime_error("cannot create a temporary folder");
     }
     ~TempDir()
     {
-        // A test may have taken the write permission of a folder away; it
-        // is given back so that the folder can go.
+        // A test may have taken the write permission of a folder (or, on
+        // Windows, of a file) away; it is given back so that all can go.
+        using std::filesystem::perms;
         std::error_code ec;
-        ::chmod(path_.c_str(), 0700);
+        std::filesystem::permissions(path_, perms::owner_all, std::filesystem::perm_options::add, ec);
         for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
              !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-            if (it->is_directory(ec) && !it->is_symlink(ec)) {
-                ::chmod(it->path().c_str(), 0700);
+            std::error_code entry_ec;
+            if (!it->is_symlink(entry_ec)) {
+                std::filesystem::permissions(it->path(), perms::owner_all, std::filesystem::perm_options::add,
+                                             entry_ec);
             }
         }
         std::filesystem::remove_all(path_, ec);
@@ -52,5 +61,14 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The bytes of the file at path; empty when it cannot be read.
+inline std::string ReadFileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 }  // namespace twnalo::testing_support

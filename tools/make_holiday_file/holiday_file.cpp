@@ -1,9 +1,6 @@
 #include "holiday_file.h"
 
-#include <iconv.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <set>
@@ -12,6 +9,7 @@
 
 #include "calendar/holiday_def.h"
 #include "calendar/holiday_reason.h"
+#include "platform/code_page.h"
 
 namespace twnalo::holiday_file {
 namespace {
@@ -485,27 +483,11 @@ int count_listed_days(const std::vector<HolidayLine>& lines)
 
 std::string to_cp932(const std::string& utf8)
 {
-    iconv_t cd = iconv_open("CP932", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        throw std::runtime_error("no conversion from UTF-8 to CP932");
+    std::optional<std::string> cp932 = Cp932FromUtf8(utf8);
+    if (!cp932) {
+        throw std::runtime_error("cannot convert to CP932: " + utf8.substr(0, 40));
     }
-    // Code page 932 never needs more bytes than UTF-8 for the same text.
-    std::string out(utf8.size(), '\0');
-    std::string in = utf8;
-    char* in_ptr = in.data();
-    std::size_t in_left = in.size();
-    char* out_ptr = out.data();
-    std::size_t out_left = out.size();
-    const std::size_t done = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-    const int error = errno;
-    iconv_close(cd);
-    if (done == static_cast<std::size_t>(-1)) {
-        const std::size_t at = utf8.size() - in_left;
-        throw std::runtime_error("cannot convert to CP932 (errno " + std::to_string(error) + ") at: " +
-                                 utf8.substr(at, 40));
-    }
-    out.resize(out.size() - out_left);
-    return out;
+    return std::move(*cp932);
 }
 
 std::vector<HolidayLine> file_lines()

@@ -1,0 +1,17 @@
+#include "platform/date.h"
+
+#include <ctime>
+
+namespace twnalo {
+
+std::optional<int> LocalClockYear()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (now == static_cast<std::time_t>(-1) || ::localtime_s(&local, &now) != 0) {
+        return std::nullopt;
+    }
+    return local.tm_year + 1900;
+}
+
+}  // namespace twnalo

@@ -1,0 +1,15 @@
+#include "platform/message_box.h"
+
+// After message_box.h: <windows.h> defines MB_ICONERROR as a macro.
+#include <windows.h>
+
+#include "platform/wide_text.h"
+
+namespace twnalo {
+
+void ShowSystemMessageBox(const std::string& text, const std::string& caption, std::uint32_t flags)
+{
+    ::MessageBoxW(nullptr, WideFromUtf8(text).c_str(), WideFromUtf8(caption).c_str(), flags);
+}
+
+}  // namespace twnalo

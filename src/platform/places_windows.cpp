@@ -1,0 +1,137 @@
+#include "platform/places.h"
+
+#include <windows.h>
+// After windows.h, whose types they use.
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <cwchar>
+#include <filesystem>
+#include <memory>
+
+#include "platform/wide_text.h"
+
+namespace twnalo {
+namespace {
+
+constexpr wchar_t kProgramFolder[] = L"twnalo";
+
+// The program's UTF-8 path as Windows takes it, long ones too.
+std::filesystem::path wide_path(const std::string& utf8)
+{
+    return std::filesystem::path(WidePathFromUtf8(utf8));
+}
+
+std::string utf8_path(const std::filesystem::path& path)
+{
+    return Utf8FromWide(path.native());
+}
+
+struct CoTaskMemFreer {
+    void operator()(wchar_t* p) const { ::CoTaskMemFree(p); }
+};
+
+// The user's roaming application data folder: %APPDATA% when it holds an
+// absolute path, as it does in every session of a user, else the known
+// folder it names. The variable comes first so that a user (or a test) can
+// point it elsewhere, as XDG_CONFIG_HOME does on Linux.
+std::filesystem::path roaming_app_data()
+{
+    if (const wchar_t* variable = ::_wgetenv(L"APPDATA")) {
+        const std::filesystem::path path(variable);
+        if (path.is_absolute()) {
+            return path;
+        }
+    }
+    wchar_t* raw = nullptr;
+    const HRESULT result = ::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &raw);
+    const std::unique_ptr<wchar_t, CoTaskMemFreer> folder(raw);
+    if (FAILED(result) || folder == nullptr) {
+        return {};
+    }
+    return std::filesystem::path(folder.get());
+}
+
+// An open handle of the system, closed with its owner.
+struct HandleCloser {
+    void operator()(HANDLE h) const
+    {
+        if (h != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(h);
+        }
+    }
+};
+using FileHandle = std::unique_ptr<void, HandleCloser>;
+
+}  // namespace
+
+std::string ExecutablePath()
+{
+    // GetModuleFileNameW does not say how long the path is when it does not
+    // fit, so grow until the answer fits (a long path may pass MAX_PATH).
+    for (DWORD size = MAX_PATH; size <= 32768 * 2; size *= 2) {
+        std::wstring buffer(size, L'\0');
+        const DWORD n = ::GetModuleFileNameW(nullptr, buffer.data(), size);
+        if (n == 0) {
+            return {};
+        }
+        if (n < size) {
+            buffer.resize(n);
+            return Utf8FromWide(buffer);
+        }
+    }
+    return {};
+}
+
+std::string UserConfigFolder()
+{
+    const std::filesystem::path base = roaming_app_data();
+    return base.empty() ? std::string() : utf8_path(base / kProgramFolder);
+}
+
+bool FileCanBeWritten(const std::string& path)
+{
+    const std::filesystem::path file = wide_path(path);
+    const DWORD attributes = ::GetFileAttributesW(file.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        return (error == ERROR_FILE_NOT_FOUND) && FolderCanBeWritten(utf8_path(file.parent_path()));
+    }
+    if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
+        return false;
+    }
+    // Opened for writing and closed again, nothing written: the attributes
+    // do not tell the file's access rules.
+    const FileHandle handle(::CreateFileW(file.c_str(), GENERIC_WRITE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    // A file another program holds open without sharing is still the
+    // user's to write once that program lets go; a save meanwhile fails.
+    return handle.get() != INVALID_HANDLE_VALUE || ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+bool FolderCanBeWritten(const std::string& folder)
+{
+    const std::filesystem::path dir = wide_path(folder);
+    const DWORD attributes = ::GetFileAttributesW(dir.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        return false;
+    }
+    // Windows ignores the read-only attribute of a folder, and its access
+    // rules are not for reading here; a file made and gone again tells.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path probe =
+            dir / (L".twnalo-probe-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(attempt));
+        const FileHandle handle(::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+        if (handle.get() != INVALID_HANDLE_VALUE) {
+            return true;
+        }
+        if (::GetLastError() != ERROR_FILE_EXISTS) {
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace twnalo

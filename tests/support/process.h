@@ -1,0 +1,26 @@
+#pragma once
+// Runs a program as a process of its own and collects what it wrote, for
+// the tests that take a built program as a user would.
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace twnalo::testing_support {
+
+struct ProcessOutcome {
+    bool started = false;
+    int status = -1;  // the exit status; -1 when it did not start or did not exit
+    std::string out, err;
+};
+
+// Runs program with args (in UTF-8) in the environment of this process with
+// the variables of env set over it, standard input empty, and standard
+// output and error to files (or both to one file when merged, err then
+// empty); waits for it. process_posix.cpp spawns it; process_windows.cpp
+// builds a wide command line with Windows' quoting for CreateProcessW.
+ProcessOutcome RunProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
+                          const std::vector<std::pair<std::string, std::string>>& env, bool merged);
+
+}  // namespace twnalo::testing_support
