@@ -27,12 +27,12 @@ std::string plural(int count, const char* one, const char* many)
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-// Every error goes to standard error as one line; the status is kExitUsage.
+// Every error goes to standard error as one line; the status is kExitError.
 int not_a_list(const std::string& text)
 {
     std::fflush(stdout);
     std::fprintf(stderr, "nalo: %s\n", text.c_str());
-    return kExitUsage;
+    return kExitError;
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ int RunCompare(const Options& options)
     // The main file alone: a reason is told from the listings of one file.
     const std::optional<RuleFileSet> files = RuleFileSet::Read(options);
     if (!files) {
-        return kExitReported;
+        return kExitError;
     }
     const NamedRuleFile& main = files->Sources().front();
     const std::string& path = main.path;
@@ -107,7 +107,7 @@ int RunCompare(const Options& options)
     using Kind = ComparisonRow::Kind;
     const bool agree = c.Count(Kind::kMissing) == 0 && c.Count(Kind::kExtra) == 0 &&
                        (!options.names || c.Count(Kind::kOtherName) == 0);
-    return Finish(agree && messages == 0);
+    return Finish(agree, messages);
 }
 
 }  // namespace twnalo::cli

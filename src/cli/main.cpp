@@ -16,13 +16,13 @@ int main(int argc, char** argv)
     const twnalo::cli::ParseResult parsed = twnalo::cli::ParseOptions(args);
     if (!parsed.ok()) {
         std::fprintf(stderr, "%s\n", twnalo::cli::UsageErrorLine(parsed.error).c_str());
-        return twnalo::cli::kExitUsage;
+        return twnalo::cli::kExitError;
     }
     try {
         return twnalo::cli::Run(parsed.options);
     } catch (const std::exception& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "nalo: %s\n", e.what());
-        return twnalo::cli::kExitReported;
+        return twnalo::cli::kExitError;
     }
 }

@@ -17,13 +17,16 @@ void Report(const std::string& text)
     ShowAppMessage(text.c_str(), MB_ICONERROR);
 }
 
-int Finish(bool good)
+int Finish(bool yes, int errors)
 {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         Report("nalo: cannot write to standard output");
-        return kExitReported;
+        return kExitError;
     }
-    return good ? kExitOk : kExitReported;
+    if (errors > 0) {
+        return kExitError;
+    }
+    return yes ? kExitOk : kExitNo;
 }
 
 }  // namespace twnalo::cli

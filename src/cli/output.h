@@ -14,9 +14,9 @@ void WriteOut(std::string_view text);
 // error icon).
 void Report(const std::string& text);
 
-// Flushes standard output and returns the exit status: kExitOk when good,
-// kExitReported when not or when standard output could not be written (which
-// is reported).
-int Finish(bool good);
+// Flushes standard output and returns the exit status: kExitError when
+// errors were reported or standard output could not be written (which is
+// reported), else kExitOk when the answer is yes, kExitNo when it is no.
+int Finish(bool yes, int errors = 0);
 
 }  // namespace twnalo::cli

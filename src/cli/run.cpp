@@ -44,11 +44,11 @@ int list(const Options& options)
         first = last = *year;
     } else {
         Report("nalo: the local clock gives no date; name the year");
-        return kExitReported;
+        return kExitError;
     }
     const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
     if (!rules) {
-        return kExitReported;
+        return kExitError;
     }
     const std::unique_ptr<RowFormat> format = MakeRowFormat(options.format);
     int messages = 0;
@@ -60,14 +60,15 @@ int list(const Options& options)
             rules->ListYear(year), [&](const ListedHoliday& holiday) { WriteOut(format->Row(holiday)); }, Report);
     }
     WriteOut(format->End());
-    return Finish(messages == 0);
+    // The rows listed stand; the status tells that some may be missing.
+    return Finish(true, messages);
 }
 
 int query(const Options& options)
 {
     const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
     if (!rules) {
-        return kExitReported;
+        return kExitError;
     }
     std::map<int, std::vector<RuleFileSet::FileListing>> years;  // each year listed once
     int messages = 0;
@@ -91,15 +92,19 @@ int query(const Options& options)
         all_holidays = all_holidays && holiday;
     }
     out += format->End();
-    WriteOut(out);
-    return Finish(all_holidays && messages == 0);
+    // A listing that met an error may lack the very holiday asked about:
+    // no answer rather than a wrong "no".
+    if (messages == 0) {
+        WriteOut(out);
+    }
+    return Finish(all_holidays, messages);
 }
 
 int check(const Options& options)
 {
     const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
     if (!rules) {
-        return kExitReported;
+        return kExitError;
     }
     const NamedRuleFile& main = rules->Sources().front();
     const std::vector<RuleFinding> findings = CheckRuleFile(main.file, kFirstCoveredYear, kLastCoveredYear);
@@ -113,11 +118,11 @@ int Run(const Options& options)
 {
     switch (options.action) {
     case Action::kHelp:
-        std::fputs(HelpText().c_str(), stdout);
-        return kExitOk;
+        WriteOut(HelpText());
+        return Finish(true);
     case Action::kVersion:
-        std::printf("%s\n", kApplicationTitle);
-        return kExitOk;
+        WriteOut(std::string(kApplicationTitle) + "\n");
+        return Finish(true);
     case Action::kCheck:
         return check(options);
     case Action::kQuery:

@@ -201,7 +201,7 @@ int RunWhy(const Options& options)
 {
     const std::optional<RuleFileSet> files = RuleFileSet::Read(options);
     if (!files) {
-        return kExitReported;
+        return kExitError;
     }
     std::vector<NamedListings> listings;
     for (const NamedRuleFile& source : files->Sources()) {
@@ -221,8 +221,12 @@ int RunWhy(const Options& options)
         answers.push_back(AnswerWhy(listings, date));
         all_holidays = all_holidays && !answers.back().holidays.empty();
     }
-    WriteOut(options.format == Format::kJson ? WhyJson(answers) : WhyText(answers));
-    return Finish(all_holidays && messages == 0);
+    // A listing that met an error may lack the holiday asked about: no
+    // answer rather than a wrong one.
+    if (messages == 0) {
+        WriteOut(options.format == Format::kJson ? WhyJson(answers) : WhyText(answers));
+    }
+    return Finish(all_holidays, messages);
 }
 
 }  // namespace twnalo::cli

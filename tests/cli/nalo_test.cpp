@@ -161,14 +161,43 @@ TEST(Nalo, ExitStatusAndOutput)
          ""},
         {"a year in which no rule holds", {"--file", fixture("sample.csv"), "1900"}, 0, "", ""},
         {"bad lines: every message, and the listing goes on",
-         {"--file", fixture("bad_lines.csv"), "2003"}, 1,
+         {"--file", fixture("bad_lines.csv"), "2003"}, 2,
          "2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n", kBadLine3 + kBadLine5},
         {"a day that does not exist ends the listing with the error report",
-         {"--file", fixture("no_such_day.csv"), "2003"}, 1, "2003/01/01(Wed)\t元日\n", kNoSuchDay},
-        {"a file that cannot be opened", {"--file", fixture("absent.csv"), "2003"}, 1, "", kMissing},
-        {"a folder is no file", {"--file", kFixtures.string(), "2003"}, 1, "", kMissing},
-        {"a device that never ends is no file", {"--file", "/dev/zero", "2026"}, 1, "", kMissing},
+         {"--file", fixture("no_such_day.csv"), "2003"}, 2, "2003/01/01(Wed)\t元日\n", kNoSuchDay},
+        {"a file that cannot be opened", {"--file", fixture("absent.csv"), "2003"}, 2, "", kMissing},
+        {"a folder is no file", {"--file", kFixtures.string(), "2003"}, 2, "", kMissing},
+        {"a device that never ends is no file", {"--file", "/dev/zero", "2026"}, 2, "", kMissing},
     });
+}
+
+// A company day on 29 February, added among the February lines as users do,
+// ends the listing of every common year at that line: the commands that
+// answer a question must not answer it from what came before.
+TEST(Nalo, AnErrorIsNeverAnAnswer)
+{
+    const std::string feb29 = fixture("company_day_feb29.csv");
+    expect_outcomes({
+        {"a leap year lists them all", {"--file", feb29, "2024"}, 0,
+         "2024/01/01(Mon)\t元日\n2024/02/29(Thu)\t会社記念日\n2024/05/05(Sun)\tこどもの日\n", ""},
+        {"a listing prints what it has and fails", {"--file", feb29, "2026"}, 2, "2026/01/01(Thu)\t元日\n",
+         kNoSuchDay},
+        {"--date: no answer", {"--file", feb29, "--date", "2026-05-05"}, 2, "", kNoSuchDay},
+        {"why: no answer", {"why", "--file", feb29, "2026-05-05"}, 2, "", kNoSuchDay},
+        {"workday: no answer", {"--file", feb29, "workday", "2026-05-05"}, 2, "", kNoSuchDay},
+        {"workday step: no answer", {"--file", feb29, "workday", "2026-05-01", "+1"}, 2, "", kNoSuchDay},
+        {"workdays: no count", {"--file", feb29, "workdays", "--from", "2026-01-01", "--to", "2026-12-31"}, 2, "",
+         kNoSuchDay},
+    });
+    // The README's idiom, which tells an error from "no holiday".
+    const std::string idiom = "if \"$0\" --file \"$1\" --date \"$2\" >/dev/null; then echo holiday; "
+                              "elif [ $? -eq 1 ]; then echo 'no holiday'; else echo 'no answer'; fi";
+    const Outcome error = run("/bin/sh", {"-c", idiom, kNalo.string(), feb29, "2026-05-05"});
+    EXPECT_EQ(error.out, "no answer\n");
+    const Outcome holiday = run("/bin/sh", {"-c", idiom, kNalo.string(), feb29, "2024-05-05"});
+    EXPECT_EQ(holiday.out, "holiday\n");
+    const Outcome none = run("/bin/sh", {"-c", idiom, kNalo.string(), feb29, "2024-05-06"});
+    EXPECT_EQ(none.out, "no holiday\n");
 }
 
 TEST(Nalo, RefusesAPipeAndAnOversizedFileBeforeReadingThem)
@@ -178,14 +207,14 @@ TEST(Nalo, RefusesAPipeAndAnOversizedFileBeforeReadingThem)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     // A writer never comes: reading the pipe would block for ever.
     const Outcome pipe = run(kNalo, {"--file", fifo.string(), "2026"});
-    EXPECT_EQ(pipe.status, 1);
+    EXPECT_EQ(pipe.status, 2);
     EXPECT_EQ(pipe.err, kMissing);
 
     // Sparse: past the bound by a byte, and not one byte of it written.
     const fs::path huge = dir.write("huge.csv", "");
     fs::resize_file(huge, (std::uintmax_t{64} << 20) + 1);
     const Outcome large = run(kNalo, {"--file", huge.string(), "2026"});
-    EXPECT_EQ(large.status, 1);
+    EXPECT_EQ(large.status, 2);
     EXPECT_EQ(large.err, "祝日定義ファイルが大きすぎます。読み込めるのは 64 MiB (67108864 バイト) までです。\n");
     EXPECT_EQ(large.out, "");
 }
@@ -194,7 +223,8 @@ TEST(Nalo, UsageErrorsAreOneLineAndStatus2)
 {
     expect_outcomes({
         {"not a year", {"abc"}, 2, "", usage_error("not a year: 'abc'")},
-        {"a year beyond 16 bits", {"40000"}, 2, "", usage_error("year out of range (-32768 to 32767): '40000'")},
+        {"a year beyond 16 bits", {"40000"}, 2, "", usage_error("year out of range (1 to 9999): '40000'")},
+        {"a year beyond four digits", {"10000"}, 2, "", usage_error("year out of range (1 to 9999): '10000'")},
         {"--file without a path", {"--file"}, 2, "", usage_error("--file needs a path")},
         {"unknown option", {"--form", "2003"}, 2, "", usage_error("unknown option '--form'")},
         {"a range's year that is no number", {"--from", "2003", "--to", "20O5"}, 2, "",
@@ -218,14 +248,14 @@ TEST(Nalo, RangesListEveryYearInTurn)
          ""},
         {"one year", {"--file", sample, "--from", "2003", "--to", "2003"}, 0, kSample2003, ""},
         {"a bad line is reported for each year listed", {"--file", fixture("bad_lines.csv"), "--from=2003", "--to=2004"},
-         1, "2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n2004/01/01(Thu)\t元日\n2004/07/19(Mon)\t海の日\n",
+         2, "2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n2004/01/01(Thu)\t元日\n2004/07/19(Mon)\t海の日\n",
          kBadLine3 + kBadLine5 + kBadLine3 + kBadLine5},
         {"a day that does not exist ends its year only", {"--file", fixture("no_such_day.csv"), "--from", "2003",
                                                           "--to", "2004"},
-         1, "2003/01/01(Wed)\t元日\n2004/01/01(Thu)\t元日\n", kNoSuchDay + kNoSuchDay},
+         2, "2003/01/01(Wed)\t元日\n2004/01/01(Thu)\t元日\n", kNoSuchDay + kNoSuchDay},
         {"a file that cannot be opened: one message", {"--file", fixture("absent.csv"), "--from", "1900", "--to",
                                                        "2099"},
-         1, "", kMissing},
+         2, "", kMissing},
     });
 }
 
@@ -269,10 +299,10 @@ TEST(Nalo, QueryPrintsTheNamesOfADay)
         {"a query in a format", {"--file", shipped, "--format", "json", "--date", "2019-05-01", "--date",
                                  "2019-05-07"},
          1, "[\n  {\"date\": \"2019-05-01\", \"name\": \"即位の日\"}\n]\n", ""},
-        {"the listing's messages, once a year", {"--file", fixture("bad_lines.csv"), "--date", "2003-01-01",
-                                                 "--date", "2003-07-21"},
-         1, "元日\n海の日\n", kBadLine3 + kBadLine5},
-        {"a file that cannot be opened", {"--file", fixture("absent.csv"), "--date", "2003-01-01"}, 1, "",
+        {"the listing's messages, once a year, and no answer after them",
+         {"--file", fixture("bad_lines.csv"), "--date", "2003-01-01", "--date", "2003-07-21"}, 2, "",
+         kBadLine3 + kBadLine5},
+        {"a file that cannot be opened", {"--file", fixture("absent.csv"), "--date", "2003-01-01"}, 2, "",
          kMissing},
     });
 }
@@ -333,7 +363,7 @@ TEST(Nalo, FormatsOfTheSampleFile)
         {"empty documents when nothing holds", {"--file", sample, "--format", "json", "1900"}, 0, "[]\n", ""},
         {"csv header alone", {"--file", sample, "--format", "csv", "1900"}, 0, "date,name\r\n", ""},
         {"a document stays whole around an error",
-         {"--file", fixture("no_such_day.csv"), "--format", "json", "--from", "2003", "--to", "2004"}, 1,
+         {"--file", fixture("no_such_day.csv"), "--format", "json", "--from", "2003", "--to", "2004"}, 2,
          "[\n  {\"date\": \"2003-01-01\", \"name\": \"元日\"},\n  {\"date\": \"2004-01-01\", \"name\": \"元日\"}\n]\n",
          kNoSuchDay + kNoSuchDay},
     });
@@ -353,7 +383,7 @@ TEST(Nalo, CheckReportsEachKindOfMistake)
          ""},
         {"a clean file", {"--file", fixture("sample.csv"), "check"}, 0,
          fixture("sample.csv") + ": 4 definition lines, 1900 to 2099: no problems\n", ""},
-        {"a file that cannot be opened", {"check", "--file", fixture("absent.csv")}, 1, "", kMissing},
+        {"a file that cannot be opened", {"check", "--file", fixture("absent.csv")}, 2, "", kMissing},
     });
 }
 
@@ -411,14 +441,9 @@ TEST(Nalo, WhyExplainsEachHolidayOnEachDay)
          "\"振替休日\"}}\n"
          "]\n",
          ""},
-        {"the listing's messages, once a year", {"why", "--file", fixture("bad_lines.csv"), "2003-01-01",
-                                                 "2003-07-21"},
-         1,
-         "2003-01-01 元日\n  bad_lines.csv:1: 元日,1,d1,1948,\n  1 January, every year from 1948\n"
-         "2003-07-21 海の日\n  bad_lines.csv:4: 海の日,7,w3d2,2003,\n"
-         "  the third Monday of July, every year from 2003\n",
-         kBadLine3 + kBadLine5},
-        {"a file that cannot be opened", {"why", "--file", fixture("absent.csv"), "2026-01-01"}, 1, "", kMissing},
+        {"the listing's messages, once a year, and no answer after them",
+         {"why", "--file", fixture("bad_lines.csv"), "2003-01-01", "2003-07-21"}, 2, "", kBadLine3 + kBadLine5},
+        {"a file that cannot be opened", {"why", "--file", fixture("absent.csv"), "2026-01-01"}, 2, "", kMissing},
     });
 }
 
@@ -469,7 +494,7 @@ TEST(Nalo, CompareWithTheOfficialList)
          "days off of Japan'\n"},
         {"an official list that cannot be opened", {"compare", "--file", shipped, fixture("absent.csv")}, 2, "",
          "nalo: cannot open the official list '" + fixture("absent.csv") + "'\n"},
-        {"a rule file that cannot be opened", {"compare", "--file", fixture("absent.csv"), agrees}, 1, "", kMissing},
+        {"a rule file that cannot be opened", {"compare", "--file", fixture("absent.csv"), agrees}, 2, "", kMissing},
     });
 }
 
@@ -490,7 +515,7 @@ TEST(Nalo, HelpExplainsEveryOption)
 TEST(Nalo, RowsStandBeforeTheMessagesThatFollowThem)
 {
     const Outcome o = run(kNalo, {"--file", fixture("bad_lines.csv"), "2003"}, "C", true);
-    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.out, "2003/01/01(Wed)\t元日\n" + kBadLine3 + "2003/07/21(Mon)\t海の日\n" + kBadLine5);
 }
 
@@ -512,7 +537,7 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
     fs::copy_file(kNalo, copy);
 
     const Outcome missing = run(copy, {"2003"});
-    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err, kMissing);
 
@@ -626,23 +651,23 @@ TEST(Nalo, AlsoAddsTheHolidaysOfAnotherFileToEveryCommand)
                  "2003-01-02"},
          0, "date,name\r\n2003-01-01,元日\r\n2003-01-02,年末年始休業\r\n", ""},
         {"an added file's messages name it; the main file's do not",
-         {"--file", bad, "--also", bad, "--from", "2003", "--to", "2003"}, 1,
+         {"--file", bad, "--also", bad, "--from", "2003", "--to", "2003"}, 2,
          "2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n",
          kBadLine3 + kBadLine5 + bad + ": " + kBadLine3 + bad + ": " + kBadLine5},
         {"a day that does not exist in an added file", {"--file", sample, "--also", fixture("no_such_day.csv"),
                                                         "2003"},
-         1, kSample2003 + "2003/01/01(Wed)\t元日\n", fixture("no_such_day.csv") + ": " + kNoSuchDay},
+         2, kSample2003 + "2003/01/01(Wed)\t元日\n", fixture("no_such_day.csv") + ": " + kNoSuchDay},
         {"an added file that cannot be opened: nothing is listed", {"--file", sample, "--also",
                                                                    fixture("absent.csv"), "2003"},
-         1, "", fixture("absent.csv") + ": " + kMissing},
+         2, "", fixture("absent.csv") + ": " + kMissing},
         {"why: each holiday from its own file, and the next from any",
          {"--file", sample, "--also", year_end, "why", "2003-12-31", "2003-01-01", "2003-12-28"}, 1,
          "2003-12-31 大晦日\n  year_end.csv:4: 大晦日,12,d31,1900,,New Year's Eve\n  31 December, every year from 1900\n"
          "2003-01-01 元日\n  sample.csv:2: 元日,1,d1,1948,\n  1 January, every year from 1948\n"
          "2003-12-28: no holiday\n  next: 2003-12-29 年末年始休業\n",
          ""},
-        {"working days: each message once, not once a year",
-         {"--file", bad, "--also", bad, "workdays", "--from", "1900-01-01", "--to", "2099-12-31"}, 1, "51974\n",
+        {"working days: each message once, not once a year, and no count after them",
+         {"--file", bad, "--also", bad, "workdays", "--from", "1900-01-01", "--to", "2099-12-31"}, 2, "",
          kBadLine3 + kBadLine5 + bad + ": " + kBadLine3 + bad + ": " + kBadLine5},
     });
 }
