@@ -353,6 +353,11 @@ TEST(Nalo, FormatsOfTheSampleFile)
          "  {\"date\": \"2003-07-21\", \"name\": \"海の日\"}\n"
          "]\n",
          ""},
+        {"ics without a holiday: no calendar, which would have no component", {"--file", sample, "--format", "ics",
+                                                                             "1900"},
+         1, "", "nalo: no holiday from 1900 to 1900: an iCalendar file needs one event at least, so none is written\n"},
+        {"an ics query without a holiday: no calendar", {"--file", sample, "--format", "ics", "--date", "1900-01-01"},
+         1, "", ""},
         {"ics", {"--file", sample, "--format", "ics", "2003"}, 0,
          "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tarnwick//Holiday Ver.1.0//JA\r\nCALSCALE:GREGORIAN\r\n" +
              event("20030101", "20030102", "20030101-78f0139ae1452862", "元日") +
@@ -478,6 +483,12 @@ TEST(Nalo, CompareWithTheOfficialList)
         {"every date agrees; the official names are counted", {"compare", "--file", shipped, agrees}, 0,
          conventions, ""},
         {"--names fails on them", {"compare", "--names", "--file", shipped, agrees}, 1, conventions, ""},
+        {"a date given twice is said, and counted once",
+         {"compare", "--file", fixture("sample.csv"), fixture("official_date_twice.csv")}, 1,
+         "extra   2019-03-21 春分の日 (sample.csv:4, not in the official list)\n"
+         "extra   2019-07-15 海の日 (sample.csv:5, not in the official list)\n" +
+             fixture("official_date_twice.csv") + ": 2019 to 2019, 2 days: 0 missing, 2 extra, 0 names differ\n",
+         "nalo: " + fixture("official_date_twice.csv") + ":4: 2019-01-01 given again (first on line 2)\n"},
         {"one of each difference", {"compare", "--file", shipped, differs}, 1,
          "name    2020-02-24 振替休日 here, 休日 there\n"
          "name    2020-05-06 振替休日 here, 休日 there\n"
@@ -555,6 +566,15 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
 
     const Outcome range = run(copy, {"--from", "2003", "--to", "2003"});
     EXPECT_EQ(range.out, kSample2003);
+    EXPECT_EQ(range.err, "");
+    // Beyond the shipped rules' years a listing is what the rules give, said so.
+    const std::string beyond = "nalo: the shipped rules cover 1900 to 2099 (no substitute day, for one, after "
+                               "them): a listing outside those years may lack holidays\n";
+    const Outcome after = run(copy, {"--from", "2099", "--to", "2100"});
+    EXPECT_EQ(after.status, 0);
+    EXPECT_EQ(after.err, beyond);
+    EXPECT_EQ(run(copy, {"1899"}).err, beyond);
+    EXPECT_EQ(run(kNalo, {"--file", (dir.path() / "Nalo_ja.csv").string(), "2100"}).err, "");
     const Outcome query = run(copy, {"--date", "2003-07-21"});
     EXPECT_EQ(query.out, "海の日\n");
     const std::string beside = (dir.path() / "Nalo_ja.csv").string();
@@ -637,13 +657,19 @@ TEST(Nalo, AlsoAddsTheHolidaysOfAnotherFileToEveryCommand)
     const std::string sample = fixture("sample.csv");
     const std::string year_end = fixture("year_end.csv");
     const std::string bad = fixture("bad_lines.csv");
+    // The same lines in another file: a file given twice is read once.
+    const TempDir dir;
+    const std::string other = (dir.path() / "other.csv").string();
+    fs::copy_file(bad, other);
+    const std::string sample_copy = (dir.path() / "sample_copy.csv").string();
+    fs::copy_file(sample, sample_copy);
     const std::string year_end_2003 =
         "2003/12/29(Mon)\t年末年始休業\n2003/12/30(Tue)\t年末年始休業\n2003/12/31(Wed)\t大晦日\n"
         "2003/01/02(Thu)\t年末年始休業\n2003/01/03(Fri)\t年末年始休業\n";
     expect_outcomes({
         {"a year: the main file's rows, then the added file's", {"--file", sample, "--also", year_end, "2003"}, 0,
          kSample2003 + year_end_2003, ""},
-        {"each added file in turn", {"--file", sample, "--also", year_end, "--also", sample, "2003"}, 0,
+        {"each added file in turn", {"--file", sample, "--also", year_end, "--also", sample_copy, "2003"}, 0,
          kSample2003 + year_end_2003 + kSample2003, ""},
         {"a day of the added file", {"--file", sample, "--also", year_end, "--date", "2003-12-31"}, 0, "大晦日\n",
          ""},
@@ -651,9 +677,13 @@ TEST(Nalo, AlsoAddsTheHolidaysOfAnotherFileToEveryCommand)
                  "2003-01-02"},
          0, "date,name\r\n2003-01-01,元日\r\n2003-01-02,年末年始休業\r\n", ""},
         {"an added file's messages name it; the main file's do not",
-         {"--file", bad, "--also", bad, "--from", "2003", "--to", "2003"}, 2,
+         {"--file", bad, "--also", other, "--from", "2003", "--to", "2003"}, 2,
          "2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n",
-         kBadLine3 + kBadLine5 + bad + ": " + kBadLine3 + bad + ": " + kBadLine5},
+         kBadLine3 + kBadLine5 + other + ": " + kBadLine3 + other + ": " + kBadLine5},
+        {"the main file again is read once", {"--file", sample, "--also", sample, "2003"}, 0, kSample2003,
+         "nalo: " + sample + " is read already; its holidays are listed once\n"},
+        {"an added file twice is read once", {"--file", sample, "--also", year_end, "--also", year_end, "2003"}, 0,
+         kSample2003 + year_end_2003, "nalo: " + year_end + " is read already; its holidays are listed once\n"},
         {"a day that does not exist in an added file", {"--file", sample, "--also", fixture("no_such_day.csv"),
                                                         "2003"},
          2, kSample2003 + "2003/01/01(Wed)\t元日\n", fixture("no_such_day.csv") + ": " + kNoSuchDay},
@@ -667,8 +697,8 @@ TEST(Nalo, AlsoAddsTheHolidaysOfAnotherFileToEveryCommand)
          "2003-12-28: no holiday\n  next: 2003-12-29 年末年始休業\n",
          ""},
         {"working days: each message once, not once a year, and no count after them",
-         {"--file", bad, "--also", bad, "workdays", "--from", "1900-01-01", "--to", "2099-12-31"}, 2, "",
-         kBadLine3 + kBadLine5 + bad + ": " + kBadLine3 + bad + ": " + kBadLine5},
+         {"--file", bad, "--also", other, "workdays", "--from", "1900-01-01", "--to", "2099-12-31"}, 2, "",
+         kBadLine3 + kBadLine5 + other + ": " + kBadLine3 + other + ": " + kBadLine5},
     });
 }
 
