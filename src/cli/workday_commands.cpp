@@ -81,7 +81,7 @@ int verdict(const Options& options, const RuleFileSet& rules, const WorkdayCalen
         WriteOut("working day\n");
     } else if (!names.empty()) {
         for (const std::string& name : names) {
-            WriteOut(name + "\n");
+            WriteOut(ShownText(name) + "\n");
         }
     } else {
         WriteOut(weekday + "\n");

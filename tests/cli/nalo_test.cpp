@@ -200,6 +200,25 @@ TEST(Nalo, AnErrorIsNeverAnAnswer)
     EXPECT_EQ(none.out, "no holiday\n");
 }
 
+// A rule file is often someone else's: no byte of it reaches the terminal
+// as a control character, nor breaks a tab-separated row.
+TEST(Nalo, ControlCharactersOfNamesAreShownEscaped)
+{
+    const std::string file = fixture("control_characters.csv");
+    expect_outcomes({
+        {"a listing", {"--file", file, "2026"}, 0,
+         "2026/01/01(Thu)\tタブ\\t入り\n2026/01/02(Fri)\tエスケープ\\x1b[31m赤\n2026/01/03(Sat)\tCSI\\u009b2J\n", ""},
+        {"a query", {"--file", file, "--date", "2026-01-02"}, 0, "エスケープ\\x1b[31m赤\n", ""},
+        {"why, the line too", {"why", "--file", file, "2026-01-03"}, 0,
+         "2026-01-03 CSI\\u009b2J\n  control_characters.csv:4: CSI\\u009b2J,1,d3,2000,\n"
+         "  3 January, every year from 2000\n",
+         ""},
+        {"workday", {"--file", file, "workday", "2026-01-01"}, 1, "タブ\\t入り\n", ""},
+        {"json keeps its own escaping", {"--file", file, "--format", "json", "--date", "2026-01-01"}, 0,
+         "[\n  {\"date\": \"2026-01-01\", \"name\": \"タブ\\t入り\"}\n]\n", ""},
+    });
+}
+
 TEST(Nalo, RefusesAPipeAndAnOversizedFileBeforeReadingThem)
 {
     const TempDir dir;
