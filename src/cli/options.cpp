@@ -229,7 +229,9 @@ constexpr Row kTable[] = {
                 "                 csv    RFC 4180: a header \"date,name\", ISO dates, CR LF\n"
                 "                 json   an array of {\"date\": \"YYYY-MM-DD\", \"name\": ...}\n"
                 "                 ics    an iCalendar file (RFC 5545): one all-day event a\n"
-                "                        holiday, for importing into a calendar program\n",
+                "                        holiday, for importing into a calendar program;\n"
+                "                        none without a holiday (exit 1), as a calendar\n"
+                "                        needs one event at least\n",
     },
     OptionRow{
         .name = "--lang",
