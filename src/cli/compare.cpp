@@ -1,6 +1,8 @@
 #include "cli/compare.h"
 
+#include <chrono>
 #include <cstdio>
+#include <map>
 
 #include "cli/row_format.h"
 #include "cli/run.h"
@@ -28,11 +30,11 @@ std::string plural(int count, const char* one, const char* many)
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-// Every error goes to standard error as one line; the status is kExitUsage.
+// Every error goes to standard error as one line; the status is kExitError.
 int not_a_list(const std::string& text)
 {
     WriteErrorLine("nalo: " + text);
-    return kExitUsage;
+    return kExitError;
 }
 
 }  // namespace
@@ -89,11 +91,20 @@ int RunCompare(const Options& options)
     if (official.days.empty()) {
         return not_a_list(options.official + ": no day in it");
     }
+    // A date given twice is one day of the list: said, and counted once.
+    std::map<std::chrono::sys_days, std::int64_t> first_lines;
+    for (const OfficialDay& day : official.days) {
+        const auto [first, fresh] = first_lines.try_emplace(std::chrono::sys_days(day.date), day.line_number);
+        if (!fresh) {
+            Report("nalo: " + options.official + ":" + std::to_string(day.line_number) + ": " + IsoDate(day.date) +
+                   " given again (first on line " + std::to_string(first->second) + ")");
+        }
+    }
 
     // The main file alone: a reason is told from the listings of one file.
     const std::optional<RuleFileSet> files = RuleFileSet::Read(options);
     if (!files) {
-        return kExitReported;
+        return kExitError;
     }
     const NamedRuleFile& main = files->Sources().front();
     const std::string& path = main.path;
@@ -103,11 +114,11 @@ int RunCompare(const Options& options)
     for (int year = c.first_year; year <= c.last_year; ++year) {
         messages += ReportProblems(main, listings.Of(year));
     }
-    WriteOut(ComparisonText(c, FileNameOf(path)) + ComparisonSummary(options.official, official.days.size(), c));
+    WriteOut(ComparisonText(c, FileNameOf(path)) + ComparisonSummary(options.official, first_lines.size(), c));
     using Kind = ComparisonRow::Kind;
     const bool agree = c.Count(Kind::kMissing) == 0 && c.Count(Kind::kExtra) == 0 &&
                        (!options.names || c.Count(Kind::kOtherName) == 0);
-    return Finish(agree && messages == 0);
+    return Finish(agree, messages);
 }
 
 }  // namespace twnalo::cli

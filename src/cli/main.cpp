@@ -18,12 +18,12 @@ int main(int argc, char** argv)
     const twnalo::cli::ParseResult parsed = twnalo::cli::ParseOptions(args);
     if (!parsed.ok()) {
         twnalo::WriteErrorLine(twnalo::cli::UsageErrorLine(parsed.error));
-        return twnalo::cli::kExitUsage;
+        return twnalo::cli::kExitError;
     }
     try {
         return twnalo::cli::Run(parsed.options);
     } catch (const std::exception& e) {
         twnalo::WriteErrorLine(std::string("nalo: ") + e.what());
-        return twnalo::cli::kExitReported;
+        return twnalo::cli::kExitError;
     }
 }

@@ -192,8 +192,8 @@ constexpr Row kTable[] = {
                  "nalo [--file PATH] [--format FORMAT] [--lang LANG] --from YEAR --to YEAR\n"
                  "nalo [--file PATH] [--format FORMAT] [--lang LANG] --date YYYY-MM-DD [--date ...]\n",
         .help = "  YEAR           the year to list; by default this year by the local clock.\n"
-                "                 A whole number from -32768 to 32767, listed as it is (the\n"
-                "                 window's year field offers 1900 to 2099).\n",
+                "                 A whole number from 1 to 9999, listed as it is (the\n"
+                "                 shipped rules cover 1900 to 2099).\n",
     },
     OptionRow{
         .name = "--from",
@@ -229,7 +229,9 @@ constexpr Row kTable[] = {
                 "                 csv    RFC 4180: a header \"date,name\", ISO dates, CR LF\n"
                 "                 json   an array of {\"date\": \"YYYY-MM-DD\", \"name\": ...}\n"
                 "                 ics    an iCalendar file (RFC 5545): one all-day event a\n"
-                "                        holiday, for importing into a calendar program\n",
+                "                        holiday, for importing into a calendar program;\n"
+                "                        none without a holiday (exit 1), as a calendar\n"
+                "                        needs one event at least\n",
     },
     OptionRow{
         .name = "--lang",
@@ -511,19 +513,20 @@ private:
 
 std::optional<std::int16_t> ParseYear(std::string_view text, std::string& error)
 {
-    std::int16_t year = 0;
+    std::int32_t year = 0;
     const char* const end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, year);
-    if (ec == std::errc::result_out_of_range) {
-        error = "year out of range (" + std::to_string(std::numeric_limits<std::int16_t>::min()) + " to " +
-                std::to_string(std::numeric_limits<std::int16_t>::max()) + "): '" + std::string(text) + "'";
-        return std::nullopt;
-    }
-    if (ec != std::errc() || ptr != end) {
+    if ((ec != std::errc() && ec != std::errc::result_out_of_range) || ptr != end) {
         error = "not a year: '" + std::string(text) + "'";
         return std::nullopt;
     }
-    return year;
+    // A day's text has four digits: a year beyond them has no date to list.
+    if (ec == std::errc::result_out_of_range || year < kFirstListedYear || year > kLastListedYear) {
+        error = "year out of range (" + std::to_string(kFirstListedYear) + " to " + std::to_string(kLastListedYear) +
+                "): '" + std::string(text) + "'";
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(year);
 }
 
 std::optional<std::chrono::year_month_day> ParseIsoDate(std::string_view text, std::string& error)
@@ -619,7 +622,8 @@ std::string HelpText()
            "  nalo --format json 2025\n"
            "  nalo --lang en 2025                    the names in English\n"
            "  nalo --date 2025-05-05                 prints こどもの日\n"
-           "  if nalo --date \"$(date +%F)\" >/dev/null; then echo holiday; fi\n"
+           "  if nalo --date \"$(date +%F)\" >/dev/null; then echo holiday;\n"
+           "  elif [ $? -eq 1 ]; then echo 'no holiday'; else echo 'no answer'; fi\n"
            "  nalo check --file my_rules.csv\n"
            "  nalo why 2026-09-22                    why that day is a holiday\n"
            "  nalo compare syukujitsu.csv            the rules against the official list\n"
@@ -634,14 +638,17 @@ std::string HelpText()
            "that the window shows, for each year listed; the holidays listed before\n"
            "such an error stay listed, and no later rule of that year is read after a\n"
            "day that does not exist (the next year of a range is listed as usual).\n"
+           "--date, why, workday and workdays print no answer after such an error:\n"
+           "the holiday asked about may be the one missing.\n"
            "\n"
-           "Exit status: 0 when the listing ran without any message; 1 when a message\n"
-           "or an error was reported, when a --date or why day is no holiday, when a\n"
-           "workday DAY is no working day, when check found a problem, or when\n"
-           "compare found a date that differs (or, with --names, a name); 2 for wrong\n"
-           "arguments, for a day or a step beyond 1900-01-01 to 2099-12-31, and for\n"
-           "an official list that cannot be read or is none (its line and what is\n"
-           "wrong are named).\n";
+           "Exit status, as grep has it: 0 for yes (the listing ran without any\n"
+           "message, every --date or why day is a holiday, a workday DAY is a working\n"
+           "day, check found no problem, compare agrees); 1 for no (a day is no\n"
+           "holiday, or no working day, check found a problem, compare found a date\n"
+           "that differs or, with --names, a name); 2 for an error: wrong arguments,\n"
+           "a day or a step beyond 1900-01-01 to 2099-12-31, a rule file or an\n"
+           "official list that cannot be read, a listing that met a malformed rule\n"
+           "line or a day that does not exist, output that cannot be written.\n";
 }
 
 }  // namespace twnalo::cli

@@ -43,7 +43,7 @@ struct Options {
     Action action = Action::kList;
     // The definition file; none means Nalo_ja.csv beside the executable.
     std::optional<std::string> file;
-    // The year, [-32768, 32767] like the window's year; none (and no range)
+    // The year, [kFirstListedYear, kLastListedYear]; none (and no range)
     // means the local clock's year.
     std::optional<std::int16_t> year;
     // --from and --to: both or neither, from <= to; no year then.
@@ -80,8 +80,12 @@ struct ParseResult {
 // the command reads its words.
 ParseResult ParseOptions(const std::vector<std::string_view>& args);
 
+// The years nalo lists: those whose days have a four-digit date text.
+inline constexpr std::int32_t kFirstListedYear = 1;
+inline constexpr std::int32_t kLastListedYear = 9999;
+
 // A year: decimal digits with an optional leading "-", nothing else, within
-// [-32768, 32767]; the error text otherwise.
+// [kFirstListedYear, kLastListedYear]; the error text otherwise.
 std::optional<std::int16_t> ParseYear(std::string_view text, std::string& error);
 
 // A day as "YYYY-MM-DD" exactly (four, two and two digits) that exists in

@@ -1,5 +1,9 @@
 #include "cli/rule_files.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
 #include "cli/output.h"
 #include "platform/places.h"
 
@@ -22,6 +26,15 @@ std::optional<RuleFileSet> RuleFileSet::Read(const Options& options)
     RuleFileSet files;
     files.language_ = options.language;
     for (std::string& path : paths) {
+        // The same file twice would list each of its holidays twice.
+        const auto same = [&](const NamedRuleFile& earlier) {
+            std::error_code error;
+            return std::filesystem::equivalent(earlier.path, path, error);
+        };
+        if (std::ranges::any_of(files.sources_, same)) {
+            Report("nalo: " + path + " is read already; its holidays are listed once");
+            continue;
+        }
         RuleFileOrMessage read = ReadRuleFile(path);
         NamedRuleFile source{std::move(path), read.file ? std::move(*read.file) : RuleFile(), !files.sources_.empty()};
         if (!read.file) {

@@ -19,6 +19,7 @@
 #include "platform/date.h"
 #include "platform/exception.h"
 #include "platform/message_box.h"
+#include "platform/places.h"
 
 namespace twnalo::cli {
 namespace {
@@ -44,35 +45,68 @@ int list(const Options& options)
         first = last = *year;
     } else {
         Report("nalo: the local clock gives no date; name the year");
-        return kExitReported;
+        return kExitError;
     }
     const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
     if (!rules) {
-        return kExitReported;
+        return kExitError;
+    }
+    if (!options.file && (!IsCoveredYear(first) || !IsCoveredYear(last)) &&
+        rules->Sources().front().path == HolidayFilePathBeside(AppExecutablePath())) {
+        Report("nalo: the shipped rules cover " + std::to_string(kFirstCoveredYear) + " to " +
+               std::to_string(kLastCoveredYear) +
+               " (no substitute day, for one, after them): a listing outside those years may lack holidays");
     }
     const std::unique_ptr<RowFormat> format = MakeRowFormat(options.format);
+    // A calendar without a component is no iCalendar object: it is written
+    // whole once it has an event, or not at all.
+    const bool whole = options.format == Format::kIcs;
+    std::string held;
+    const auto out = [&](std::string text) {
+        if (whole) {
+            held += text;
+        } else {
+            WriteOut(text);
+        }
+    };
     int messages = 0;
-    WriteOut(format->Begin());
+    std::int64_t rows = 0;
+    out(format->Begin());
     for (std::int32_t year = first; year <= last; ++year) {
         // Rows and messages in the order of their lines, as a terminal
         // that shows both would show them.
         messages += ReplayYear(
-            rules->ListYear(year), [&](const ListedHoliday& holiday) { WriteOut(format->Row(holiday)); }, Report);
+            rules->ListYear(year),
+            [&](const ListedHoliday& holiday) {
+                out(format->Row(holiday));
+                ++rows;
+            },
+            Report);
     }
-    WriteOut(format->End());
-    return Finish(messages == 0);
+    out(format->End());
+    if (whole) {
+        if (rows == 0) {
+            Report("nalo: no holiday from " + std::to_string(first) + " to " + std::to_string(last) +
+                   ": an iCalendar file needs one event at least, so none is written");
+            return Finish(false, messages);
+        }
+        WriteOut(held);
+    }
+    // The rows listed stand; the status tells that some may be missing.
+    return Finish(true, messages);
 }
 
 int query(const Options& options)
 {
     const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
     if (!rules) {
-        return kExitReported;
+        return kExitError;
     }
     std::map<int, std::vector<RuleFileSet::FileListing>> years;  // each year listed once
     int messages = 0;
     const std::unique_ptr<RowFormat> format = MakeRowFormat(options.format, true);
     bool all_holidays = true;
+    bool any_holiday = false;
     std::string out = format->Begin();
     for (const std::chrono::year_month_day& date : options.dates) {
         const int year = static_cast<int>(date.year());
@@ -89,17 +123,23 @@ int query(const Options& options)
             }
         }
         all_holidays = all_holidays && holiday;
+        any_holiday = any_holiday || holiday;
     }
     out += format->End();
-    WriteOut(out);
-    return Finish(all_holidays && messages == 0);
+    // A listing that met an error may lack the very holiday asked about:
+    // no answer rather than a wrong "no". An iCalendar object needs an
+    // event: none is written without one.
+    if (messages == 0 && (options.format != Format::kIcs || any_holiday)) {
+        WriteOut(out);
+    }
+    return Finish(all_holidays, messages);
 }
 
 int check(const Options& options)
 {
     const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
     if (!rules) {
-        return kExitReported;
+        return kExitError;
     }
     const NamedRuleFile& main = rules->Sources().front();
     const std::vector<RuleFinding> findings = CheckRuleFile(main.file, kFirstCoveredYear, kLastCoveredYear);
@@ -114,10 +154,10 @@ int Run(const Options& options)
     switch (options.action) {
     case Action::kHelp:
         WriteOut(HelpText());
-        return kExitOk;
+        return Finish(true);
     case Action::kVersion:
         WriteOut(std::string(kApplicationTitle) + "\n");
-        return kExitOk;
+        return Finish(true);
     case Action::kCheck:
         return check(options);
     case Action::kQuery:

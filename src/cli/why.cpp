@@ -157,16 +157,16 @@ std::string WhyText(const std::vector<WhyAnswer>& answers)
     std::string s;
     for (const WhyAnswer& a : answers) {
         for (const auto& [e, file_name] : a.holidays) {
-            s += IsoDate(e.holiday.date) + " " + e.holiday.name + "\n";
-            s += "  " + file_name + ":" + std::to_string(e.holiday.line_number) + ": " + e.line + "\n";
-            s += "  " + RuleInWords(e.rule) + "\n";
+            s += IsoDate(e.holiday.date) + " " + ShownText(e.holiday.name) + "\n";
+            s += "  " + file_name + ":" + std::to_string(e.holiday.line_number) + ": " + ShownText(e.line) + "\n";
+            s += "  " + ShownText(RuleInWords(e.rule)) + "\n";
             if (e.reason.kind != HolidayReason::Kind::kRuleOnly) {
-                s += "  " + ReasonInWords(e.reason) + "\n";
+                s += "  " + ShownText(ReasonInWords(e.reason)) + "\n";
             }
         }
         if (a.holidays.empty()) {
             s += IsoDate(a.date) + ": no holiday\n";
-            s += a.next ? "  next: " + IsoDate(a.next->date) + " " + a.next->name + "\n"
+            s += a.next ? "  next: " + IsoDate(a.next->date) + " " + ShownText(a.next->name) + "\n"
                         : "  next: none by " + std::to_string(std::max<int>(kLastCoveredYear,
                                                                             static_cast<int>(a.date.year()) + 1)) +
                               "\n";
@@ -201,7 +201,7 @@ int RunWhy(const Options& options)
 {
     const std::optional<RuleFileSet> files = RuleFileSet::Read(options);
     if (!files) {
-        return kExitReported;
+        return kExitError;
     }
     std::vector<NamedListings> listings;
     for (const NamedRuleFile& source : files->Sources()) {
@@ -221,8 +221,12 @@ int RunWhy(const Options& options)
         answers.push_back(AnswerWhy(listings, date));
         all_holidays = all_holidays && !answers.back().holidays.empty();
     }
-    WriteOut(options.format == Format::kJson ? WhyJson(answers) : WhyText(answers));
-    return Finish(all_holidays && messages == 0);
+    // A listing that met an error may lack the holiday asked about: no
+    // answer rather than a wrong one.
+    if (messages == 0) {
+        WriteOut(options.format == Format::kJson ? WhyJson(answers) : WhyText(answers));
+    }
+    return Finish(all_holidays, messages);
 }
 
 }  // namespace twnalo::cli

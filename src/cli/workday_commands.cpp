@@ -57,7 +57,7 @@ std::string step_text(const std::chrono::year_month_day& day, std::int64_t n)
            IsoDate(day);
 }
 
-int verdict(const Options& options, const RuleFileSet& rules, const WorkdayCalendar& calendar, int messages)
+int verdict(const Options& options, const RuleFileSet& rules, const WorkdayCalendar& calendar)
 {
     const std::chrono::year_month_day date = *options.workday.day;
     const WorkdayCalendar::Day day = calendar.Classify(date);
@@ -82,21 +82,21 @@ int verdict(const Options& options, const RuleFileSet& rules, const WorkdayCalen
         WriteOut("working day\n");
     } else if (!names.empty()) {
         for (const std::string& name : names) {
-            WriteOut(name + "\n");
+            WriteOut(ShownText(name) + "\n");
         }
     } else {
         WriteOut(weekday + "\n");
     }
-    return Finish(day.workday && messages == 0);
+    return Finish(day.workday);
 }
 
-int step(const Options& options, const WorkdayCalendar& calendar, int messages)
+int step(const Options& options, const WorkdayCalendar& calendar)
 {
     const WorkdayOptions& w = options.workday;
     const std::optional<std::chrono::year_month_day> to = calendar.Step(*w.day, *w.step);
     if (!to) {
         WriteErrorLine(UsageErrorLine(OutsideCoveredDaysText(step_text(*w.day, *w.step), *w.step >= 0)));
-        return kExitUsage;
+        return kExitError;
     }
     if (options.format == Format::kJson) {
         WriteOut(json_line({{"from", IsoDate(*w.day)},
@@ -106,7 +106,7 @@ int step(const Options& options, const WorkdayCalendar& calendar, int messages)
     } else {
         WriteOut(IsoDate(*to) + "\n");
     }
-    return Finish(messages == 0);
+    return Finish(true);
 }
 
 }  // namespace
@@ -115,10 +115,13 @@ int RunWorkdays(const Options& options)
 {
     const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
     if (!rules) {
-        return kExitReported;
+        return kExitError;
     }
     int messages = 0;
     const WorkdayCalendar calendar = build_calendar(*rules, options, messages);
+    if (messages > 0) {
+        return Finish(false, messages);  // a holiday may be missing: no count rather than a wrong one
+    }
     const WorkdayOptions& w = options.workday;
     const std::int64_t count = calendar.Count(*w.from, *w.to);
     if (options.format == Format::kJson) {
@@ -129,18 +132,21 @@ int RunWorkdays(const Options& options)
     } else {
         WriteOut(std::to_string(count) + "\n");
     }
-    return Finish(messages == 0);
+    return Finish(true);
 }
 
 int RunWorkday(const Options& options)
 {
     const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
     if (!rules) {
-        return kExitReported;
+        return kExitError;
     }
     int messages = 0;
     const WorkdayCalendar calendar = build_calendar(*rules, options, messages);
-    return options.workday.step ? step(options, calendar, messages) : verdict(options, *rules, calendar, messages);
+    if (messages > 0) {
+        return Finish(false, messages);  // a holiday may be missing: no answer rather than a wrong one
+    }
+    return options.workday.step ? step(options, calendar) : verdict(options, *rules, calendar);
 }
 
 }  // namespace twnalo::cli

@@ -113,13 +113,63 @@ TEST(Nalo, ExitStatusAndOutput)
          ""},
         {"a year in which no rule holds", {"--file", fixture("sample.csv"), "1900"}, 0, "", ""},
         {"bad lines: every message, and the listing goes on",
-         {"--file", fixture("bad_lines.csv"), "2003"}, 1,
+         {"--file", fixture("bad_lines.csv"), "2003"}, 2,
          "2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n", kBadLine3 + kBadLine5},
         {"a day that does not exist ends the listing with the error report",
-         {"--file", fixture("no_such_day.csv"), "2003"}, 1, "2003/01/01(Wed)\t元日\n", kNoSuchDay},
-        {"a file that cannot be opened", {"--file", fixture("absent.csv"), "2003"}, 1, "", kMissing},
-        {"a folder is no file", {"--file", kFixtures.string(), "2003"}, 1, "", kMissing},
-        {"a device is no file", {"--file", kDevice, "2026"}, 1, "", kMissing},
+         {"--file", fixture("no_such_day.csv"), "2003"}, 2, "2003/01/01(Wed)\t元日\n", kNoSuchDay},
+        {"a file that cannot be opened", {"--file", fixture("absent.csv"), "2003"}, 2, "", kMissing},
+        {"a folder is no file", {"--file", kFixtures.string(), "2003"}, 2, "", kMissing},
+        {"a device is no file", {"--file", kDevice, "2026"}, 2, "", kMissing},
+    });
+}
+
+// A company day on 29 February, added among the February lines as users do,
+// ends the listing of every common year at that line: the commands that
+// answer a question must not answer it from what came before.
+TEST(Nalo, AnErrorIsNeverAnAnswer)
+{
+    const std::string feb29 = fixture("company_day_feb29.csv");
+    expect_outcomes({
+        {"a leap year lists them all", {"--file", feb29, "2024"}, 0,
+         "2024/01/01(Mon)\t元日\n2024/02/29(Thu)\t会社記念日\n2024/05/05(Sun)\tこどもの日\n", ""},
+        {"a listing prints what it has and fails", {"--file", feb29, "2026"}, 2, "2026/01/01(Thu)\t元日\n",
+         kNoSuchDay},
+        {"--date: no answer", {"--file", feb29, "--date", "2026-05-05"}, 2, "", kNoSuchDay},
+        {"why: no answer", {"why", "--file", feb29, "2026-05-05"}, 2, "", kNoSuchDay},
+        {"workday: no answer", {"--file", feb29, "workday", "2026-05-05"}, 2, "", kNoSuchDay},
+        {"workday step: no answer", {"--file", feb29, "workday", "2026-05-01", "+1"}, 2, "", kNoSuchDay},
+        {"workdays: no count", {"--file", feb29, "workdays", "--from", "2026-01-01", "--to", "2026-12-31"}, 2, "",
+         kNoSuchDay},
+    });
+#ifndef _WIN32
+    // The README's idiom, which tells an error from "no holiday".
+    const std::string idiom = "if \"$0\" --file \"$1\" --date \"$2\" >/dev/null; then echo holiday; "
+                              "elif [ $? -eq 1 ]; then echo 'no holiday'; else echo 'no answer'; fi";
+    const Outcome error = run("/bin/sh", {"-c", idiom, kNalo.string(), feb29, "2026-05-05"});
+    EXPECT_EQ(error.out, "no answer\n");
+    const Outcome holiday = run("/bin/sh", {"-c", idiom, kNalo.string(), feb29, "2024-05-05"});
+    EXPECT_EQ(holiday.out, "holiday\n");
+    const Outcome none = run("/bin/sh", {"-c", idiom, kNalo.string(), feb29, "2024-05-06"});
+    EXPECT_EQ(none.out, "no holiday\n");
+#endif
+}
+
+// A rule file is often someone else's: no byte of it reaches the terminal
+// as a control character, nor breaks a tab-separated row.
+TEST(Nalo, ControlCharactersOfNamesAreShownEscaped)
+{
+    const std::string file = fixture("control_characters.csv");
+    expect_outcomes({
+        {"a listing", {"--file", file, "2026"}, 0,
+         "2026/01/01(Thu)\tタブ\\t入り\n2026/01/02(Fri)\tエスケープ\\x1b[31m赤\n2026/01/03(Sat)\tCSI\\u009b2J\n", ""},
+        {"a query", {"--file", file, "--date", "2026-01-02"}, 0, "エスケープ\\x1b[31m赤\n", ""},
+        {"why, the line too", {"why", "--file", file, "2026-01-03"}, 0,
+         "2026-01-03 CSI\\u009b2J\n  control_characters.csv:4: CSI\\u009b2J,1,d3,2000,\n"
+         "  3 January, every year from 2000\n",
+         ""},
+        {"workday", {"--file", file, "workday", "2026-01-01"}, 1, "タブ\\t入り\n", ""},
+        {"json keeps its own escaping", {"--file", file, "--format", "json", "--date", "2026-01-01"}, 0,
+         "[\n  {\"date\": \"2026-01-01\", \"name\": \"タブ\\t入り\"}\n]\n", ""},
     });
 }
 
@@ -133,7 +183,7 @@ TEST(Nalo, RefusesANamedPipeBeforeReadingIt)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     // A writer never comes: reading the pipe would block for ever.
     const Outcome pipe = run(kNalo, {"--file", fifo.string(), "2026"});
-    EXPECT_EQ(pipe.status, 1);
+    EXPECT_EQ(pipe.status, 2);
     EXPECT_EQ(pipe.err, kMissing);
 #endif
 }
@@ -145,7 +195,7 @@ TEST(Nalo, RefusesAnOversizedFileBeforeReadingIt)
     const fs::path huge = dir.write("huge.csv", "");
     fs::resize_file(huge, (std::uintmax_t{64} << 20) + 1);
     const Outcome large = run(kNalo, {"--file", huge.string(), "2026"});
-    EXPECT_EQ(large.status, 1);
+    EXPECT_EQ(large.status, 2);
     EXPECT_EQ(large.err, "祝日定義ファイルが大きすぎます。読み込めるのは 64 MiB (67108864 バイト) までです。\n");
     EXPECT_EQ(large.out, "");
 }
@@ -154,7 +204,8 @@ TEST(Nalo, UsageErrorsAreOneLineAndStatus2)
 {
     expect_outcomes({
         {"not a year", {"abc"}, 2, "", usage_error("not a year: 'abc'")},
-        {"a year beyond 16 bits", {"40000"}, 2, "", usage_error("year out of range (-32768 to 32767): '40000'")},
+        {"a year beyond 16 bits", {"40000"}, 2, "", usage_error("year out of range (1 to 9999): '40000'")},
+        {"a year beyond four digits", {"10000"}, 2, "", usage_error("year out of range (1 to 9999): '10000'")},
         {"--file without a path", {"--file"}, 2, "", usage_error("--file needs a path")},
         {"unknown option", {"--form", "2003"}, 2, "", usage_error("unknown option '--form'")},
         {"a range's year that is no number", {"--from", "2003", "--to", "20O5"}, 2, "",
@@ -178,14 +229,14 @@ TEST(Nalo, RangesListEveryYearInTurn)
          ""},
         {"one year", {"--file", sample, "--from", "2003", "--to", "2003"}, 0, kSample2003, ""},
         {"a bad line is reported for each year listed", {"--file", fixture("bad_lines.csv"), "--from=2003", "--to=2004"},
-         1, "2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n2004/01/01(Thu)\t元日\n2004/07/19(Mon)\t海の日\n",
+         2, "2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n2004/01/01(Thu)\t元日\n2004/07/19(Mon)\t海の日\n",
          kBadLine3 + kBadLine5 + kBadLine3 + kBadLine5},
         {"a day that does not exist ends its year only", {"--file", fixture("no_such_day.csv"), "--from", "2003",
                                                           "--to", "2004"},
-         1, "2003/01/01(Wed)\t元日\n2004/01/01(Thu)\t元日\n", kNoSuchDay + kNoSuchDay},
+         2, "2003/01/01(Wed)\t元日\n2004/01/01(Thu)\t元日\n", kNoSuchDay + kNoSuchDay},
         {"a file that cannot be opened: one message", {"--file", fixture("absent.csv"), "--from", "1900", "--to",
                                                        "2099"},
-         1, "", kMissing},
+         2, "", kMissing},
     });
 }
 
@@ -229,10 +280,10 @@ TEST(Nalo, QueryPrintsTheNamesOfADay)
         {"a query in a format", {"--file", shipped, "--format", "json", "--date", "2019-05-01", "--date",
                                  "2019-05-07"},
          1, "[\n  {\"date\": \"2019-05-01\", \"name\": \"即位の日\"}\n]\n", ""},
-        {"the listing's messages, once a year", {"--file", fixture("bad_lines.csv"), "--date", "2003-01-01",
-                                                 "--date", "2003-07-21"},
-         1, "元日\n海の日\n", kBadLine3 + kBadLine5},
-        {"a file that cannot be opened", {"--file", fixture("absent.csv"), "--date", "2003-01-01"}, 1, "",
+        {"the listing's messages, once a year, and no answer after them",
+         {"--file", fixture("bad_lines.csv"), "--date", "2003-01-01", "--date", "2003-07-21"}, 2, "",
+         kBadLine3 + kBadLine5},
+        {"a file that cannot be opened", {"--file", fixture("absent.csv"), "--date", "2003-01-01"}, 2, "",
          kMissing},
     });
 }
@@ -283,6 +334,11 @@ TEST(Nalo, FormatsOfTheSampleFile)
          "  {\"date\": \"2003-07-21\", \"name\": \"海の日\"}\n"
          "]\n",
          ""},
+        {"ics without a holiday: no calendar, which would have no component", {"--file", sample, "--format", "ics",
+                                                                             "1900"},
+         1, "", "nalo: no holiday from 1900 to 1900: an iCalendar file needs one event at least, so none is written\n"},
+        {"an ics query without a holiday: no calendar", {"--file", sample, "--format", "ics", "--date", "1900-01-01"},
+         1, "", ""},
         {"ics", {"--file", sample, "--format", "ics", "2003"}, 0,
          "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tarnwick//Holiday Ver.1.0//JA\r\nCALSCALE:GREGORIAN\r\n" +
              event("20030101", "20030102", "20030101-78f0139ae1452862", "元日") +
@@ -293,7 +349,7 @@ TEST(Nalo, FormatsOfTheSampleFile)
         {"empty documents when nothing holds", {"--file", sample, "--format", "json", "1900"}, 0, "[]\n", ""},
         {"csv header alone", {"--file", sample, "--format", "csv", "1900"}, 0, "date,name\r\n", ""},
         {"a document stays whole around an error",
-         {"--file", fixture("no_such_day.csv"), "--format", "json", "--from", "2003", "--to", "2004"}, 1,
+         {"--file", fixture("no_such_day.csv"), "--format", "json", "--from", "2003", "--to", "2004"}, 2,
          "[\n  {\"date\": \"2003-01-01\", \"name\": \"元日\"},\n  {\"date\": \"2004-01-01\", \"name\": \"元日\"}\n]\n",
          kNoSuchDay + kNoSuchDay},
     });
@@ -313,7 +369,7 @@ TEST(Nalo, CheckReportsEachKindOfMistake)
          ""},
         {"a clean file", {"--file", fixture("sample.csv"), "check"}, 0,
          fixture("sample.csv") + ": 4 definition lines, 1900 to 2099: no problems\n", ""},
-        {"a file that cannot be opened", {"check", "--file", fixture("absent.csv")}, 1, "", kMissing},
+        {"a file that cannot be opened", {"check", "--file", fixture("absent.csv")}, 2, "", kMissing},
     });
 }
 
@@ -371,14 +427,9 @@ TEST(Nalo, WhyExplainsEachHolidayOnEachDay)
          "\"振替休日\"}}\n"
          "]\n",
          ""},
-        {"the listing's messages, once a year", {"why", "--file", fixture("bad_lines.csv"), "2003-01-01",
-                                                 "2003-07-21"},
-         1,
-         "2003-01-01 元日\n  bad_lines.csv:1: 元日,1,d1,1948,\n  1 January, every year from 1948\n"
-         "2003-07-21 海の日\n  bad_lines.csv:4: 海の日,7,w3d2,2003,\n"
-         "  the third Monday of July, every year from 2003\n",
-         kBadLine3 + kBadLine5},
-        {"a file that cannot be opened", {"why", "--file", fixture("absent.csv"), "2026-01-01"}, 1, "", kMissing},
+        {"the listing's messages, once a year, and no answer after them",
+         {"why", "--file", fixture("bad_lines.csv"), "2003-01-01", "2003-07-21"}, 2, "", kBadLine3 + kBadLine5},
+        {"a file that cannot be opened", {"why", "--file", fixture("absent.csv"), "2026-01-01"}, 2, "", kMissing},
     });
 }
 
@@ -413,6 +464,12 @@ TEST(Nalo, CompareWithTheOfficialList)
         {"every date agrees; the official names are counted", {"compare", "--file", shipped, agrees}, 0,
          conventions, ""},
         {"--names fails on them", {"compare", "--names", "--file", shipped, agrees}, 1, conventions, ""},
+        {"a date given twice is said, and counted once",
+         {"compare", "--file", fixture("sample.csv"), fixture("official_date_twice.csv")}, 1,
+         "extra   2019-03-21 春分の日 (sample.csv:4, not in the official list)\n"
+         "extra   2019-07-15 海の日 (sample.csv:5, not in the official list)\n" +
+             fixture("official_date_twice.csv") + ": 2019 to 2019, 2 days: 0 missing, 2 extra, 0 names differ\n",
+         "nalo: " + fixture("official_date_twice.csv") + ":4: 2019-01-01 given again (first on line 2)\n"},
         {"one of each difference", {"compare", "--file", shipped, differs}, 1,
          "name    2020-02-24 振替休日 here, 休日 there\n"
          "name    2020-05-06 振替休日 here, 休日 there\n"
@@ -429,7 +486,7 @@ TEST(Nalo, CompareWithTheOfficialList)
          "days off of Japan'\n"},
         {"an official list that cannot be opened", {"compare", "--file", shipped, fixture("absent.csv")}, 2, "",
          "nalo: cannot open the official list '" + fixture("absent.csv") + "'\n"},
-        {"a rule file that cannot be opened", {"compare", "--file", fixture("absent.csv"), agrees}, 1, "", kMissing},
+        {"a rule file that cannot be opened", {"compare", "--file", fixture("absent.csv"), agrees}, 2, "", kMissing},
     });
 }
 
@@ -450,7 +507,7 @@ TEST(Nalo, HelpExplainsEveryOption)
 TEST(Nalo, RowsStandBeforeTheMessagesThatFollowThem)
 {
     const Outcome o = run(kNalo, {"--file", fixture("bad_lines.csv"), "2003"}, "C", true);
-    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.out, "2003/01/01(Wed)\t元日\n" + kBadLine3 + "2003/07/21(Mon)\t海の日\n" + kBadLine5);
 }
 
@@ -476,7 +533,7 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
     fs::copy_file(kNalo, copy);
 
     const Outcome missing = run(copy, {"2003"});
-    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err, kMissing);
 
@@ -498,6 +555,15 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
 
     const Outcome range = run(copy, {"--from", "2003", "--to", "2003"});
     EXPECT_EQ(range.out, kSample2003);
+    EXPECT_EQ(range.err, "");
+    // Beyond the shipped rules' years a listing is what the rules give, said so.
+    const std::string beyond = "nalo: the shipped rules cover 1900 to 2099 (no substitute day, for one, after "
+                               "them): a listing outside those years may lack holidays\n";
+    const Outcome after = run(copy, {"--from", "2099", "--to", "2100"});
+    EXPECT_EQ(after.status, 0);
+    EXPECT_EQ(after.err, beyond);
+    EXPECT_EQ(run(copy, {"1899"}).err, beyond);
+    EXPECT_EQ(run(kNalo, {"--file", (dir.path() / "Nalo_ja.csv").string(), "2100"}).err, "");
     const Outcome query = run(copy, {"--date", "2003-07-21"});
     EXPECT_EQ(query.out, "海の日\n");
     const std::string beside = (dir.path() / "Nalo_ja.csv").string();
@@ -624,13 +690,19 @@ TEST(Nalo, AlsoAddsTheHolidaysOfAnotherFileToEveryCommand)
     const std::string sample = fixture("sample.csv");
     const std::string year_end = fixture("year_end.csv");
     const std::string bad = fixture("bad_lines.csv");
+    // The same lines in another file: a file given twice is read once.
+    const TempDir dir;
+    const std::string other = (dir.path() / "other.csv").string();
+    fs::copy_file(bad, other);
+    const std::string sample_copy = (dir.path() / "sample_copy.csv").string();
+    fs::copy_file(sample, sample_copy);
     const std::string year_end_2003 =
         "2003/12/29(Mon)\t年末年始休業\n2003/12/30(Tue)\t年末年始休業\n2003/12/31(Wed)\t大晦日\n"
         "2003/01/02(Thu)\t年末年始休業\n2003/01/03(Fri)\t年末年始休業\n";
     expect_outcomes({
         {"a year: the main file's rows, then the added file's", {"--file", sample, "--also", year_end, "2003"}, 0,
          kSample2003 + year_end_2003, ""},
-        {"each added file in turn", {"--file", sample, "--also", year_end, "--also", sample, "2003"}, 0,
+        {"each added file in turn", {"--file", sample, "--also", year_end, "--also", sample_copy, "2003"}, 0,
          kSample2003 + year_end_2003 + kSample2003, ""},
         {"a day of the added file", {"--file", sample, "--also", year_end, "--date", "2003-12-31"}, 0, "大晦日\n",
          ""},
@@ -638,24 +710,28 @@ TEST(Nalo, AlsoAddsTheHolidaysOfAnotherFileToEveryCommand)
                  "2003-01-02"},
          0, "date,name\r\n2003-01-01,元日\r\n2003-01-02,年末年始休業\r\n", ""},
         {"an added file's messages name it; the main file's do not",
-         {"--file", bad, "--also", bad, "--from", "2003", "--to", "2003"}, 1,
+         {"--file", bad, "--also", other, "--from", "2003", "--to", "2003"}, 2,
          "2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n",
-         kBadLine3 + kBadLine5 + bad + ": " + kBadLine3 + bad + ": " + kBadLine5},
+         kBadLine3 + kBadLine5 + other + ": " + kBadLine3 + other + ": " + kBadLine5},
+        {"the main file again is read once", {"--file", sample, "--also", sample, "2003"}, 0, kSample2003,
+         "nalo: " + sample + " is read already; its holidays are listed once\n"},
+        {"an added file twice is read once", {"--file", sample, "--also", year_end, "--also", year_end, "2003"}, 0,
+         kSample2003 + year_end_2003, "nalo: " + year_end + " is read already; its holidays are listed once\n"},
         {"a day that does not exist in an added file", {"--file", sample, "--also", fixture("no_such_day.csv"),
                                                         "2003"},
-         1, kSample2003 + "2003/01/01(Wed)\t元日\n", fixture("no_such_day.csv") + ": " + kNoSuchDay},
+         2, kSample2003 + "2003/01/01(Wed)\t元日\n", fixture("no_such_day.csv") + ": " + kNoSuchDay},
         {"an added file that cannot be opened: nothing is listed", {"--file", sample, "--also",
                                                                    fixture("absent.csv"), "2003"},
-         1, "", fixture("absent.csv") + ": " + kMissing},
+         2, "", fixture("absent.csv") + ": " + kMissing},
         {"why: each holiday from its own file, and the next from any",
          {"--file", sample, "--also", year_end, "why", "2003-12-31", "2003-01-01", "2003-12-28"}, 1,
          "2003-12-31 大晦日\n  year_end.csv:4: 大晦日,12,d31,1900,,New Year's Eve\n  31 December, every year from 1900\n"
          "2003-01-01 元日\n  sample.csv:2: 元日,1,d1,1948,\n  1 January, every year from 1948\n"
          "2003-12-28: no holiday\n  next: 2003-12-29 年末年始休業\n",
          ""},
-        {"working days: each message once, not once a year",
-         {"--file", bad, "--also", bad, "workdays", "--from", "1900-01-01", "--to", "2099-12-31"}, 1, "51974\n",
-         kBadLine3 + kBadLine5 + bad + ": " + kBadLine3 + bad + ": " + kBadLine5},
+        {"working days: each message once, not once a year, and no count after them",
+         {"--file", bad, "--also", other, "workdays", "--from", "1900-01-01", "--to", "2099-12-31"}, 2, "",
+         kBadLine3 + kBadLine5 + other + ": " + kBadLine3 + other + ": " + kBadLine5},
     });
 }
 
