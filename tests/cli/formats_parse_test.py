@@ -47,6 +47,23 @@ def path_of(name):
     return SHIPPED if name is None else os.path.join(FIXTURES, name)
 
 
+def shown(name):
+    """A name as the text format shows it: control characters escaped, so
+    that no byte of a rule file drives the terminal or breaks a row."""
+    out = []
+    for c in name:
+        code = ord(c)
+        if c in "\t\n\r":
+            out.append({"\t": "\\t", "\n": "\\n", "\r": "\\r"}[c])
+        elif code < 0x20 or code == 0x7F:
+            out.append(f"\\x{code:02x}")
+        elif 0x80 <= code <= 0x9F:
+            out.append(f"\\u{code:04x}")
+        else:
+            out.append(c)
+    return "".join(out)
+
+
 def text_rows(path, years):
     """(date, name) of each row of the text format."""
     rows = []
@@ -69,7 +86,7 @@ class FormatsParseBack(unittest.TestCase):
             data = nalo("--file", path, "--format", "csv", *years)
             records = list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
             self.assertEqual(records[0], ["date", "name"])
-            self.assertEqual([(datetime.date.fromisoformat(d), n) for d, n in records[1:]], rows)
+            self.assertEqual([(datetime.date.fromisoformat(d), shown(n)) for d, n in records[1:]], rows)
             self.assertTrue(data.endswith(b"\r\n"))
             self.assertNotIn(b"\n", data.replace(b"\r\n", b""), "every record ends in CR LF")
 
@@ -78,7 +95,7 @@ class FormatsParseBack(unittest.TestCase):
             items = json.loads(nalo("--file", path, "--format", "json", *years).decode("utf-8"))
             self.assertIsInstance(items, list)
             self.assertTrue(all(set(item) == {"date", "name"} for item in items))
-            self.assertEqual([(datetime.date.fromisoformat(i["date"]), i["name"]) for i in items], rows)
+            self.assertEqual([(datetime.date.fromisoformat(i["date"]), shown(i["name"])) for i in items], rows)
 
     def test_ics(self):
         for path, years, rows in self.each_case():
@@ -101,7 +118,7 @@ class FormatsParseBack(unittest.TestCase):
                 self.assertIs(type(start), datetime.date, "an all-day event")
                 self.assertEqual(end, start + datetime.timedelta(days=1))
                 self.assertTrue(event.get("DTSTAMP"))
-                got.append((start, str(event.get("SUMMARY"))))
+                got.append((start, shown(str(event.get("SUMMARY")))))
             self.assertEqual(got, rows)
             uids = [str(event.get("UID")) for event in events]
             self.assertEqual(len(set(uids)), len(uids), "every UID once")

@@ -12,8 +12,9 @@ table=$($3)
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
 # Every word of the help that starts with - or -- and a letter, and each
-# command of the table (the listing has no command word).
-help=$("$nalo" --help)
+# command of the table (the listing has no command word). The examples are
+# left out: their shell lines hold words such as -eq that are no option.
+help=$("$nalo" --help | sed '/^Examples:/,/^$/d')
 options=$(grep -oE '(^|[][ ,|])--?[a-z][a-z-]*' <<<"$help" | sed 's/^[][ ,|]//' | sort -u)
 [[ $(wc -l <<<"$options") -ge 8 ]] || fail "too few options read from nalo --help: $options"
 commands=$(cut -d: -f1 <<<"$table" | grep . | sort -u)
