@@ -66,9 +66,9 @@ for format in csv json ics; do
 done
 run nalo-check 0 "$nalo" check
 run nalo-dates 0 "$nalo" --date 2025-05-05 --date 2025-01-01
-run nalo-bad-line 1 "$nalo" --file "$work/bad_line.csv" --from 2002 --to 2003
-run nalo-no-such-day 1 "$nalo" --file "$work/no_such_day.csv" --from 2003 --to 2004
-run nalo-missing-file 1 "$nalo" --file "$work/absent.csv" 2025
+run nalo-bad-line 2 "$nalo" --file "$work/bad_line.csv" --from 2002 --to 2003
+run nalo-no-such-day 2 "$nalo" --file "$work/no_such_day.csv" --from 2003 --to 2004
+run nalo-missing-file 2 "$nalo" --file "$work/absent.csv" 2025
 
 # The window: every test of the main window and of the year arrows. Death
 # tests are left out: their forked child ends on purpose without cleaning up.
