@@ -38,7 +38,7 @@ failed=0
 printf '%-26s %-6s %-52s %-20s %s\n' "run" "exit" "ERROR SUMMARY" "definitely lost" "indirectly lost"
 
 # run NAME EXPECTED_EXIT COMMAND...: the program must end with its own
-# expected status (nalo reports a bad rule file with 1) and memcheck must
+# expected status (nalo reports a bad rule file with 2, as grep its errors) and memcheck must
 # count no error.
 run() {
   local name=$1 expected=$2
