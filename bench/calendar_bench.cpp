@@ -94,7 +94,7 @@ void BM_ListYear(benchmark::State& state)
             return;
         }
         const HolidayListing listing = ListHolidays(*read.file, kYear);
-        if (std::ranges::distance(listing.holidays()) != std::ssize(listing.entries) || listing.no_such_day) {
+        if (listing.holidays().size() != listing.entries.size() || listing.no_such_day) {
             state.SkipWithError("the shipped file has a bad line");
             return;
         }

@@ -55,8 +55,8 @@ Log expected_listing(std::string file, std::int32_t year)
                 } else if (result < 0) {
                     log.push_back(std::to_string(number) + " bad");
                 }
-            } catch (const EConvertError& e) {
-                log.push_back(std::to_string(number) + " " + e.Message());
+            } catch (const EConvertError&) {
+                log.push_back(std::to_string(number) + " no such day");
                 return false;
             }
         }

@@ -10,8 +10,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <variant>
 #include <vector>
@@ -52,11 +52,18 @@ struct HolidayListing {
     std::vector<Entry> entries;            // in line order, as a reader of the file meets them
     std::optional<NoSuchDay> no_such_day;  // after every entry
 
-    // The holidays of entries, in line order.
-    auto holidays() const
+    // The holidays of entries, in line order. A plain loop rather than a
+    // filtered view: clang 14, which builds the fuzz targets, cannot compile
+    // the views of libstdc++ 12.
+    std::vector<std::reference_wrapper<const ListedHoliday>> holidays() const
     {
-        return entries | std::views::filter([](const Entry& e) { return std::holds_alternative<ListedHoliday>(e); }) |
-               std::views::transform([](const Entry& e) -> const ListedHoliday& { return std::get<ListedHoliday>(e); });
+        std::vector<std::reference_wrapper<const ListedHoliday>> out;
+        for (const Entry& e : entries) {
+            if (const ListedHoliday* h = std::get_if<ListedHoliday>(&e)) {
+                out.push_back(*h);
+            }
+        }
+        return out;
     }
 };
 
