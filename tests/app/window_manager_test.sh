@@ -14,10 +14,16 @@ trap 'rm -rf "$work"' EXIT
 failed=0
 for run in 2025:1 "$(date +%Y):1" 2019:1 2019:2; do
   year=${run%:*} scale=${run#*:}
-  status=0
-  report=$(LC_ALL=ja_JP.UTF-8 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 1600x1200x24" \
-    "$source/scripts/with_window_manager.sh" "$tool" "$rules" "$work/$year.png" "$year" 2>"$work/errors") ||
-    status=$?
+  # 75: the window manager did not start, which says nothing of the window:
+  # a new X server gets another try.
+  for _ in 1 2 3; do
+    status=0
+    report=$(LC_ALL=ja_JP.UTF-8 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 1600x1200x24" \
+      "$source/scripts/with_window_manager.sh" "$tool" "$rules" "$work/$year.png" "$year" 2>"$work/errors") ||
+      status=$?
+    [[ $status -eq 75 ]] || break
+    cat "$work/errors" >&2
+  done
   echo "$year at scale $scale: $report"
   if [[ $status -ne 0 ]]; then
     cat "$work/errors" >&2
