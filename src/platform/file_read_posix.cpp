@@ -1,75 +1,33 @@
-#include "platform/file_read.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
+#include "platform/file_read_system.h"
 #include "platform/unique_handle.h"
 
 namespace twnalo {
-namespace {
 
-FileRead read_regular_file(const std::string& path, std::size_t max_bytes, std::string& bytes, bool& read_error)
+FileRead WithRegularFile(const std::string& path,
+                         const std::function<FileRead(unsigned long long size, const ReadSome& read_some)>& read)
 {
-    read_error = false;
-    bytes.clear();
     // O_NONBLOCK: opening a named pipe must not wait for a writer; it is
     // refused below like every file that is not a regular one.
     const UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat status {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0) {
         return FileRead::kCannotOpen;
     }
-    if (status.st_size < 0 || static_cast<unsigned long long>(status.st_size) > max_bytes) {
-        return FileRead::kTooLarge;
-    }
-    // The size is a hint: the file may grow or shrink while it is read, and
-    // files of /proc tell 0. One byte more than the bound tells growth past it.
-    bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
-    std::size_t held = 0;
-    for (;;) {
-        if (held == bytes.size()) {
-            if (held > max_bytes) {
-                bytes.clear();
-                return FileRead::kTooLarge;
+    return read(static_cast<unsigned long long>(status.st_size), [&](char* data, std::size_t size) -> std::ptrdiff_t {
+        for (;;) {
+            const ssize_t n = ::read(file.get(), data, size);
+            if (n < 0 && errno == EINTR) {
+                continue;
             }
-            bytes.resize(std::min(max_bytes + 1, held * 2 + 4096));
+            return n;
         }
-        const ssize_t n = ::read(file.get(), bytes.data() + held, bytes.size() - held);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            read_error = n < 0;
-            break;
-        }
-        held += static_cast<std::size_t>(n);
-    }
-    bytes.resize(held);
-    return FileRead::kRead;
-}
-
-}  // namespace
-
-FileRead ReadRegularFile(const std::string& path, std::size_t max_bytes, std::string& bytes)
-{
-    bool read_error = false;
-    // A read error ends the text as the end does.
-    return read_regular_file(path, max_bytes, bytes, read_error);
-}
-
-FileRead ReadWholeRegularFile(const std::string& path, std::size_t max_bytes, std::string& bytes)
-{
-    bool read_error = false;
-    const FileRead read = read_regular_file(path, max_bytes, bytes, read_error);
-    if (read_error) {
-        bytes.clear();
-        return FileRead::kCannotOpen;
-    }
-    return read;
+    });
 }
 
 }  // namespace twnalo

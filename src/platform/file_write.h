@@ -6,8 +6,6 @@
 // rewritten in place, its part that needs new room on the disk first, so a
 // full disk too leaves the old file as it was.
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -16,9 +14,11 @@
 
 namespace twnalo {
 
-// Writes bytes of a file's new content, with the contract of POSIX write.
-// Replaced only by tests, to make a write fail as on a full disk.
-using FileWriteFunction = ssize_t (*)(int fd, const void* data, std::size_t size);
+// How many of the size bytes that are about to be written at offset of the
+// new file the system's write may take: at most size, and 0 or less fails
+// the write as a full disk would. Given only by tests, to make a write fail
+// the same way on every system; null lets every byte through.
+using FileWriteFunction = std::ptrdiff_t (*)(std::size_t offset, std::size_t size);
 
 // What a rewrite does when the file's folder is missing.
 enum class MissingFolder {
@@ -36,7 +36,7 @@ using FileEdit = std::function<std::optional<std::string>(std::string_view old_c
 // regular file that FileCanBeWritten (platform/places.h) and that can be read
 // whole within max_bytes: a larger file, or one that cannot be read, is left
 // alone and the rewrite fails. A content that stays the same leaves the file
-// alone. write null stands for the system's write. Returns whether the new
+// alone. Returns whether the new
 // content is in place.
 bool RewriteFile(const std::string& path, std::size_t max_bytes, const FileEdit& edit, FileWriteFunction write,
                  MissingFolder missing_folder);

@@ -10,37 +10,33 @@
 #include <memory>
 #include <utility>
 
-#include "platform/file_read.h"
+#include "platform/file_write_system.h"
 #include "platform/places.h"
 #include "platform/unique_handle.h"
 
 namespace twnalo {
 namespace {
 
-bool write_all(int fd, std::string_view text, FileWriteFunction write)
+// Writes text whole to fd from offset, where fd stands.
+bool write_all(int fd, std::size_t offset, std::string_view text, FileWriteFunction write)
 {
-    while (!text.empty()) {
-        const ssize_t n = write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
+    return WriteAll(text, offset, write, [fd](const char* data, std::size_t size) -> std::ptrdiff_t {
+        for (;;) {
+            const ssize_t n = ::write(fd, data, size);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            return n;
         }
-        if (n <= 0 || static_cast<std::size_t>(n) > text.size()) {
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    });
 }
-
-struct Target {
-    std::string path;  // the file itself, symbolic links resolved
-    bool exists = false;
-};
 
 // The file that a write replaces. A symbolic link is followed so that its
 // target is replaced and the link stays; a link to nothing is refused rather
 // than guessed at.
-bool resolve_target(const std::string& path, Target& target)
+}  // namespace
+
+bool ResolveRewriteTarget(const std::string& path, RewriteTarget& target)
 {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
@@ -60,20 +56,7 @@ bool resolve_target(const std::string& path, Target& target)
     return true;
 }
 
-// The folder that holds path, and the file's name in it.
-struct PathParts {
-    std::string folder;
-    std::string name;
-};
-
-PathParts split_path(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return {".", path};
-    }
-    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
-}
+namespace {
 
 // A temporary file, by its path: removed unless it was renamed.
 struct TemporaryTraits {
@@ -126,7 +109,7 @@ bool make_folders(const std::string& folder)
 // same folder renamed over it: a crash or a full disk leaves either the old
 // file or the new one whole. old is the old file's status, null when there
 // is no old file.
-bool replace_file(const Target& target, const PathParts& parts, const struct stat* old, std::string_view text,
+bool replace_file(const RewriteTarget& target, const PathParts& parts, const struct stat* old, std::string_view text,
                   FileWriteFunction write)
 {
     TemporaryFile temporary;
@@ -144,7 +127,7 @@ bool replace_file(const Target& target, const PathParts& parts, const struct sta
             return false;
         }
     }
-    if (!write_all(fd.get(), text, write) || ::fsync(fd.get()) != 0 || !CloseChecked(fd)) {
+    if (!write_all(fd.get(), 0, text, write) || ::fsync(fd.get()) != 0 || !CloseChecked(fd)) {
         return false;
     }
     if (::rename(temporary.get().c_str(), target.path.c_str()) != 0) {
@@ -177,7 +160,7 @@ bool rewrite_in_place(const std::string& path, std::size_t old_size, std::string
         if (::lseek(fd.get(), static_cast<off_t>(old_size), SEEK_SET) < 0) {
             return false;
         }
-        if (!write_all(fd.get(), text.substr(old_size), write)) {
+        if (!write_all(fd.get(), old_size, text.substr(old_size), write)) {
             if (::ftruncate(fd.get(), static_cast<off_t>(old_size)) != 0) {
                 // Nothing more to be done: the old bytes are whole, only
                 // part of the new end may be left after them.
@@ -186,7 +169,7 @@ bool rewrite_in_place(const std::string& path, std::size_t old_size, std::string
         }
     }
     const std::size_t overwritten = std::min(old_size, text.size());
-    if (::lseek(fd.get(), 0, SEEK_SET) < 0 || !write_all(fd.get(), text.substr(0, overwritten), write)) {
+    if (::lseek(fd.get(), 0, SEEK_SET) < 0 || !write_all(fd.get(), 0, text.substr(0, overwritten), write)) {
         return false;
     }
     if (text.size() < old_size && ::ftruncate(fd.get(), static_cast<off_t>(text.size())) != 0) {
@@ -195,12 +178,12 @@ bool rewrite_in_place(const std::string& path, std::size_t old_size, std::string
     return ::fsync(fd.get()) == 0 && CloseChecked(fd);
 }
 
-// Stores text, the new content of the file whose content was old_text, in
-// the safest way its folder allows.
-bool store_text(const Target& target, std::string_view old_text, std::string_view text, FileWriteFunction write,
+}  // namespace
+
+bool StoreText(const RewriteTarget& target, std::string_view old_text, std::string_view text, FileWriteFunction write,
                 MissingFolder missing_folder)
 {
-    const PathParts parts = split_path(target.path);
+    const PathParts parts = SplitPath(target.path, "/");
     if (parts.name.empty()) {
         return false;
     }
@@ -215,29 +198,6 @@ bool store_text(const Target& target, std::string_view old_text, std::string_vie
         return replace_file(target, parts, target.exists ? &old : nullptr, text, write);
     }
     return target.exists && rewrite_in_place(target.path, old_text.size(), text, write);
-}
-
-}  // namespace
-
-bool RewriteFile(const std::string& path, std::size_t max_bytes, const FileEdit& edit, FileWriteFunction write,
-                 MissingFolder missing_folder)
-{
-    Target target;
-    if (!resolve_target(path, target)) {
-        return false;
-    }
-    std::string old_text;
-    if (target.exists && ReadWholeRegularFile(target.path, max_bytes, old_text) != FileRead::kRead) {
-        return false;
-    }
-    const std::optional<std::string> new_text = edit(old_text);
-    if (!new_text) {
-        return false;
-    }
-    if (target.exists && *new_text == old_text) {
-        return true;
-    }
-    return store_text(target, old_text, *new_text, write != nullptr ? write : &::write, missing_folder);
 }
 
 }  // namespace twnalo
