@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/error_report.h"
+#include "window/error_report.h"
 #include "app/main_form.h"
 #include "app/message_boxes.h"
 #include "platform/message_box.h"

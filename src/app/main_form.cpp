@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "app/app_icon.h"
-#include "app/error_report.h"
-#include "app/settings_file.h"
+#include "window/error_report.h"
+#include "window/settings_file.h"
 #include "app/up_down.h"
 #include "calendar/covered_years.h"
 #include "platform/app_assert.h"
@@ -38,8 +38,6 @@ TfrmTWHoliday* frmTWHoliday = nullptr;
 namespace {
 
 constexpr int kTopRowHeight = 20;
-
-constexpr char kSection[] = "Window";
 
 // The window's font: "ＭＳ Ｐゴシック" where it exists, otherwise a Japanese
 // font that Debian installs, so that Japanese names never show as boxes.
@@ -268,13 +266,8 @@ void TfrmTWHoliday::edtYearChange(QObject* /*Sender*/)
 
 void TfrmTWHoliday::LoadWindowBounds()
 {
-    const TIniFile& file = GetIniFile();
-    const ScreenRect stored{
-        file.ReadInteger(kSection, "Left", windowLeft()),
-        file.ReadInteger(kSection, "Top", windowTop()),
-        file.ReadInteger(kSection, "Width", windowWidth()),
-        file.ReadInteger(kSection, "Height", windowHeight()),
-    };
+    const ScreenRect stored =
+        ReadWindowBounds(GetIniFile(), {windowLeft(), windowTop(), windowWidth(), windowHeight()});
     const StartBounds start = ChooseStartBounds(stored, minimumOuterSize(), screen_rects());
     const ScreenPoint position = start.position.value_or(kLayoutPosition);
     setWindowLeft(position.x);
@@ -284,13 +277,8 @@ void TfrmTWHoliday::LoadWindowBounds()
 
 void TfrmTWHoliday::SaveWindowBounds()
 {
-    const TIniFile& file = GetIniFile();
-    const ScreenRect bounds =
-        BoundsOnAScreen({windowLeft(), windowTop(), windowWidth(), windowHeight()}, screen_rects());
-    file.WriteInteger(kSection, "Left", bounds.left);
-    file.WriteInteger(kSection, "Top", bounds.top);
-    file.WriteInteger(kSection, "Width", bounds.width);
-    file.WriteInteger(kSection, "Height", bounds.height);
+    WriteWindowBounds(GetIniFile(),
+                      BoundsOnAScreen({windowLeft(), windowTop(), windowWidth(), windowHeight()}, screen_rects()));
 }
 
 int TfrmTWHoliday::windowLeft() const

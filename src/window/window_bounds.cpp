@@ -72,10 +72,11 @@ bool LiesOnAScreen(ScreenPoint point, std::span<const ScreenRect> screens)
     return std::any_of(screens.begin(), screens.end(), [point](const ScreenRect& screen) { return contains(screen, point); });
 }
 
-StartBounds ChooseStartBounds(const ScreenRect& stored, ScreenSize minimum, std::span<const ScreenRect> screens)
+StartBounds ChooseStartBounds(const ScreenRect& stored, ScreenSize minimum, std::span<const ScreenRect> screens,
+                              ScreenSize layout_size)
 {
     if (stored.width < minimum.width || stored.height < minimum.height) {
-        return {std::nullopt, kLayoutOuterSize};
+        return {std::nullopt, layout_size};
     }
     StartBounds bounds{std::nullopt, FitToScreens({stored.width, stored.height}, screens)};
     const ScreenPoint position{stored.left, stored.top};

@@ -58,10 +58,12 @@ struct StartBounds {
 
 // The bounds the window opens with for stored, the bounds that the settings
 // file gave (the layout's where it gave none). A width or height below
-// minimum (the window's smallest outer size) is no saved size: the layout's
-// size, placed by the desktop. Another size is fitted (FitToScreens). The stored position places the window when it lies on a
+// minimum (the window's smallest outer size) is no saved size: layout_size,
+// placed by the desktop (kLayoutOuterSize at scale 1, that much larger where
+// the window is drawn larger). Another size is fitted (FitToScreens). The stored position places the window when it lies on a
 // screen and is not the layout's; otherwise the desktop places it.
-StartBounds ChooseStartBounds(const ScreenRect& stored, ScreenSize minimum, std::span<const ScreenRect> screens);
+StartBounds ChooseStartBounds(const ScreenRect& stored, ScreenSize minimum, std::span<const ScreenRect> screens,
+                              ScreenSize layout_size = kLayoutOuterSize);
 
 // The bounds to save for a window at window: moved, and where it is larger
 // cut, onto the screen it shares most with (the first screen when it shares

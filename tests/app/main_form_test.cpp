@@ -29,7 +29,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/settings_file.h"
+#include "window/settings_file.h"
 #include "app/up_down.h"
 #include "platform/message_box.h"
 #include "platform/places.h"

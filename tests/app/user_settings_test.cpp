@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "app/settings_file.h"
+#include "window/settings_file.h"
 #include "platform/message_box.h"
 #include "platform/places.h"
 #include "support/temp_dir.h"

@@ -94,6 +94,16 @@ TEST(WindowBounds, StartBoundsTakeOnlyWhatMakesSense)
     }
 }
 
+// A window drawn at scale 2 opens at its layout's size at that scale where
+// no saved size is to be had; a saved size is taken as it is.
+TEST(WindowBounds, StartBoundsAtAnotherScaleTakeThatLayoutSize)
+{
+    constexpr ScreenSize kLayoutAt2{560, 640};
+    const std::vector<ScreenRect> screen = {{0, 0, 1600, 1200}};
+    EXPECT_EQ(ChooseStartBounds({100, 50, 0, 0}, kMinimum, screen, kLayoutAt2).size, kLayoutAt2);
+    EXPECT_EQ(ChooseStartBounds({100, 50, 300, 400}, kMinimum, screen, kLayoutAt2).size, (ScreenSize{300, 400}));
+}
+
 TEST(WindowBounds, SavedBoundsLieOnAScreen)
 {
     struct Case {

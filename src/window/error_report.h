@@ -1,10 +1,11 @@
 #pragma once
-// The application's error report, and the guard through which Qt enters
-// every handler of the window.
+// The application's error report, and the guard through which the window
+// toolkit enters every handler of the window.
 //
-// Qt gives no defined behaviour to an exception that leaves an event handler
-// or a slot, so no exception may reach it: an Exception is reported here and
-// the program carries on.
+// Neither Qt nor a Win32 window procedure gives defined behaviour to an
+// exception that leaves an event handler, a slot or a callback, so no
+// exception may reach them: an Exception is reported here and the program
+// carries on.
 
 #include <utility>
 

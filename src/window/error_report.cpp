@@ -1,4 +1,4 @@
-#include "app/error_report.h"
+#include "window/error_report.h"
 
 #include "platform/message_box.h"
 

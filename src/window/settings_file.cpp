@@ -1,0 +1,42 @@
+#include "window/settings_file.h"
+
+#include <memory>
+
+#include "platform/places.h"
+
+namespace twnalo {
+namespace {
+
+constexpr char kSection[] = "Window";
+
+}  // namespace
+
+TIniFile& GetIniFile()
+{
+    // The sole owner; it releases the object at program end.
+    static std::unique_ptr<TIniFile> pifIniFile;
+    if (!pifIniFile) {
+        pifIniFile = std::make_unique<TIniFile>(SettingsFilePath(), nullptr, MissingFolder::create);
+    }
+    return *pifIniFile;
+}
+
+ScreenRect ReadWindowBounds(const TIniFile& file, const ScreenRect& current)
+{
+    return {
+        file.ReadInteger(kSection, "Left", current.left),
+        file.ReadInteger(kSection, "Top", current.top),
+        file.ReadInteger(kSection, "Width", current.width),
+        file.ReadInteger(kSection, "Height", current.height),
+    };
+}
+
+void WriteWindowBounds(const TIniFile& file, const ScreenRect& bounds)
+{
+    file.WriteInteger(kSection, "Left", bounds.left);
+    file.WriteInteger(kSection, "Top", bounds.top);
+    file.WriteInteger(kSection, "Width", bounds.width);
+    file.WriteInteger(kSection, "Height", bounds.height);
+}
+
+}  // namespace twnalo

@@ -1,0 +1,26 @@
+#pragma once
+// The window's settings file: one object serves the whole run, at the place
+// SettingsFilePath (platform/places.h) gives at its first use, and the
+// window's bounds as that file keeps them.
+
+#include "settings/ini_file.h"
+#include "window/window_bounds.h"
+
+namespace twnalo {
+
+// The run's settings-file object, created at the first call for the path
+// SettingsFilePath() gives then; later calls return the same object, so the
+// place is chosen once a run. The user folder is created by the first save
+// that needs it. Never fails but for lack of memory.
+TIniFile& GetIniFile();
+
+// The window's outer bounds in file: section "Window", keys "Left", "Top",
+// "Width", "Height". A key that is absent or no integer leaves its bound as
+// current has it.
+ScreenRect ReadWindowBounds(const TIniFile& file, const ScreenRect& current);
+
+// Writes the four keys of bounds, in that order, keeping everything else in
+// the file. Throws Exception when the file cannot be written.
+void WriteWindowBounds(const TIniFile& file, const ScreenRect& bounds);
+
+}  // namespace twnalo
