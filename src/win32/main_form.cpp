@@ -1,0 +1,723 @@
+#include "win32/main_form.h"
+
+#include <string>
+#include <vector>
+
+#include "calendar/covered_years.h"
+#include "platform/app_assert.h"
+#include "platform/date.h"
+#include "platform/exception.h"
+#include "platform/message_box.h"
+#include "platform/places.h"
+#include "platform/wide_text.h"
+#include "window/error_report.h"
+#include "window/settings_file.h"
+#include "window/year_text.h"
+
+// After the project's headers: <windows.h> defines MB_ICONERROR as a macro.
+#include <windows.h>
+// After windows.h, whose types they use.
+#include <commctrl.h>
+#include <imm.h>
+#include <windowsx.h>
+
+namespace twnalo {
+
+TfrmTWHoliday* frmTWHoliday = nullptr;
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TfrmTWHoliday";
+constexpr int kIconId = 1;  // TWNalo.rc
+
+enum ControlId : int { kListId = 100, kEraId, kLabelId, kYearId, kUpDownId };
+constexpr UINT_PTR kSubclassId = 1;
+
+// The layout at 96 dots per inch: the top row and the controls' left edges.
+constexpr int kTopRowHeight = 20;
+constexpr int kEraLeft = 4, kEraWidth = 28;
+constexpr int kYearLeft = 36, kYearWidth = 40;
+constexpr int kUpDownLeft = 76, kUpDownWidth = 14;
+constexpr int kLabelLeft = 97;
+// The smallest client area: the top row's texts, and a row of the list.
+constexpr int kMinimumClientWidth = 200, kMinimumClientHeight = 70;
+constexpr int kFontPoints = 9;
+constexpr int kTipWidth = 480;  // at which a tooltip's long line wraps
+
+std::wstring window_text(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::u16string u16_of(std::wstring_view text)
+{
+    return std::u16string(text.begin(), text.end());
+}
+
+std::wstring wide_of(std::u16string_view text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+std::optional<std::wstring> clipboard_text(HWND owner)
+{
+    if (!::IsClipboardFormatAvailable(CF_UNICODETEXT) || !::OpenClipboard(owner)) {
+        return std::nullopt;
+    }
+    std::optional<std::wstring> text;
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
+            // Bounded by the block's own size: the text need not end in a zero.
+            const std::size_t most = ::GlobalSize(data) / sizeof(wchar_t);
+            text = std::wstring(chars, ::wcsnlen(chars, most));
+            ::GlobalUnlock(data);
+        }
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+void set_clipboard_text(HWND owner, const std::wstring& text)
+{
+    if (!::OpenClipboard(owner)) {
+        return;
+    }
+    ::EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void* chars = ::GlobalLock(block)) {
+            ::memcpy(chars, text.c_str(), bytes);
+            ::GlobalUnlock(block);
+            if (::SetClipboardData(CF_UNICODETEXT, block) == nullptr) {
+                ::GlobalFree(block);
+            }
+        } else {
+            ::GlobalFree(block);
+        }
+    }
+    ::CloseClipboard();
+}
+
+BOOL CALLBACK add_screen(HMONITOR monitor, HDC, LPRECT, LPARAM data)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (::GetMonitorInfoW(monitor, &info)) {
+        const RECT& work = info.rcWork;
+        reinterpret_cast<std::vector<ScreenRect>*>(data)->push_back(
+            {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    }
+    return TRUE;
+}
+
+// The work area of each monitor there is now (without its task bar).
+std::vector<ScreenRect> screen_rects()
+{
+    std::vector<ScreenRect> rects;
+    ::EnumDisplayMonitors(nullptr, nullptr, add_screen, reinterpret_cast<LPARAM>(&rects));
+    return rects;
+}
+
+int CALLBACK note_family(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
+{
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool font_family_exists(const wchar_t* family)
+{
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    ::wcsncpy(wanted.lfFaceName, family, LF_FACESIZE - 1);
+    bool found = false;
+    HDC screen = ::GetDC(nullptr);
+    ::EnumFontFamiliesExW(screen, &wanted, note_family, reinterpret_cast<LPARAM>(&found), 0);
+    ::ReleaseDC(nullptr, screen);
+    return found;
+}
+
+// The user interface font of Japanese Windows at dpi: Meiryo UI (Vista to
+// 8.1), Yu Gothic UI (10 and later), else the default GUI font.
+HFONT create_window_font(unsigned dpi)
+{
+    LOGFONTW font{};
+    ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font);
+    for (const wchar_t* family : {L"Meiryo UI", L"Yu Gothic UI"}) {
+        if (font_family_exists(family)) {
+            font = LOGFONTW{};
+            font.lfCharSet = DEFAULT_CHARSET;
+            font.lfWeight = FW_NORMAL;
+            font.lfQuality = CLEARTYPE_QUALITY;
+            ::wcsncpy(font.lfFaceName, family, LF_FACESIZE - 1);
+            break;
+        }
+    }
+    font.lfHeight = -::MulDiv(kFontPoints, static_cast<int>(dpi), 72);
+    font.lfWidth = 0;
+    return ::CreateFontIndirectW(&font);
+}
+
+template <std::intptr_t (TfrmTWHoliday::*procedure)(unsigned, std::uintptr_t, std::intptr_t)>
+LRESULT CALLBACK subclass_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR form)
+{
+    if (message == WM_NCDESTROY) {
+        ::RemoveWindowSubclass(window, subclass_procedure<procedure>, kSubclassId);
+        return ::DefSubclassProc(window, message, wparam, lparam);
+    }
+    return (reinterpret_cast<TfrmTWHoliday*>(form)->*procedure)(message, wparam, lparam);
+}
+
+LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* form = reinterpret_cast<TfrmTWHoliday*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr || form->Handle() != window) {
+        return ::DefWindowProcW(window, message, wparam, lparam);
+    }
+    return form->WindowProcedure(message, wparam, lparam);
+}
+
+void register_window_class()
+{
+    static const ATOM atom = [] {
+        WNDCLASSEXW window_class{};
+        window_class.cbSize = sizeof(window_class);
+        window_class.style = CS_HREDRAW | CS_VREDRAW;
+        window_class.lpfnWndProc = window_procedure;
+        window_class.hInstance = ::GetModuleHandleW(nullptr);
+        window_class.hIcon = static_cast<HICON>(::LoadImageW(window_class.hInstance, MAKEINTRESOURCEW(kIconId),
+                                                             IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+        window_class.hIconSm = static_cast<HICON>(
+            ::LoadImageW(window_class.hInstance, MAKEINTRESOURCEW(kIconId), IMAGE_ICON,
+                         ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0));
+        window_class.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+        window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        window_class.lpszClassName = kWindowClass;
+        return ::RegisterClassExW(&window_class);
+    }();
+    if (atom == 0) {
+        throw Exception("cannot register the window class");
+    }
+}
+
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME |
+                               WS_CLIPCHILDREN;
+
+}  // namespace
+
+// lvHoliday as the listing drives it.
+class TfrmTWHoliday::ListRows : public HolidayListView {
+public:
+    explicit ListRows(TfrmTWHoliday& form) : form_(form) {}
+
+    void BeginUpdate() override
+    {
+        if (form_.updateDepth_++ == 0) {
+            ::SendMessageW(form_.lvHoliday, WM_SETREDRAW, FALSE, 0);
+        }
+    }
+    void EndUpdate() override
+    {
+        TWNALO_ASSERT(form_.updateDepth_ > 0);
+        if (--form_.updateDepth_ == 0) {
+            ::SendMessageW(form_.lvHoliday, WM_SETREDRAW, TRUE, 0);
+            ::RedrawWindow(form_.lvHoliday, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+            // The rows may have brought the vertical scroll bar, or taken it.
+            RunReportingErrors([this] { form_.FormResize(); });
+        }
+    }
+    void ClearRows() override { ListView_DeleteAllItems(form_.lvHoliday); }
+    void AddRow(const std::string& date_text, const std::string& name) override
+    {
+        std::wstring date = WideFromUtf8(date_text);
+        std::wstring holiday = WideFromUtf8(name);
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = ListView_GetItemCount(form_.lvHoliday);
+        item.pszText = date.data();
+        const int row = static_cast<int>(::SendMessageW(form_.lvHoliday, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+        ListView_SetItemText(form_.lvHoliday, row, 1, holiday.data());
+    }
+
+private:
+    TfrmTWHoliday& form_;
+};
+
+TfrmTWHoliday::TfrmTWHoliday()
+{
+    register_window_class();
+    position_.SetRange(kFirstCoveredYear, kLastCoveredYear);
+    position_.SetIncrement(1);
+    position_.SetPosition(2001);
+
+    const std::wstring title = WideFromUtf8(kApplicationTitle);
+    // Sized once the window knows its monitor's dots per inch.
+    handle_ = ::CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, title.c_str(), kWindowStyle, CW_USEDEFAULT,
+                                CW_USEDEFAULT, kLayoutOuterSize.width, kLayoutOuterSize.height, nullptr, nullptr,
+                                ::GetModuleHandleW(nullptr), this);
+    if (handle_ == nullptr) {
+        throw Exception("cannot create the window");
+    }
+    dpi_ = ::GetDpiForWindow(handle_);
+    createControls();
+    applyFont();
+    const ScreenSize layout{scaled(kLayoutOuterSize.width), scaled(kLayoutOuterSize.height)};
+    ::SetWindowPos(handle_, nullptr, 0, 0, layout.width, layout.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Only now: the layout's own text "2001" lists nothing.
+    listensToYearField_ = true;
+    RunReportingErrors([this] { FormCreate(); });
+}
+
+TfrmTWHoliday::~TfrmTWHoliday()
+{
+    if (handle_ != nullptr) {
+        // Destroyed without a close: nothing is saved.
+        ::DestroyWindow(handle_);
+    }
+    if (font_ != nullptr) {
+        ::DeleteObject(font_);
+    }
+}
+
+void TfrmTWHoliday::createControls()
+{
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    const auto child = [&](DWORD ex_style, const wchar_t* window_class, const wchar_t* text, DWORD style, int id) {
+        HWND control = ::CreateWindowExW(ex_style, window_class, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                                         handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        if (control == nullptr) {
+            throw Exception("cannot create the window's controls");
+        }
+        return control;
+    };
+    // Tab order and z order are the order of creation: the label whose access
+    // key takes the focus to the year field comes right before the field.
+    lvHoliday = child(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+                      WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, kListId);
+    ListView_SetExtendedListViewStyle(lvHoliday, LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP | LVS_EX_DOUBLEBUFFER);
+    const std::wstring date_header = WideFromUtf8("日付");
+    const std::wstring name_header = WideFromUtf8("祝日");
+    for (const std::wstring* header : {&date_header, &name_header}) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.cx = 100;
+        column.pszText = const_cast<wchar_t*>(header->c_str());
+        ListView_InsertColumn(lvHoliday, header == &date_header ? 0 : 1, &column);
+    }
+    StaticText1 = child(0, WC_STATICW, WideFromUtf8("西暦").c_str(), SS_LEFT | SS_CENTERIMAGE, kEraId);
+    Label1 = child(0, WC_STATICW, WideFromUtf8("年(&Y)の日本の祝日 :").c_str(), SS_LEFT | SS_CENTERIMAGE, kLabelId);
+    edtYear = child(WS_EX_CLIENTEDGE, WC_EDITW, L"2001", WS_TABSTOP | ES_NUMBER | ES_LEFT | ES_AUTOHSCROLL, kYearId);
+    ::SendMessageW(edtYear, EM_SETLIMITTEXT, 4, 0);
+    // The field takes digits alone: no input method while it has the focus.
+    ::ImmAssociateContextEx(edtYear, nullptr, 0);
+    udYear = child(0, UPDOWN_CLASSW, L"", UDS_NOTHOUSANDS, kUpDownId);
+    // The field stays the control's buddy for its look and for screen
+    // readers; the position itself is position_'s, which also reads
+    // full-width digits, so the control neither reads nor writes the field.
+    ::SendMessageW(udYear, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edtYear), 0);
+    ::SendMessageW(udYear, UDM_SETRANGE32, kFirstCoveredYear, kLastCoveredYear);
+    ::SendMessageW(udYear, UDM_SETPOS32, 0, position_.Position());
+
+    // Installed after the buddy's own: these see the keys and the wheel first.
+    const auto self = reinterpret_cast<DWORD_PTR>(this);
+    ::SetWindowSubclass(edtYear, subclass_procedure<&TfrmTWHoliday::YearFieldProcedure>, kSubclassId, self);
+    ::SetWindowSubclass(udYear, subclass_procedure<&TfrmTWHoliday::UpDownProcedure>, kSubclassId, self);
+    ::SetWindowSubclass(lvHoliday, subclass_procedure<&TfrmTWHoliday::ListProcedure>, kSubclassId, self);
+
+    if (HWND tips = ListView_GetToolTips(lvHoliday)) {
+        // Wide enough for the rule line, and the reason's lines kept apart.
+        ::SendMessageW(tips, TTM_SETMAXTIPWIDTH, 0, scaled(kTipWidth));
+    }
+}
+
+int TfrmTWHoliday::scaled(int pixels_at_96) const
+{
+    return ::MulDiv(pixels_at_96, static_cast<int>(dpi_), 96);
+}
+
+void TfrmTWHoliday::applyFont()
+{
+    HFONT font = create_window_font(dpi_);
+    for (HWND control : {lvHoliday, StaticText1, Label1, edtYear}) {
+        ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+    if (font_ != nullptr) {
+        ::DeleteObject(font_);
+    }
+    font_ = font;
+    if (HWND tips = ListView_GetToolTips(lvHoliday)) {
+        ::SendMessageW(tips, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        ::SendMessageW(tips, TTM_SETMAXTIPWIDTH, 0, scaled(kTipWidth));
+    }
+    layOut();
+    ::InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void TfrmTWHoliday::layOut()
+{
+    RECT client{};
+    ::GetClientRect(handle_, &client);
+    const int top_row = scaled(kTopRowHeight);
+    HDWP positions = ::BeginDeferWindowPos(5);
+    const auto place = [&positions](HWND control, int x, int y, int width, int height) {
+        if (positions != nullptr) {
+            positions = ::DeferWindowPos(positions, control, nullptr, x, y, std::max(width, 0), std::max(height, 0),
+                                         SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    };
+    place(StaticText1, scaled(kEraLeft), 0, scaled(kEraWidth), top_row);
+    place(edtYear, scaled(kYearLeft), 0, scaled(kYearWidth), top_row);
+    place(udYear, scaled(kUpDownLeft), 0, scaled(kUpDownWidth), top_row);
+    place(Label1, scaled(kLabelLeft), 0, client.right - scaled(kLabelLeft), top_row);
+    place(lvHoliday, 0, top_row, client.right, client.bottom - top_row);
+    if (positions != nullptr) {
+        ::EndDeferWindowPos(positions);
+    }
+}
+
+ScreenSize TfrmTWHoliday::minimumOuterSize() const
+{
+    RECT outer{0, 0, scaled(kMinimumClientWidth), scaled(kMinimumClientHeight)};
+    ::AdjustWindowRectExForDpi(&outer, kWindowStyle, FALSE, WS_EX_CONTROLPARENT, dpi_);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+ScreenRect TfrmTWHoliday::outerBounds() const
+{
+    RECT outer{};
+    ::GetWindowRect(handle_, &outer);
+    return {outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+}
+
+void TfrmTWHoliday::FormCreate()
+{
+    LoadWindowBounds();
+    if (const auto year = LocalClockYear()) {
+        // Only stored until the window is shown, as the control's position is.
+        position_.SetPosition(static_cast<std::int16_t>(*year));
+    }
+    edtYearChange();
+}
+
+void TfrmTWHoliday::FormClose()
+{
+    SaveWindowBounds();
+}
+
+void TfrmTWHoliday::FormResize()
+{
+    if (resizingColumns_) {
+        return;
+    }
+    resizingColumns_ = true;
+    RECT list{};
+    ::GetWindowRect(lvHoliday, &list);
+    const bool bar = (::GetWindowLongW(lvHoliday, GWL_STYLE) & WS_VSCROLL) != 0;
+    const int width = ColumnWidth(list.right - list.left, bar ? ::GetSystemMetricsForDpi(SM_CXVSCROLL, dpi_) : 0);
+    ListView_SetColumnWidth(lvHoliday, 0, width);
+    ListView_SetColumnWidth(lvHoliday, 1, width);
+    resizingColumns_ = false;
+}
+
+void TfrmTWHoliday::edtYearChange()
+{
+    ListRows rows(*this);
+    listing_.ListYear(Year(), HolidayFilePath(), rows);
+}
+
+void TfrmTWHoliday::LoadWindowBounds()
+{
+    const ScreenSize layout{scaled(kLayoutOuterSize.width), scaled(kLayoutOuterSize.height)};
+    const ScreenRect current = outerBounds();
+    // The layout's position stands for none, as in the settings file.
+    const ScreenRect stored = ReadWindowBounds(
+        GetIniFile(), {kLayoutPosition.x, kLayoutPosition.y, current.width, current.height});
+    const StartBounds start = ChooseStartBounds(stored, minimumOuterSize(), screen_rects(), layout);
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if (!start.position) {
+        flags |= SWP_NOMOVE;
+    }
+    const ScreenPoint position = start.position.value_or(ScreenPoint{});
+    ::SetWindowPos(handle_, nullptr, position.x, position.y, start.size.width, start.size.height, flags);
+}
+
+void TfrmTWHoliday::SaveWindowBounds()
+{
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    ScreenRect bounds = outerBounds();
+    // A minimised window saves the bounds it comes back to.
+    if (::IsIconic(handle_) && ::GetWindowPlacement(handle_, &placement)) {
+        const RECT& normal = placement.rcNormalPosition;
+        bounds = {normal.left, normal.top, normal.right - normal.left, normal.bottom - normal.top};
+    }
+    WriteWindowBounds(GetIniFile(), BoundsOnAScreen(bounds, screen_rects()));
+}
+
+void TfrmTWHoliday::Show(int show_command)
+{
+    ::ShowWindow(handle_, show_command);
+    if (!shown_) {
+        shown_ = true;
+        ::SetFocus(lvHoliday);
+        // The control shows its position now: that change of the field's
+        // text lists the year once more.
+        position_.Attach();
+        showYearText();
+    }
+    ::UpdateWindow(handle_);
+}
+
+std::int16_t TfrmTWHoliday::Year() const
+{
+    return YearOfPosition(position_.Position());
+}
+
+void TfrmTWHoliday::showYearText()
+{
+    ::SendMessageW(udYear, UDM_SETPOS32, 0, position_.Position());
+    const std::wstring text = wide_of(position_.Text());
+    // Written only when it differs: the same year at an end of the range is
+    // no change of the field, and no listing.
+    if (window_text(edtYear) != text) {
+        ::SetWindowTextW(edtYear, text.c_str());
+    }
+}
+
+void TfrmTWHoliday::stepYear(int steps)
+{
+    if (steps == 0 || !position_.Attached()) {
+        return;
+    }
+    position_.StepBy(steps);
+    showYearText();
+}
+
+void TfrmTWHoliday::yearTextChanged()
+{
+    if (!listensToYearField_) {
+        return;
+    }
+    if (const auto ascii = position_.TakeText(u16_of(window_text(edtYear)))) {
+        // The field shows the year in ASCII digits; that change lists it.
+        ::SetWindowTextW(edtYear, wide_of(*ascii).c_str());
+        return;
+    }
+    ::SendMessageW(udYear, UDM_SETPOS32, 0, position_.Position());
+    RunReportingErrors([this] { edtYearChange(); });
+}
+
+bool TfrmTWHoliday::yearFieldTakes(std::u16string_view typed) const
+{
+    return ClassifyTypedText(typed) != TypedText::kRefused;
+}
+
+std::intptr_t TfrmTWHoliday::WindowProcedure(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
+{
+    switch (message) {
+    case WM_SIZE:
+        layOut();
+        RunReportingErrors([this] { FormResize(); });
+        return 0;
+    case WM_GETMINMAXINFO: {
+        const ScreenSize minimum = minimumOuterSize();
+        auto* info = reinterpret_cast<MINMAXINFO*>(lparam);
+        info->ptMinTrackSize = {minimum.width, minimum.height};
+        return 0;
+    }
+    case WM_DPICHANGED: {
+        dpi_ = HIWORD(wparam);
+        const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+        applyFont();
+        ::SetWindowPos(handle_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                       suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_COMMAND:
+        if (reinterpret_cast<HWND>(lparam) == edtYear && HIWORD(wparam) == EN_CHANGE) {
+            yearTextChanged();
+        }
+        // IDCANCEL, which Esc sends through the dialog keys, closes nothing.
+        return 0;
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+        if (header->hwndFrom == udYear && header->code == UDN_DELTAPOS) {
+            stepYear(reinterpret_cast<const NMUPDOWN*>(lparam)->iDelta);
+            return TRUE;  // the position is position_'s, not the control's
+        }
+        if (header->hwndFrom == lvHoliday) {
+            return listNotification(header);
+        }
+        break;
+    }
+    case WM_CONTEXTMENU:
+        if (reinterpret_cast<HWND>(wparam) == lvHoliday) {
+            POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+            int row = -1;
+            if (lparam == -1) {
+                // From the keyboard: the current row, below its text.
+                row = ListView_GetNextItem(lvHoliday, -1, LVNI_FOCUSED);
+                RECT rect{};
+                if (row >= 0 && ListView_GetItemRect(lvHoliday, row, &rect, LVIR_LABEL)) {
+                    at = {rect.left, rect.bottom};
+                    ::ClientToScreen(lvHoliday, &at);
+                }
+            } else {
+                LVHITTESTINFO hit{};
+                hit.pt = at;
+                ::ScreenToClient(lvHoliday, &hit.pt);
+                row = ListView_HitTest(lvHoliday, &hit);
+            }
+            showRowMenu(row, at.x, at.y);
+            return 0;
+        }
+        break;
+    case WM_NEXTDLGCTL: {
+        // The dialog keys' way to move the focus (HandleDialogKey).
+        HWND next = lparam != 0 ? reinterpret_cast<HWND>(wparam)
+                                : ::GetNextDlgTabItem(handle_, ::GetFocus(), wparam != 0 ? TRUE : FALSE);
+        if (next != nullptr) {
+            ::SetFocus(next);
+            if (next == edtYear) {
+                ::SendMessageW(edtYear, EM_SETSEL, 0, -1);
+            }
+        }
+        return 0;
+    }
+    case WM_CLOSE:
+        // A save that fails keeps the window open; closing it again tries again.
+        if (RunReportingErrors([this] { FormClose(); })) {
+            ::DestroyWindow(handle_);
+        }
+        return 0;
+    case WM_NCDESTROY:
+        handle_ = nullptr;
+        return 0;
+    default:
+        break;
+    }
+    return ::DefWindowProcW(handle_, message, wparam, lparam);
+}
+
+std::intptr_t TfrmTWHoliday::listNotification(const void* header)
+{
+    const auto* notification = static_cast<const NMHDR*>(header);
+    if (notification->code != LVN_GETINFOTIPW) {
+        return 0;
+    }
+    auto* tip = reinterpret_cast<NMLVGETINFOTIPW*>(const_cast<NMHDR*>(notification));
+    if (tip->iItem < 0 || static_cast<std::size_t>(tip->iItem) >= listing_.RowCount() || tip->pszText == nullptr ||
+        tip->cchTextMax <= 0) {
+        return 0;
+    }
+    const std::wstring reason = WideFromUtf8(listing_.Reason(static_cast<std::size_t>(tip->iItem)));
+    const std::size_t fits = std::min(reason.size(), static_cast<std::size_t>(tip->cchTextMax - 1));
+    reason.copy(tip->pszText, fits);
+    tip->pszText[fits] = L'\0';
+    return 0;
+}
+
+void TfrmTWHoliday::showRowMenu(int row, int x, int y)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= listing_.RowCount()) {
+        return;
+    }
+    // The reason the tooltip shows, for the keyboard: its lines first, to be
+    // read, then the one thing to do with them; each item copies it.
+    HMENU menu = ::CreatePopupMenu();
+    if (menu == nullptr) {
+        return;
+    }
+    UINT id = 1;
+    for (const std::string& line : listing_.ReasonMenuItems(static_cast<std::size_t>(row))) {
+        ::AppendMenuW(menu, MF_STRING, id++, WideFromUtf8(line).c_str());
+    }
+    ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(menu, MF_STRING, id, WideFromUtf8("コピー(&C)").c_str());
+    const BOOL chosen = ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, x, y, 0, handle_, nullptr);
+    ::DestroyMenu(menu);
+    if (chosen != 0) {
+        set_clipboard_text(handle_, WideFromUtf8(listing_.Reason(static_cast<std::size_t>(row))));
+    }
+}
+
+std::intptr_t TfrmTWHoliday::YearFieldProcedure(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+        if (wparam == VK_UP || wparam == VK_DOWN) {
+            stepYear(wparam == VK_UP ? 1 : -1);
+            return 0;
+        }
+        break;
+    case WM_MOUSEWHEEL:
+        stepYear(position_.WheelSteps(GET_WHEEL_DELTA_WPARAM(wparam)));
+        return 0;
+    case WM_CHAR: {
+        const std::u16string typed(1, static_cast<char16_t>(wparam));
+        switch (ClassifyTypedText(typed)) {
+        case TypedText::kRefused:
+            // Refused whole: a letter typed over a selected year would
+            // otherwise delete the year and enter nothing.
+            return 0;
+        case TypedText::kDigits:
+            // A full-width digit as its ASCII one, which ES_NUMBER takes.
+            wparam = FoldDigits(typed)[0];
+            break;
+        case TypedText::kNoText: break;
+        }
+        break;
+    }
+    case WM_PASTE:
+        if (const auto text = clipboard_text(handle_); text && !yearFieldTakes(u16_of(*text))) {
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return ::DefSubclassProc(edtYear, message, wparam, lparam);
+}
+
+std::intptr_t TfrmTWHoliday::UpDownProcedure(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
+{
+    if (message == WM_MOUSEWHEEL) {
+        stepYear(position_.WheelSteps(GET_WHEEL_DELTA_WPARAM(wparam)));
+        return 0;
+    }
+    return ::DefSubclassProc(udYear, message, wparam, lparam);
+}
+
+std::intptr_t TfrmTWHoliday::ListProcedure(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
+{
+    const LRESULT result = ::DefSubclassProc(lvHoliday, message, wparam, lparam);
+    // The columns follow the width inside the vertical scroll bar, which
+    // comes and goes with the rows and the height.
+    if (message == WM_SIZE || (message == WM_STYLECHANGED && wparam == static_cast<WPARAM>(GWL_STYLE))) {
+        RunReportingErrors([this] { FormResize(); });
+    }
+    return result;
+}
+
+bool TfrmTWHoliday::HandleDialogKey(tagMSG& message)
+{
+    return handle_ != nullptr && ::IsDialogMessageW(handle_, &message) != FALSE;
+}
+
+void RunMessageLoop(TfrmTWHoliday& form)
+{
+    MSG message{};
+    while (form.IsOpen() && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (!form.HandleDialogKey(message)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+    }
+}
+
+}  // namespace twnalo
