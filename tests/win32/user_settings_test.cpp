@@ -1,0 +1,168 @@
+// The window of an install whose settings file beside the program cannot be
+// written (Program Files): its settings go to %APPDATA%\twnalo. The place is chosen once a
+// run, so these cases run in a process of their own, with the program folder
+// that tests/win32/run_window_tests.sh made read-only for them
+// (TWNALO_READONLY_PROGRAM) and APPDATA pointed at a folder of the test.
+
+#include "win32/main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/message_box.h"
+#include "platform/places.h"
+#include "platform/wide_text.h"
+#include "support/temp_dir.h"
+#include "window/settings_file.h"
+
+// After the project's headers: <windows.h> defines MB_ICONERROR as a macro.
+#include <windows.h>
+
+namespace twnalo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Install {
+public:
+    Install()
+    {
+        if (const wchar_t* program = ::_wgetenv(L"TWNALO_READONLY_PROGRAM")) {
+            program_ = program;
+            ::_wputenv_s(L"APPDATA", root_.path().wstring().c_str());
+            SetAppExecutablePath(Utf8FromWide((program_ / L"TWNalo.exe").wstring()));
+        }
+    }
+
+    bool Present() const { return !program_.empty(); }
+    const fs::path& Program() const { return program_; }
+    fs::path UserFolder() const { return root_.path() / "twnalo"; }
+
+private:
+    testing_support::TempDir root_{"twnalo-appdata"};
+    fs::path program_;
+};
+
+const Install& TheInstall()
+{
+    static const Install install;
+    return install;
+}
+
+std::vector<std::string> Names(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+std::string Utf8(const fs::path& path) { return Utf8FromWide(path.wstring()); }
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+RECT WindowRect(const TfrmTWHoliday& form)
+{
+    RECT rect{};
+    ::GetWindowRect(form.Handle(), &rect);
+    return rect;
+}
+
+void Pump()
+{
+    MSG message{};
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+}
+
+bool Close(TfrmTWHoliday& form)
+{
+    ::SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
+    Pump();
+    return !form.IsOpen();
+}
+
+class UserSettingsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!TheInstall().Present()) {
+            GTEST_SKIP() << "needs the read-only program folder of run_window_tests.sh";
+        }
+        ASSERT_FALSE(FileCanBeWritten(Utf8(TheInstall().Program() / "TWNalo.ini")));
+        fs::permissions(TheInstall().UserFolder(), fs::perms::owner_all, fs::perm_options::add, ignored_);
+        fs::remove_all(TheInstall().UserFolder());
+        SetApplicationTitle(kApplicationTitle);
+        previous_handler_ = SetMessageBoxHandler(
+            [this](const std::string& text, const std::string&, std::uint32_t) { messages_.push_back(text); });
+    }
+    void TearDown() override { SetMessageBoxHandler(std::move(previous_handler_)); }
+
+    std::vector<std::string> messages_;
+
+private:
+    std::error_code ignored_;
+    MessageBoxHandler previous_handler_;
+};
+
+TEST_F(UserSettingsTest, ClosedWindowReopensAtItsPlaceFromTheUsersFolder)
+{
+    const fs::path file = TheInstall().UserFolder() / "TWNalo.ini";
+    RECT saved{};
+    {
+        TfrmTWHoliday form;
+        EXPECT_EQ(GetIniFile().FileName(), Utf8(file));
+        form.Show(SW_SHOWNORMAL);
+        ::SetWindowPos(form.Handle(), nullptr, 120, 80, 300, 400, SWP_NOZORDER);
+        Pump();
+        saved = WindowRect(form);
+        EXPECT_FALSE(fs::exists(TheInstall().UserFolder())) << "created by the first save, not before";
+        ASSERT_TRUE(Close(form));
+    }
+    EXPECT_EQ(Names(TheInstall().Program()), (std::vector<std::string>{"Nalo_ja.csv", "TWNalo.ini"}));
+    EXPECT_EQ(ReadFile(TheInstall().Program() / "TWNalo.ini"), "[Window]\r\nLeft=5\r\n") << "left as it was";
+    EXPECT_EQ(ReadFile(file), "[Window]\r\nLeft=" + std::to_string(saved.left) + "\r\nTop=" + std::to_string(saved.top) +
+                        "\r\nWidth=" + std::to_string(saved.right - saved.left) +
+                        "\r\nHeight=" + std::to_string(saved.bottom - saved.top) + "\r\n");
+
+    TfrmTWHoliday again;
+    again.Show(SW_SHOWNORMAL);
+    Pump();
+    const RECT reopened = WindowRect(again);
+    EXPECT_EQ(reopened.left, saved.left);
+    EXPECT_EQ(reopened.top, saved.top);
+    EXPECT_EQ(reopened.right, saved.right);
+    EXPECT_EQ(reopened.bottom, saved.bottom);
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(UserSettingsTest, UsersFolderThatCannotBeWrittenKeepsTheWindowOpen)
+{
+    // A file where the folder should be: no folder, and no file in it.
+    std::ofstream(TheInstall().UserFolder(), std::ios::binary) << "not a folder";
+    TfrmTWHoliday form;
+    form.Show(SW_SHOWNORMAL);
+    Pump();
+
+    EXPECT_FALSE(Close(form));
+    EXPECT_TRUE(::IsWindowVisible(form.Handle()));
+    const std::string file = Utf8(TheInstall().UserFolder() / "TWNalo.ini");
+    EXPECT_EQ(messages_, std::vector<std::string>{file + " に書き込めません."});
+    fs::remove(TheInstall().UserFolder());
+}
+
+}  // namespace
+}  // namespace twnalo
