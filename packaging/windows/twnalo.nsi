@@ -1,9 +1,10 @@
 ; The installer of TWNalo for 64-bit Windows, made by makensis (Debian's
 ; nsis) from the files of the portable zip. Defined by the build:
 ; VERSION, STAGE (the folder of the zip's files) and OUTFILE.
-Unicode true
+; A 64-bit installer, which a 64-bit Windows (and wine64 alone) runs as it
+; runs the programs it installs.
+Target amd64-unicode
 SetCompressor /SOLID lzma
-!include "x64.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\TWNalo"
 
