@@ -3,7 +3,7 @@
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build run package windows test test-default test-sanitize test-windows fuzz bench valgrind clean
+.PHONY: all setup build run package windows windows-package test test-default test-sanitize test-windows fuzz bench valgrind clean
 
 all: build
 
@@ -21,11 +21,16 @@ run: build
 package: build
 	cd build/default && cpack -G DEB
 
-# The Windows build: nalo.exe, make_holiday_file.exe and the tests, in
-# build/windows (mingw-w64; cmake/mingw-w64-x86_64.cmake).
+# The Windows build: TWNalo.exe, nalo.exe, make_holiday_file.exe and the
+# tests, in build/windows (mingw-w64; cmake/mingw-w64-x86_64.cmake).
 windows: setup
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
+
+# The portable zip and the installer: build/windows/twnalo-1.0-win64.zip and
+# build/windows/twnalo-1.0-setup.exe (NSIS).
+windows-package: windows
+	cmake --build --preset windows -j $(JOBS) --target windows_package
 
 test: setup test-default test-sanitize test-windows
 	$(MAKE) valgrind
@@ -42,10 +47,12 @@ test-sanitize:
 	ctest --preset sanitize -j $(JOBS)
 
 # The Windows build's tests under wine, in a wine prefix of the build tree.
-# Its server is started first and ended after, even when a test fails.
+# Its server is started first and ended after, even when a test fails. The
+# window's tests and the packages' run under Xvfb in a prefix of their own
+# (build/windows/wine-window), which they start and end themselves.
 WINEPREFIX_DIR = $(CURDIR)/build/windows/wine
 
-test-windows: windows
+test-windows: windows-package
 	bash scripts/wine_session.sh start $(WINEPREFIX_DIR)
 	ctest --preset windows -j $(JOBS); status=$$?; \
 	  bash scripts/wine_session.sh stop $(WINEPREFIX_DIR); exit $$status

@@ -15,7 +15,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   valgrind hyperfine
   python3 python3-icalendar python3-numpy
-  g++-mingw-w64-x86-64-posix googletest wine wine64
+  g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis icoutils unzip
 )
 
 missing=()
