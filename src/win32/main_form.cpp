@@ -658,7 +658,9 @@ std::intptr_t TfrmTWHoliday::YearFieldProcedure(unsigned message, std::uintptr_t
     case WM_MOUSEWHEEL:
         stepYear(position_.WheelSteps(GET_WHEEL_DELTA_WPARAM(wparam)));
         return 0;
-    case WM_CHAR: {
+    case WM_CHAR:
+    case WM_IME_CHAR: {
+        // An input method's character too, should one be switched on.
         const std::u16string typed(1, static_cast<char16_t>(wparam));
         switch (ClassifyTypedText(typed)) {
         case TypedText::kRefused:

@@ -20,6 +20,7 @@
 #include "platform/places.h"
 #include "platform/wide_text.h"
 #include "support/temp_dir.h"
+#include "support/window_cases.h"
 #include "window/settings_file.h"
 #include "window/window_listing.h"
 
@@ -43,7 +44,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using testing_support::TempDir;
+using namespace testing_support;  // TempDir, the names and the year field's cases
 
 // The window works beside the executable path, and the settings file's path
 // is fixed at its first use: one folder serves the whole test process, and
@@ -74,17 +75,6 @@ std::string ReadFile(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Names as the real file holds them: code page 932.
-const std::string kGanjitsu = "\x8c\xb3\x93\xfa";                       // 元日
-const std::string kSeijin = "\x90\xac\x90\x6c\x82\xcc\x93\xfa";         // 成人の日
-const std::string kShunbun = "\x8f\x74\x95\xaa\x82\xcc\x93\xfa";        // 春分の日
-const std::string kKenpo = "\x8c\x9b\x96\x40\x8b\x4c\x94\x4f\x93\xfa";  // 憲法記念日
-const std::string kMidori = "\x82\xdd\x82\xc7\x82\xe8\x82\xcc\x93\xfa";  // みどりの日
-const std::string kKodomo = "\x82\xb1\x82\xc7\x82\xe0\x82\xcc\x93\xfa";  // こどもの日
-const std::string kFurikae = "\x90\x55\x91\xd6\x8b\x78\x93\xfa";          // 振替休日
-
-// Lists 1 January of every year: the first row's date tells the year listed.
-const std::string kNewYearOnly = kGanjitsu + ",1,d1,1900,\r\n";
 
 struct Message {
     std::string text;
@@ -419,75 +409,13 @@ TEST_F(MainFormTest, RowsTellTheirRuleAndReasonInATooltip)
 
 TEST_F(MainFormTest, TypingAndSteppingListTheYearAgain)
 {
-    enum Kind {
-        kType,      // over the selected year, deleted first
-        kTypeOver,  // over the selected year, as it is
-        kPaste,     // over the selected year, with Ctrl+V
-        kBackspace,
-        kEnter,
-        kUpKey,
-        kDownKey,
-        kUpArrow,
-        kDownArrow,
-        kWheel,        // over the year field, text the turn
-        kWheelArrows,  // over the arrows, text the turn
-    };
-    struct Action {
-        Kind kind;
-        const char* text;
-    };
-    struct Case {
-        const char* what;
-        std::vector<Action> actions;  // after typing 2003
-        const char* field;
-        int listed;
-    };
-    const Case cases[] = {
-        {"typed year", {}, "2003", 2003},
-        {"Up key", {{kUpKey, ""}}, "2004", 2004},
-        {"Down key", {{kDownKey, ""}}, "2002", 2002},
-        {"up arrow", {{kUpArrow, ""}}, "2004", 2004},
-        {"down arrow", {{kDownArrow, ""}}, "2002", 2002},
-        {"no step past 2099", {{kType, "2098"}, {kUpKey, ""}, {kUpArrow, ""}, {kUpKey, ""}}, "2099", 2099},
-        {"no step below 1900", {{kType, "1901"}, {kDownArrow, ""}, {kDownKey, ""}, {kDownArrow, ""}}, "1900", 1900},
-        // While the text is no year of the range, the year listed last stays.
-        {"half-typed year", {{kBackspace, ""}, {kBackspace, ""}}, "20", 2003},
-        {"empty field", {{kType, ""}}, "", 2003},
-        {"year after the range", {{kType, "2100"}}, "2100", 2003},
-        {"year before the range", {{kType, "1899"}}, "1899", 2003},
-        {"letters are not taken", {{kType, "20x5"}}, "205", 2003},
-        {"a fifth digit is not taken", {{kType, "20045"}}, "2004", 2004},
-        {"steps from the year listed", {{kBackspace, ""}, {kUpKey, ""}}, "2004", 2004},
-        // An input method set to Japanese types full-width digits.
-        {"full-width year", {{kType, "２０１９"}}, "2019", 2019},
-        {"full-width year, then Enter", {{kType, "２０１９"}, {kEnter, ""}}, "2019", 2019},
-        {"full-width year, then Up", {{kType, "２０２６"}, {kUpKey, ""}}, "2027", 2027},
-        {"full-width digits among ASCII ones", {{kType, "2０1９"}}, "2019", 2019},
-        {"half-typed full-width year", {{kType, "２０"}}, "20", 2003},
-        {"full-width year after the range", {{kType, "２１００"}}, "2100", 2003},
-        {"Arabic-Indic year", {{kType, "\u0661\u0669\u0669\u0669"}}, "1999", 1999},
-        {"pasted year", {{kPaste, "2019"}}, "2019", 2019},
-        {"pasted full-width year", {{kPaste, "２０１９"}}, "2019", 2019},
-        {"pasted letters leave the year", {{kPaste, "abcd"}}, "2003", 2003},
-        {"pasted year with letters leaves the year", {{kPaste, "2019年"}}, "2003", 2003},
-        {"letter typed over the selected year", {{kTypeOver, "x"}}, "2003", 2003},
-        {"full-width letter typed over the selected year", {{kTypeOver, "ｘ"}}, "2003", 2003},
-        {"blank typed over the selected year", {{kTypeOver, " "}}, "2003", 2003},
-        {"digit typed over the selected year", {{kTypeOver, "1"}}, "1", 2003},
-        {"wheel up", {{kWheel, "120"}}, "2004", 2004},
-        {"wheel down", {{kWheel, "-120"}}, "2002", 2002},
-        {"wheel up two notches", {{kWheel, "240"}}, "2005", 2005},
-        {"wheel in half notches", {{kWheel, "60"}, {kWheel, "60"}}, "2004", 2004},
-        {"wheel over the arrows", {{kWheelArrows, "-120"}}, "2002", 2002},
-        {"no wheel past 2099", {{kType, "2099"}, {kWheel, "120"}}, "2099", 2099},
-    };
     WriteFile(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     Show(form);
-    for (const Case& c : cases) {
+    for (const YearFieldCase& c : YearFieldCases()) {
         SCOPED_TRACE(c.what);
         TypeYear(form, "2003");
-        for (const Action& action : c.actions) {
+        for (const YearFieldStep& action : c.actions) {
             switch (action.kind) {
             case kType: TypeYear(form, action.text); break;
             case kTypeOver:
@@ -495,6 +423,14 @@ TEST_F(MainFormTest, TypingAndSteppingListTheYearAgain)
                 TypeKeys(form, action.text);
                 break;
             case kPaste: Paste(form, action.text); break;
+            case kCommit:
+                // What an input method hands on, a character at a time.
+                ::SendMessageW(form.edtYear, EM_SETSEL, 0, -1);
+                for (const wchar_t c16 : WideFromUtf8(action.text)) {
+                    ::SendMessageW(form.edtYear, WM_IME_CHAR, c16, 1);
+                }
+                Pump(form);
+                break;
             case kBackspace: TypeKeys(form, "\b"); break;
             case kEnter: TypeKeys(form, "\r"); break;
             case kUpKey: ::SendMessageW(form.edtYear, WM_KEYDOWN, VK_UP, 1); break;
