@@ -692,6 +692,39 @@ TEST_F(MainFormTest, WindowHasTheProgramsIconAtEverySize)
     }
 }
 
+// The version resource and the manifest, which this test program carries
+// as TWNalo.exe does.
+TEST_F(MainFormTest, ProgramCarriesItsVersionAndManifest)
+{
+    wchar_t self[MAX_PATH] = {};
+    ASSERT_NE(::GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
+    DWORD ignored = 0;
+    std::vector<std::uint8_t> info(::GetFileVersionInfoSizeW(self, &ignored));
+    ASSERT_FALSE(info.empty());
+    ASSERT_TRUE(::GetFileVersionInfoW(self, 0, static_cast<DWORD>(info.size()), info.data()));
+    struct Case {
+        const wchar_t* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {L"\\StringFileInfo\\041104B0\\ProductVersion", "1.0"},
+        {L"\\StringFileInfo\\041104B0\\ProductName", "Tarnwick/Holiday"},
+        {L"\\StringFileInfo\\041104B0\\LegalCopyright", "Copyright (C) 2026 TWNalo maintainers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        wchar_t* value = nullptr;
+        UINT length = 0;
+        ASSERT_TRUE(::VerQueryValueW(info.data(), c.key, reinterpret_cast<void**>(&value), &length));
+        EXPECT_EQ(Utf8FromWide(std::wstring(value, length > 0 ? length - 1 : 0)), c.value);
+    }
+
+    // Wine's list view says version 5 with or without the manifest's common
+    // controls 6, so only the DPI awareness tells that the manifest is read.
+    EXPECT_TRUE(::AreDpiAwarenessContextsEqual(::GetThreadDpiAwarenessContext(), DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) ||
+                ::AreDpiAwarenessContextsEqual(::GetThreadDpiAwarenessContext(), DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE));
+}
+
 TEST_F(MainFormTest, JapaneseNamesHaveGlyphsInTheWindowFont)
 {
     WriteFile(HolidayFile(), kNewYearOnly);
