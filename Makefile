@@ -50,11 +50,14 @@ test-sanitize:
 # Its server is started first and ended after, even when a test fails. The
 # window's tests and the packages' run under Xvfb in a prefix of their own
 # (build/windows/wine-window), which they start and end themselves.
+# On a loaded machine wine now and then ends a program at its start with
+# status 1 and no word (seen once in a few hundred runs, never twice in a
+# row); a test that fails so gets one more run, which CTest's log shows.
 WINEPREFIX_DIR = $(CURDIR)/build/windows/wine
 
 test-windows: windows-package
 	bash scripts/wine_session.sh start $(WINEPREFIX_DIR)
-	ctest --preset windows -j $(JOBS); status=$$?; \
+	ctest --preset windows -j $(JOBS) --repeat until-pass:2; status=$$?; \
 	  bash scripts/wine_session.sh stop $(WINEPREFIX_DIR); exit $$status
 
 # The libFuzzer targets of fuzz/, each run FUZZ_SECONDS seconds; a finding fails.
