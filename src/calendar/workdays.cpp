@@ -132,4 +132,40 @@ std::optional<year_month_day> WorkdayCalendar::Step(const year_month_day& date, 
     return day_at(static_cast<std::int64_t>(word) * 64 + std::countr_zero(bits));
 }
 
+std::optional<year_month_day> WorkdayCalendar::Rolled(const year_month_day& date, Roll roll) const
+{
+    TWNALO_ASSERT(IsCoveredDay(date));
+    const auto following = [&] { return Step(date, 0); };
+    const auto preceding = [&] { return Classify(date).workday ? std::optional(date) : Step(date, -1); };
+    // A day beyond the covered ones that a roll would reach lies in another
+    // month than date, as every covered month ends within them.
+    const auto same_month = [&](const std::optional<year_month_day>& day) {
+        return day && day->year() == date.year() && day->month() == date.month();
+    };
+    switch (roll) {
+    case Roll::kFollowing:
+        return following();
+    case Roll::kPreceding:
+        return preceding();
+    case Roll::kModifiedFollowing:
+        if (const auto day = following(); same_month(day)) {
+            return day;
+        }
+        return preceding();
+    case Roll::kModifiedPreceding:
+        if (const auto day = preceding(); same_month(day)) {
+            return day;
+        }
+        return following();
+    }
+    return std::nullopt;
+}
+
+std::optional<year_month_day> WorkdayCalendar::Offset(const year_month_day& date, std::int64_t n, Roll roll) const
+{
+    const std::optional<year_month_day> start = Rolled(date, roll);
+    // From a working day, Step counts n working days on as numpy does.
+    return start ? Step(*start, n) : std::nullopt;
+}
+
 }  // namespace twnalo

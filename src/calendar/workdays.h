@@ -41,6 +41,15 @@ private:
     std::uint8_t bits_ = 0;  // bit c_encoding(): 0 = Sunday ... 6 = Saturday
 };
 
+// How a day off is moved to a working day, as numpy's busday_offset names
+// the conventions of business-day arithmetic.
+enum class Roll {
+    kFollowing,          // the next working day
+    kPreceding,          // the working day before
+    kModifiedFollowing,  // the next, unless that is in another month: then the one before
+    kModifiedPreceding,  // the one before, unless that is in another month: then the next
+};
+
 class WorkdayCalendar {
 public:
     // What a covered day is.
@@ -67,6 +76,17 @@ public:
     // day and the next working day otherwise. nullopt when that day would
     // lie outside the covered days. date must be covered (asserted).
     std::optional<std::chrono::year_month_day> Step(const std::chrono::year_month_day& date, std::int64_t n) const;
+
+    // date itself when it is a working day; otherwise the working day that
+    // roll moves it to. nullopt when that day would lie outside the covered
+    // days. date must be covered (asserted).
+    std::optional<std::chrono::year_month_day> Rolled(const std::chrono::year_month_day& date, Roll roll) const;
+
+    // numpy's busday_offset: date rolled by roll, then n working days on
+    // from there (back for n < 0). nullopt when a day on the way would lie
+    // outside the covered days. date must be covered (asserted).
+    std::optional<std::chrono::year_month_day> Offset(const std::chrono::year_month_day& date, std::int64_t n,
+                                                      Roll roll) const;
 
 private:
     // The working days among the first i covered days.

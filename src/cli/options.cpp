@@ -344,11 +344,11 @@ constexpr Row kTable[] = {
     CommandRow{
         .name = "workday",
         .action = Action::kWorkday,
-        .takes = "--format --lang --file --also --weekend",
+        .takes = "--format --lang --file --also --weekend --roll",
         .refusals = {{{"--from --to", "workday takes no --from or --to: its day follows it (nalo workday DAY)"}}},
         .other_format = "workday writes text or json only",
         .take = [](const CommandWords& w, Options& o) { return TakeWorkdayArguments(w.words, o.workday); },
-        .usage = "nalo [--file PATH] workday DAY [+N | -N] [--weekend DAYS]\n",
+        .usage = "nalo [--file PATH] workday DAY [+N | -N] [--roll ROLL] [--weekend DAYS]\n",
         .help = "  workday DAY    say why DAY is no working day (each holiday's name, or\n"
                 "                 its weekday, such as Saturday) and exit 1, or print\n"
                 "                 \"working day\" and exit 0.\n"
@@ -362,6 +362,26 @@ constexpr Row kTable[] = {
                 "                 --format json prints the answer as one object. The rule\n"
                 "                 files are read for every year from 1900 to 2099, and each\n"
                 "                 of their messages is reported once.\n",
+    },
+    OptionRow{
+        .name = "--roll",
+        .value = "a roll (following, preceding, modified-following or modified-preceding)",
+        .refused = "--roll goes with workday only",
+        .take = [](std::string_view value, Options& o) {
+            std::string error;
+            o.workday.roll = ParseRoll(value, error);
+            return error;
+        },
+        .help = "  --roll ROLL    with workday: business-day arithmetic as numpy's\n"
+                "                 busday_offset does it. A DAY that is no working day is\n"
+                "                 first moved to one, then +N or -N working days are counted\n"
+                "                 from there (+0 when no step is given), and the day printed:\n"
+                "                 following           the next working day (also: forward)\n"
+                "                 preceding           the working day before (also: backward)\n"
+                "                 modified-following  the next, unless it is in the next\n"
+                "                                     month: then the one before\n"
+                "                 modified-preceding  the one before, unless it is in the\n"
+                "                                     month before: then the next\n",
     },
     OptionRow{
         .name = "--weekend",
@@ -632,6 +652,8 @@ std::string HelpText()
            "  nalo --also year_end.csv workday 2025-12-26 +1   the first day after the\n"
            "                                         company's year end: 2026-01-05\n"
            "  nalo workday 2025-05-03 --weekend sun  prints 憲法記念日, exits 1\n"
+           "  nalo workday 2026-05-31 --roll modified-following   a due date on the\n"
+           "                                         31st, a Sunday: prints 2026-05-29\n"
            "\n"
            "A rule file that cannot be opened, every malformed rule line and a rule for\n"
            "a day that does not exist are reported on standard error, with the texts\n"

@@ -43,18 +43,28 @@ std::string json_line(const Json& object)
     return JsonText(object) + "\n";
 }
 
-// "3 working days after 2099-12-29", for a step that leaves the covered days.
-std::string step_text(const std::chrono::year_month_day& day, std::int64_t n)
+// "3 working days", the size of a step either way.
+std::string working_days(std::int64_t n)
 {
-    if (n == 0) {
-        return "the first working day from " + IsoDate(day);
-    }
     std::string count = std::to_string(n);
     if (n < 0) {
         count.erase(0, 1);  // -n would overflow for the smallest n
     }
-    return count + (count == "1" ? " working day " : " working days ") + (n > 0 ? "after " : "before ") +
-           IsoDate(day);
+    return count + (count == "1" ? " working day" : " working days");
+}
+
+// "3 working days after 2099-12-29", for a step that leaves the covered days;
+// "2099-12-31 rolled following, then 3 working days on" with a roll.
+std::string step_text(const std::chrono::year_month_day& day, std::int64_t n, std::optional<Roll> roll)
+{
+    if (roll) {
+        const std::string rolled = IsoDate(day) + " rolled " + std::string(RollName(*roll));
+        return n == 0 ? rolled : rolled + ", then " + working_days(n) + (n > 0 ? " on" : " back");
+    }
+    if (n == 0) {
+        return "the first working day from " + IsoDate(day);
+    }
+    return working_days(n) + (n > 0 ? " after " : " before ") + IsoDate(day);
 }
 
 int verdict(const Options& options, const RuleFileSet& rules, const WorkdayCalendar& calendar)
@@ -93,16 +103,27 @@ int verdict(const Options& options, const RuleFileSet& rules, const WorkdayCalen
 int step(const Options& options, const WorkdayCalendar& calendar)
 {
     const WorkdayOptions& w = options.workday;
-    const std::optional<std::chrono::year_month_day> to = calendar.Step(*w.day, *w.step);
+    const std::int64_t n = w.step.value_or(0);
+    const std::optional<std::chrono::year_month_day> to =
+        w.roll ? calendar.Offset(*w.day, n, *w.roll) : calendar.Step(*w.day, n);
     if (!to) {
-        WriteErrorLine(UsageErrorLine(OutsideCoveredDaysText(step_text(*w.day, *w.step), *w.step >= 0)));
+        // A roll alone leaves the covered days only near one of their
+        // ends, the nearer one.
+        const std::chrono::sys_days day{*w.day};
+        const bool after = n != 0 || !w.roll ? n >= 0
+                                             : day - std::chrono::sys_days{kFirstCoveredDay} >
+                                                   std::chrono::sys_days{kLastCoveredDay} - day;
+        WriteErrorLine(UsageErrorLine(OutsideCoveredDaysText(step_text(*w.day, n, w.roll), after)));
         return kExitError;
     }
     if (options.format == Format::kJson) {
-        WriteOut(json_line({{"from", IsoDate(*w.day)},
-                            {"step", *w.step},
-                            {"weekend", WeekendNames(w.weekend)},
-                            {"date", IsoDate(*to)}}));
+        Json answer = {{"from", IsoDate(*w.day)}, {"step", n}};
+        if (w.roll) {
+            answer["roll"] = RollName(*w.roll);
+        }
+        answer["weekend"] = WeekendNames(w.weekend);
+        answer["date"] = IsoDate(*to);
+        WriteOut(json_line(answer));
     } else {
         WriteOut(IsoDate(*to) + "\n");
     }
@@ -146,7 +167,7 @@ int RunWorkday(const Options& options)
     if (messages > 0) {
         return Finish(false, messages);  // a holiday may be missing: no answer rather than a wrong one
     }
-    return options.workday.step ? step(options, calendar) : verdict(options, *rules, calendar);
+    return options.workday.step || options.workday.roll ? step(options, calendar) : verdict(options, *rules, calendar);
 }
 
 }  // namespace twnalo::cli

@@ -15,6 +15,16 @@ constexpr std::array<std::pair<std::string_view, unsigned>, 7> kWeekdayNames = {
     {"mon", 1}, {"tue", 2}, {"wed", 3}, {"thu", 4}, {"fri", 5}, {"sat", 6}, {"sun", 0},
 }};
 
+// Each name --roll takes; the first of a roll is the one it is written as.
+constexpr std::array<std::pair<std::string_view, Roll>, 6> kRollNames = {{
+    {"following", Roll::kFollowing},
+    {"preceding", Roll::kPreceding},
+    {"modified-following", Roll::kModifiedFollowing},
+    {"modified-preceding", Roll::kModifiedPreceding},
+    {"forward", Roll::kFollowing},
+    {"backward", Roll::kPreceding},
+}};
+
 // The day of option (--from, --to) or of the word DAY; the error with the
 // option's name before it.
 std::optional<std::chrono::year_month_day> day_of(std::string_view name, std::string_view text, std::string& error)
@@ -127,6 +137,28 @@ std::optional<WeekdaySet> ParseWeekend(std::string_view text, std::string& error
         start = comma + 1;
     }
     return weekend;
+}
+
+std::optional<Roll> ParseRoll(std::string_view text, std::string& error)
+{
+    for (const auto& [name, roll] : kRollNames) {
+        if (name == text) {
+            return roll;
+        }
+    }
+    error = "--roll: unknown roll '" + std::string(text) +
+            "' (following, preceding, modified-following, modified-preceding, forward or backward)";
+    return std::nullopt;
+}
+
+std::string_view RollName(Roll roll)
+{
+    for (const auto& [name, r] : kRollNames) {
+        if (r == roll) {
+            return name;
+        }
+    }
+    return "";
 }
 
 std::vector<std::string_view> WeekendNames(WeekdaySet weekend)

@@ -25,6 +25,8 @@ struct WorkdayOptions {
     std::optional<std::chrono::year_month_day> from, to, day;
     std::optional<std::int64_t> step;
     WeekdaySet weekend = WeekdaySet::SaturdaySunday();
+    // --roll: workday DAY [+N|-N] as numpy's busday_offset with that roll.
+    std::optional<Roll> roll;
 };
 
 // "<what> is before 1900-01-01, the first day the holiday file covers", or
@@ -42,6 +44,14 @@ std::optional<std::int64_t> ParseStep(std::string_view text, std::string& error)
 // A weekend: "none", or a comma list of mon, tue, wed, thu, fri, sat and
 // sun, each at most once; the error text otherwise.
 std::optional<WeekdaySet> ParseWeekend(std::string_view text, std::string& error);
+
+// A roll as --roll names it: following, preceding, modified-following,
+// modified-preceding, or numpy's forward (following) and backward
+// (preceding); the error text otherwise.
+std::optional<Roll> ParseRoll(std::string_view text, std::string& error);
+
+// The name of roll as --roll takes it (never forward or backward).
+std::string_view RollName(Roll roll);
 
 // The days of weekend as --weekend names them, Monday first.
 std::vector<std::string_view> WeekendNames(WeekdaySet weekend);

@@ -103,12 +103,55 @@ TEST(WorkdayCalendar, Step)
     }
 }
 
+TEST(WorkdayCalendar, RolledAndOffset)
+{
+    struct Case {
+        const char* what;
+        year_month_day from;
+        std::int64_t n;
+        Roll roll;
+        std::optional<year_month_day> to;
+    };
+    const Case cases[] = {
+        {"a working day stays, whatever the roll", d(2025, 1, 2), 0, Roll::kModifiedPreceding, d(2025, 1, 2)},
+        {"following from a Saturday", d(2025, 1, 11), 0, Roll::kFollowing, d(2025, 1, 14)},
+        {"preceding from a holiday Monday", d(2025, 1, 13), 0, Roll::kPreceding, d(2025, 1, 10)},
+        {"following, then one on", d(2025, 1, 11), 1, Roll::kFollowing, d(2025, 1, 15)},
+        {"preceding, then one back", d(2025, 1, 11), -1, Roll::kPreceding, d(2025, 1, 9)},
+        {"modified following stays in its month", d(2025, 5, 3), 0, Roll::kModifiedFollowing, d(2025, 5, 7)},
+        {"modified following turns back at the month's end", d(2025, 5, 31), 0, Roll::kModifiedFollowing,
+         d(2025, 5, 30)},
+        {"modified preceding stays in its month", d(2025, 5, 31), 0, Roll::kModifiedPreceding, d(2025, 5, 30)},
+        {"modified preceding turns forward at the month's start", d(2025, 6, 1), 0, Roll::kModifiedPreceding,
+         d(2025, 6, 2)},
+        {"modified following in Golden Week, then back over it", d(2025, 5, 4), -1, Roll::kModifiedFollowing,
+         d(2025, 5, 2)},
+        {"following beyond the last covered day", d(2099, 12, 31), 1, Roll::kFollowing, std::nullopt},
+        {"preceding before the first covered day", kFirstCoveredDay, -1, Roll::kPreceding, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(usual().Offset(c.from, c.n, c.roll), c.to);
+        if (c.n == 0) {
+            EXPECT_EQ(usual().Rolled(c.from, c.roll), c.to);
+        }
+    }
+    // A month that ends on days off with nothing after them in the covered
+    // days: modified following goes back.
+    const WorkdayCalendar last_days({d(2099, 12, 31), d(2099, 12, 30)}, WeekdaySet::SaturdaySunday());
+    EXPECT_EQ(last_days.Rolled(d(2099, 12, 30), Roll::kModifiedFollowing), d(2099, 12, 29));
+    EXPECT_EQ(last_days.Rolled(d(2099, 12, 30), Roll::kFollowing), std::nullopt);
+}
+
 TEST(WorkdayCalendar, NoWorkingDayAtAll)
 {
     const WorkdayCalendar calendar({}, weekend_of({Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday}));
     EXPECT_EQ(calendar.Step(d(2025, 1, 2), 0), std::nullopt);
     EXPECT_EQ(calendar.Step(d(2025, 1, 2), -1), std::nullopt);
     EXPECT_FALSE(calendar.Classify(d(2025, 1, 2)).workday);
+    for (const Roll roll : {Roll::kFollowing, Roll::kPreceding, Roll::kModifiedFollowing, Roll::kModifiedPreceding}) {
+        EXPECT_EQ(calendar.Rolled(d(2025, 1, 2), roll), std::nullopt);
+    }
 }
 
 TEST(WorkdayCalendar, ClassifyGivesTheReason)

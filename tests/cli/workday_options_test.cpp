@@ -31,32 +31,38 @@ TEST(WorkdayOptions, GoodArguments)
     const WeekdaySet sat_sun = WeekdaySet::SaturdaySunday();
     const Case cases[] = {
         {"workdays", {"workdays", "--from", "2025-01-01", "--to", "2025-12-31"}, Action::kWorkdays,
-         {2025y / January / 1, 2025y / December / 31, std::nullopt, std::nullopt, sat_sun}},
+         {2025y / January / 1, 2025y / December / 31, std::nullopt, std::nullopt, sat_sun, std::nullopt}},
         {"a range of one day, the command last, with =", {"--from=2025-01-01", "--to=2025-01-01", "workdays"},
-         Action::kWorkdays, {2025y / January / 1, 2025y / January / 1, std::nullopt, std::nullopt, sat_sun}},
+         Action::kWorkdays, {2025y / January / 1, 2025y / January / 1, std::nullopt, std::nullopt, sat_sun, std::nullopt}},
         {"the whole covered range", {"workdays", "--from", "1900-01-01", "--to", "2099-12-31"}, Action::kWorkdays,
-         {1900y / January / 1, 2099y / December / 31, std::nullopt, std::nullopt, sat_sun}},
+         {1900y / January / 1, 2099y / December / 31, std::nullopt, std::nullopt, sat_sun, std::nullopt}},
         {"a day", {"workday", "2025-05-05"}, Action::kWorkday,
-         {std::nullopt, std::nullopt, 2025y / May / 5, std::nullopt, sat_sun}},
+         {std::nullopt, std::nullopt, 2025y / May / 5, std::nullopt, sat_sun, std::nullopt}},
         {"a step forward", {"workday", "2025-05-02", "+1"}, Action::kWorkday,
-         {std::nullopt, std::nullopt, 2025y / May / 2, 1, sat_sun}},
+         {std::nullopt, std::nullopt, 2025y / May / 2, 1, sat_sun, std::nullopt}},
         {"a step back is no option", {"workday", "2025-01-06", "-3"}, Action::kWorkday,
-         {std::nullopt, std::nullopt, 2025y / January / 6, -3, sat_sun}},
+         {std::nullopt, std::nullopt, 2025y / January / 6, -3, sat_sun, std::nullopt}},
         {"+0", {"workday", "2025-01-04", "+0"}, Action::kWorkday,
-         {std::nullopt, std::nullopt, 2025y / January / 4, 0, sat_sun}},
+         {std::nullopt, std::nullopt, 2025y / January / 4, 0, sat_sun, std::nullopt}},
         {"the largest step", {"workday", "2025-01-04", "+9223372036854775807"}, Action::kWorkday,
-         {std::nullopt, std::nullopt, 2025y / January / 4, std::numeric_limits<std::int64_t>::max(), sat_sun}},
+         {std::nullopt, std::nullopt, 2025y / January / 4, std::numeric_limits<std::int64_t>::max(), sat_sun, std::nullopt}},
         {"the smallest step", {"workday", "2025-01-04", "-9223372036854775808"}, Action::kWorkday,
-         {std::nullopt, std::nullopt, 2025y / January / 4, std::numeric_limits<std::int64_t>::min(), sat_sun}},
+         {std::nullopt, std::nullopt, 2025y / January / 4, std::numeric_limits<std::int64_t>::min(), sat_sun, std::nullopt}},
         {"no weekend", {"workday", "2025-01-04", "--weekend", "none"}, Action::kWorkday,
-         {std::nullopt, std::nullopt, 2025y / January / 4, std::nullopt, WeekdaySet()}},
+         {std::nullopt, std::nullopt, 2025y / January / 4, std::nullopt, WeekdaySet(), std::nullopt}},
         {"a weekend in any order", {"workday", "2025-01-04", "--weekend=sun,fri"}, Action::kWorkday,
-         {std::nullopt, std::nullopt, 2025y / January / 4, std::nullopt, weekend_of({Friday, Sunday})}},
+         {std::nullopt, std::nullopt, 2025y / January / 4, std::nullopt, weekend_of({Friday, Sunday}), std::nullopt}},
         {"every day", {"workday", "2025-01-04", "--weekend", "mon,tue,wed,thu,fri,sat,sun"}, Action::kWorkday,
          {std::nullopt, std::nullopt, 2025y / January / 4, std::nullopt,
-          weekend_of({Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday})}},
+          weekend_of({Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday}), std::nullopt}},
+        {"a roll without a step", {"workday", "2025-05-31", "--roll", "modified-following"}, Action::kWorkday,
+         {std::nullopt, std::nullopt, 2025y / May / 31, std::nullopt, sat_sun, Roll::kModifiedFollowing}},
+        {"numpy's forward is following", {"workday", "2025-05-31", "-2", "--roll=forward"}, Action::kWorkday,
+         {std::nullopt, std::nullopt, 2025y / May / 31, -2, sat_sun, Roll::kFollowing}},
+        {"numpy's backward is preceding", {"workday", "2025-05-31", "--roll", "backward"}, Action::kWorkday,
+         {std::nullopt, std::nullopt, 2025y / May / 31, std::nullopt, sat_sun, Roll::kPreceding}},
         {"added files and json", {"--also", "a.csv", "workday", "2025-01-04", "--also=b.csv", "--format", "json"},
-         Action::kWorkday, {std::nullopt, std::nullopt, 2025y / January / 4, std::nullopt, sat_sun},
+         Action::kWorkday, {std::nullopt, std::nullopt, 2025y / January / 4, std::nullopt, sat_sun, std::nullopt},
          {"a.csv", "b.csv"}, Format::kJson},
     };
     for (const Case& c : cases) {
@@ -69,6 +75,7 @@ TEST(WorkdayOptions, GoodArguments)
         EXPECT_EQ(r.options.workday.day, c.workday.day);
         EXPECT_EQ(r.options.workday.step, c.workday.step);
         EXPECT_EQ(r.options.workday.weekend, c.workday.weekend);
+        EXPECT_EQ(r.options.workday.roll, c.workday.roll);
         EXPECT_EQ(r.options.also, c.also);
         EXPECT_EQ(r.options.format, c.format);
     }
@@ -132,6 +139,13 @@ TEST(WorkdayOptions, UsageErrors)
         {{"workday", "2025-01-01", "--weekend", "sat,sat"}, "--weekend: sat given twice"},
         {{"workday", "2025-01-01", "--weekend", "sat", "--weekend", "sun"}, "--weekend given twice"},
         {{"--weekend", "sat", "2025"}, "--weekend goes with workdays and workday only"},
+        // The roll.
+        {{"workday", "2025-01-01", "--roll", "modified"},
+         "--roll: unknown roll 'modified' (following, preceding, modified-following, modified-preceding, forward "
+         "or backward)"},
+        {{"workday", "2025-01-01", "--roll", "following", "--roll", "preceding"}, "--roll given twice"},
+        {{"workdays", "--from", "2025-01-01", "--to", "2025-01-02", "--roll", "following"},
+         "--roll goes with workday only"},
         // Formats, commands and files.
         {{"workday", "2025-01-01", "--format", "csv"}, "workday writes text or json only"},
         {{"workdays", "--from", "2025-01-01", "--to", "2025-01-02", "--format", "ics"},
@@ -146,6 +160,14 @@ TEST(WorkdayOptions, UsageErrors)
         SCOPED_TRACE(c.error);
         const ParseResult r = ParseOptions(c.args);
         EXPECT_EQ(r.error, c.error);
+    }
+}
+
+TEST(WorkdayOptions, RollNamesReadBack)
+{
+    for (const Roll roll : {Roll::kFollowing, Roll::kPreceding, Roll::kModifiedFollowing, Roll::kModifiedPreceding}) {
+        std::string error;
+        EXPECT_EQ(ParseRoll(RollName(roll), error), roll) << error;
     }
 }
 
