@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""nalo's working-day arithmetic against numpy's busday_count and busday_offset.
+"""nalo's working-day arithmetic against numpy's busday_count and busday_offset,
+and `nalo workday DAY [+N] --roll ROLL` against busday_offset's rolls.
 
 Usage: workdays_numpy_test.py NALO FIXTURES_DIR SHIPPED_FILE
 
@@ -11,6 +12,7 @@ weekends, with the shipped file alone and with a company's year end added.
 Run by CTest with Debian's python3, which has python3-numpy.
 """
 
+import concurrent.futures
 import csv
 import datetime
 import io
@@ -52,14 +54,40 @@ WEEKENDS = [
 
 STEPS = [-250, -3, -1, 0, 1, 3, 250]
 
+# --roll and numpy's roll of the same meaning.
+ROLLS = [
+    ("following", "following"),
+    ("preceding", "preceding"),
+    ("modified-following", "modifiedfollowing"),
+    ("modified-preceding", "modifiedpreceding"),
+    ("forward", "forward"),
+    ("backward", "backward"),
+]
+
+# Every day of these spans is rolled by each roll: Golden Week 2019 (ten
+# days off), month ends that fall on days off and year ends in 2019 and 2026,
+# and the first and last covered months, where a roll can leave the days nalo
+# covers. numpy's own names, forward and backward, over one month: they are
+# following and preceding by another name. (A process a day: some 3,000.)
+ROLL_SPANS = [
+    (("following", "preceding", "modified-following", "modified-preceding"),
+     [("1900-01-01", "1900-01-31"), ("2019-01-01", "2019-12-31"), ("2026-01-01", "2026-12-31"),
+      ("2099-12-01", "2099-12-31")]),
+    (("forward", "backward"), [("2026-05-01", "2026-05-31")]),
+]
+ROLL_STEPS = [0, 1, -1, 4, -4, 0, 22]
+
 # Under wine each run of nalo.exe costs half a second, and the whole sweep
 # ten minutes: there (TWNALO_NUMPY_SAMPLE set) a sample of it runs, a usual
 # and an odd weekend over Golden Week, a substitute holiday, several year
-# ends and the whole range.
+# ends and the whole range; the rolls over Golden Week 2019 and the last
+# covered week.
 if os.environ.get("TWNALO_NUMPY_SAMPLE"):
     WEEKENDS = [WEEKENDS[0], WEEKENDS[4]]
     RANGES = [RANGES[i] for i in (2, 4, 6, 7)]
     STEPS = [-250, -1, 0, 1, 250]
+    ROLL_SPANS = [(("following", "modified-following", "modified-preceding"), [("2019-04-20", "2019-05-10")]),
+                  (("preceding", "backward"), [("2099-12-25", "2099-12-31")])]
 
 
 def nalo(*args, ok=(0,)):
@@ -126,6 +154,45 @@ class WorkdaysAgainstNumpy(unittest.TestCase):
             self.assertEqual((status, out), (0, expected.isoformat() + "\n"), f"{start} {n:+d}")
         else:
             self.assertEqual((status, out), (2, ""), f"{start} {n:+d} leaves the range ({expected})")
+
+
+class RollsAgainstNumpy(unittest.TestCase):
+    def test_every_roll_every_day(self):
+        files = ["--file", SHIPPED]
+        calendar = numpy_calendar(files, "1111100")
+        cases = []
+        for rolls, spans in ROLL_SPANS:
+            for first, last in spans:
+                start = datetime.date.fromisoformat(first)
+                for i in range((datetime.date.fromisoformat(last) - start).days + 1):
+                    date = start + datetime.timedelta(days=i)
+                    for j, roll in enumerate(rolls):
+                        # A step for each day and roll, so that each meets every step.
+                        cases.append((date, ROLL_STEPS[(i + j) % len(ROLL_STEPS)], roll, dict(ROLLS)[roll]))
+
+        def answer(case):
+            date, n, roll, _ = case
+            args = [*files, "workday", date.isoformat(), "--roll", roll]
+            if n != 0 or date.day % 2:
+                args.append(f"{n:+d}")  # +0 given, or left out, alike
+            return nalo(*args, ok=(0, 2))
+
+        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+            answers = list(pool.map(answer, cases))
+        for (date, n, roll, numpy_roll), (status, out) in zip(cases, answers):
+            expected = numpy.busday_offset(numpy.datetime64(date.isoformat(), "D"), n, roll=numpy_roll,
+                                           busdaycal=calendar).astype(datetime.date)
+            what = f"{date} {n:+d} --roll {roll}"
+            # numpy knows no day beyond the file's; nalo refuses to answer there.
+            if FIRST <= expected <= LAST and FIRST <= self.rolled(date, numpy_roll, calendar) <= LAST:
+                self.assertEqual((status, out), (0, expected.isoformat() + "\n"), what)
+            else:
+                self.assertEqual((status, out), (2, ""), f"{what} leaves the range ({expected})")
+
+    @staticmethod
+    def rolled(date, numpy_roll, calendar):
+        return numpy.busday_offset(numpy.datetime64(date.isoformat(), "D"), 0, roll=numpy_roll,
+                                   busdaycal=calendar).astype(datetime.date)
 
 
 if __name__ == "__main__":
