@@ -96,22 +96,31 @@ std::string IcsFormat::Begin()
            "CALSCALE:GREGORIAN\r\n";
 }
 
+std::string IcsAllDayEvent(std::string_view uid, const std::chrono::year_month_day& first,
+                           const std::chrono::year_month_day& last, std::string_view summary)
+{
+    // The day after 9999-12-31 has no DATE form; an event then says by its
+    // length where it ends.
+    const std::chrono::sys_days after_last = std::chrono::sys_days{last} + std::chrono::days{1};
+    const std::chrono::year_month_day next{after_last};
+    const std::string end =
+        next.year() <= std::chrono::year{9999}
+            ? "DTEND;VALUE=DATE:" + ics_date(next)
+            : "DURATION:P" + std::to_string((after_last - std::chrono::sys_days{first}).count()) + "D";
+    return "BEGIN:VEVENT\r\n" + FoldIcsLine("UID:" + std::string(uid)) +
+           "DTSTAMP:19700101T000000Z\r\n"
+           "DTSTART;VALUE=DATE:" + ics_date(first) + "\r\n" + end + "\r\n" +
+           FoldIcsLine("SUMMARY:" + IcsText(summary)) +
+           "TRANSP:TRANSPARENT\r\n"
+           "END:VEVENT\r\n";
+}
+
 std::string IcsFormat::Row(const ListedHoliday& row)
 {
-    const std::string start = ics_date(row.date);
     const std::string first_uid = IcsUid(row.date, row.name, 1);
     const int occurrence = ++uids_[first_uid];
     const std::string uid = occurrence == 1 ? first_uid : IcsUid(row.date, row.name, occurrence);
-    // The day after 9999-12-31 has no DATE form; an event of one day then
-    // says so by its length.
-    const std::chrono::year_month_day next{std::chrono::sys_days{row.date} + std::chrono::days{1}};
-    const std::string end = next.year() <= std::chrono::year{9999} ? "DTEND;VALUE=DATE:" + ics_date(next)
-                                                                     : std::string("DURATION:P1D");
-    return "BEGIN:VEVENT\r\n" + FoldIcsLine("UID:" + uid) +
-           "DTSTAMP:19700101T000000Z\r\n"
-           "DTSTART;VALUE=DATE:" + start + "\r\n" + end + "\r\n" + FoldIcsLine("SUMMARY:" + IcsText(row.name)) +
-           "TRANSP:TRANSPARENT\r\n"
-           "END:VEVENT\r\n";
+    return IcsAllDayEvent(uid, row.date, row.date, row.name);
 }
 
 std::string IcsFormat::End()

@@ -28,6 +28,12 @@ std::string FoldIcsLine(std::string_view line);
 // "YYYYMMDD-<16 hex digits of the name's FNV-1a hash>[-occurrence]@twnalo.invalid".
 std::string IcsUid(const std::chrono::year_month_day& date, std::string_view name, int occurrence);
 
+// One all-day VEVENT from first to last, both included, so that a calendar
+// shows it as one bar: its UID, the fixed DTSTAMP, the days, the summary
+// (UTF-8, escaped and folded here) and TRANSP:TRANSPARENT.
+std::string IcsAllDayEvent(std::string_view uid, const std::chrono::year_month_day& first,
+                           const std::chrono::year_month_day& last, std::string_view summary);
+
 class IcsFormat : public RowFormat {
 public:
     std::string Begin() override;

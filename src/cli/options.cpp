@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "calendar/iso_date.h"
+#include "calendar/workdays.h"
 
 namespace twnalo::cli {
 namespace {
@@ -133,6 +134,22 @@ std::string take_listing(const CommandWords& w, Options& o)
     }
     if (o.from && *o.from > *o.to) {
         return "inverted range: --from " + std::to_string(*o.from) + " is after --to " + std::to_string(*o.to);
+    }
+    return "";
+}
+
+// breaks: a year or a range of them, within the covered years.
+std::string take_breaks(const CommandWords& w, Options& o)
+{
+    const std::string error = take_listing(w, o);
+    if (!error.empty()) {
+        return error;
+    }
+    for (const auto year : {o.year, o.from, o.to}) {
+        if (year && !IsCoveredYear(*year)) {
+            return "breaks covers the years " + std::to_string(kFirstCoveredYear) + " to " +
+                   std::to_string(kLastCoveredYear) + ", not " + std::to_string(*year);
+        }
     }
     return "";
 }
@@ -386,14 +403,50 @@ constexpr Row kTable[] = {
     OptionRow{
         .name = "--weekend",
         .value = "days (such as sat,sun, or none)",
-        .refused = "--weekend goes with workdays and workday only",
+        .refused = "--weekend goes with workdays, workday and breaks only",
         .take = [](std::string_view value, Options& o) {
             std::string error;
             o.workday.weekend = ParseWeekend(value, error).value_or(o.workday.weekend);
             return error;
         },
-        .help = "  --weekend DAYS the weekend of workdays and workday: a comma list of mon,\n"
-                "                 tue, wed, thu, fri, sat and sun, or none; sat,sun by default.\n",
+        .help = "  --weekend DAYS the weekend of workdays, workday and breaks: a comma list of\n"
+                "                 mon, tue, wed, thu, fri, sat and sun, or none; sat,sun by\n"
+                "                 default.\n",
+    },
+    CommandRow{
+        .name = "breaks",
+        .action = Action::kBreaks,
+        .takes = "--from --to --min --format --lang --file --also --weekend",
+        .take = take_breaks,
+        .usage = "nalo [--file PATH] [--format FORMAT] breaks [YEAR | --from YEAR --to YEAR] [--min N]\n",
+        .help = "  breaks [YEAR]  list the breaks of YEAR (this year by default), 1900 to\n"
+                "                 2099: every run of at least --min days off in a row (no\n"
+                "                 working day, as for workday) with a day in the year, whole\n"
+                "                 when it crosses the year's end: its first and last day,\n"
+                "                 its length and the holidays in it, each name once:\n"
+                "                   2026-09-19 \u2013 2026-09-23  5日  敬老の日, 国民の休日, 秋分の日\n"
+                "                 csv has the columns first,last,days,holidays; json an\n"
+                "                 object a break; ics one all-day event a break, shown by a\n"
+                "                 calendar as one bar. --from YEAR --to YEAR: those years.\n",
+    },
+    OptionRow{
+        .name = "--min",
+        .value = "a number of days (1 or more)",
+        .refused = "--min goes with breaks only",
+        .take = [](std::string_view value, Options& o) {
+            std::int64_t n = 0;
+            const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            const std::int64_t most = (std::chrono::sys_days{kLastCoveredDay} -
+                                       std::chrono::sys_days{kFirstCoveredDay}).count() + 1;
+            if (ec != std::errc() || ptr != value.data() + value.size() || n < 1 || n > most) {
+                return "--min: not a number of days from 1 to " + std::to_string(most) + ": '" +
+                       std::string(value) + "'";
+            }
+            o.min_days = n;
+            return std::string();
+        },
+        .help = "  --min N        with breaks: the fewest days off in a row that make a break;\n"
+                "                 3 by default (a weekend alone is no break).\n",
     },
 };
 
@@ -652,6 +705,8 @@ std::string HelpText()
            "  nalo --also year_end.csv workday 2025-12-26 +1   the first day after the\n"
            "                                         company's year end: 2026-01-05\n"
            "  nalo workday 2025-05-03 --weekend sun  prints 憲法記念日, exits 1\n"
+           "  nalo breaks 2026                       Golden Week, Silver Week, ...\n"
+           "  nalo --also year_end.csv breaks --format ics 2026 > breaks.ics\n"
            "  nalo workday 2026-05-31 --roll modified-following   a due date on the\n"
            "                                         31st, a Sunday: prints 2026-05-29\n"
            "\n"

@@ -28,6 +28,7 @@ enum class Action {
     kCompare,  // the listing against the official list
     kWorkdays,  // the working days from --from to --to
     kWorkday,   // is a day a working day; or the day some working days away
+    kBreaks,    // the runs of days off that touch a year or years
     kHelp,
     kVersion,
 };
@@ -62,6 +63,8 @@ struct Options {
     std::vector<std::string> also;
     // kWorkdays and kWorkday: the days, the step and the weekend.
     WorkdayOptions workday;
+    // kBreaks: the fewest days off in a row that make a break, [1, 73049].
+    std::int64_t min_days = 3;
 };
 
 // The parsed options, or the text of a usage error (without program name).

@@ -9,6 +9,7 @@
 
 #include "calendar/covered_years.h"
 #include "calendar/holiday_list.h"
+#include "cli/breaks.h"
 #include "cli/check.h"
 #include "cli/compare.h"
 #include "cli/output.h"
@@ -35,18 +36,27 @@ std::optional<std::int16_t> clock_year()
     return static_cast<std::int16_t>(*year);
 }
 
+// The years of a YEAR, or of --from and --to, or this year; nullopt when
+// the clock gives none (reported).
+std::optional<std::pair<std::int32_t, std::int32_t>> years_asked(const Options& options)
+{
+    if (options.from) {
+        return std::pair<std::int32_t, std::int32_t>{*options.from, *options.to};
+    }
+    if (const auto year = options.year ? options.year : clock_year()) {
+        return std::pair<std::int32_t, std::int32_t>{*year, *year};
+    }
+    Report("nalo: the local clock gives no date; name the year");
+    return std::nullopt;
+}
+
 int list(const Options& options)
 {
-    std::int32_t first = 0, last = 0;
-    if (options.from) {
-        first = *options.from;
-        last = *options.to;
-    } else if (const auto year = options.year ? options.year : clock_year()) {
-        first = last = *year;
-    } else {
-        Report("nalo: the local clock gives no date; name the year");
+    const auto years = years_asked(options);
+    if (!years) {
         return kExitError;
     }
+    const auto [first, last] = *years;
     const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
     if (!rules) {
         return kExitError;
@@ -170,6 +180,17 @@ int Run(const Options& options)
         return RunWorkdays(options);
     case Action::kWorkday:
         return RunWorkday(options);
+    case Action::kBreaks:
+        if (const auto years = years_asked(options)) {
+            // This year by the clock may lie outside the covered years.
+            if (!IsCoveredYear(years->first)) {
+                Report("nalo: breaks covers the years " + std::to_string(kFirstCoveredYear) + " to " +
+                       std::to_string(kLastCoveredYear) + ", not " + std::to_string(years->first));
+                return kExitError;
+            }
+            return RunBreaks(options, years->first, years->second);
+        }
+        return kExitError;
     case Action::kList:
         break;
     }

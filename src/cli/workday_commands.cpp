@@ -17,25 +17,6 @@
 namespace twnalo::cli {
 namespace {
 
-// The working days of the rule files with options' weekend. Counts the
-// messages it reports.
-WorkdayCalendar build_calendar(const RuleFileSet& rules, const Options& options, int& messages)
-{
-    std::vector<std::chrono::year_month_day> holidays;
-    // A bad line is met in each year it is read; once is enough to say so.
-    std::unordered_set<std::string> said;
-    for (std::int32_t year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
-        ReplayYear(
-            rules.ListYear(year), [&](const ListedHoliday& holiday) { holidays.push_back(holiday.date); },
-            [&](const std::string& text) {
-                if (said.insert(text).second) {
-                    Report(text);
-                    ++messages;
-                }
-            });
-    }
-    return WorkdayCalendar(holidays, options.workday.weekend);
-}
 
 // One JSON object on a line.
 std::string json_line(const Json& object)
@@ -132,6 +113,34 @@ int step(const Options& options, const WorkdayCalendar& calendar)
 
 }  // namespace
 
+std::vector<ListedHoliday> CoveredHolidays(const RuleFileSet& rules, int& messages)
+{
+    std::vector<ListedHoliday> holidays;
+    std::unordered_set<std::string> said;
+    // A bad line is met in each year it is read; once is enough to say so.
+    for (std::int32_t year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
+        ReplayYear(
+            rules.ListYear(year), [&](const ListedHoliday& holiday) { holidays.push_back(holiday); },
+            [&](const std::string& text) {
+                if (said.insert(text).second) {
+                    Report(text);
+                    ++messages;
+                }
+            });
+    }
+    return holidays;
+}
+
+WorkdayCalendar MakeWorkdayCalendar(const std::vector<ListedHoliday>& holidays, const Options& options)
+{
+    std::vector<std::chrono::year_month_day> dates;
+    dates.reserve(holidays.size());
+    for (const ListedHoliday& holiday : holidays) {
+        dates.push_back(holiday.date);
+    }
+    return WorkdayCalendar(dates, options.workday.weekend);
+}
+
 int RunWorkdays(const Options& options)
 {
     const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
@@ -139,7 +148,7 @@ int RunWorkdays(const Options& options)
         return kExitError;
     }
     int messages = 0;
-    const WorkdayCalendar calendar = build_calendar(*rules, options, messages);
+    const WorkdayCalendar calendar = MakeWorkdayCalendar(CoveredHolidays(*rules, messages), options);
     if (messages > 0) {
         return Finish(false, messages);  // a holiday may be missing: no count rather than a wrong one
     }
@@ -163,7 +172,7 @@ int RunWorkday(const Options& options)
         return kExitError;
     }
     int messages = 0;
-    const WorkdayCalendar calendar = build_calendar(*rules, options, messages);
+    const WorkdayCalendar calendar = MakeWorkdayCalendar(CoveredHolidays(*rules, messages), options);
     if (messages > 0) {
         return Finish(false, messages);  // a holiday may be missing: no answer rather than a wrong one
     }

@@ -5,9 +5,22 @@
 // The holidays of every covered year, 1900 to 2099, make the working days,
 // so each message of the rule files is reported once, not once a year.
 
+#include <vector>
+
+#include "calendar/holiday_list.h"
+#include "calendar/workdays.h"
 #include "cli/options.h"
+#include "cli/rule_files.h"
 
 namespace twnalo::cli {
+
+// The holidays of rules in every covered year, 1900 to 2099, year by year
+// in the order ReplayYear gives them. Reports each message of the files
+// once (a bad line is met in every year) and adds their number to messages.
+std::vector<ListedHoliday> CoveredHolidays(const RuleFileSet& rules, int& messages);
+
+// The working days of those holidays with the weekend of options.
+WorkdayCalendar MakeWorkdayCalendar(const std::vector<ListedHoliday>& holidays, const Options& options);
 
 // kWorkdays: prints the number of working days from --from to --to, both
 // included. Returns the exit status: 1 when a message was reported.

@@ -1,0 +1,119 @@
+#include "cli/breaks.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar/days_off.h"
+#include "calendar/iso_date.h"
+#include "cli/csv_format.h"
+#include "cli/ics_format.h"
+#include "cli/json_format.h"
+#include "cli/output.h"
+#include "cli/row_format.h"
+#include "cli/rule_files.h"
+#include "cli/run.h"
+#include "cli/workday_commands.h"
+
+namespace twnalo::cli {
+namespace {
+
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
+
+// The names of the holidays on the days of run, in date order, each once
+// (a company's 年末年始休業 stands on several days of one break). by_date is
+// sorted by date.
+std::vector<std::string> names_in(const DaysOffRun& run, const std::vector<ListedHoliday>& by_date)
+{
+    std::vector<std::string> names;
+    auto it = std::lower_bound(by_date.begin(), by_date.end(), run.first,
+                               [](const ListedHoliday& h, const year_month_day& d) { return h.date < d; });
+    for (; it != by_date.end() && it->date <= run.last; ++it) {
+        if (std::find(names.begin(), names.end(), it->name) == names.end()) {
+            names.push_back(it->name);
+        }
+    }
+    return names;
+}
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names) {
+        text += (text.empty() ? "" : ", ") + name;
+    }
+    return text;
+}
+
+// "5日" or "5 days".
+std::string length_text(std::int64_t days, Language language)
+{
+    return std::to_string(days) + (language == Language::kJa ? "日" : days == 1 ? " day" : " days");
+}
+
+std::string text_row(const DaysOffRun& run, const std::vector<std::string>& names, Language language)
+{
+    std::string row = IsoDate(run.first) + " \u2013 " + IsoDate(run.last) + "  " + length_text(run.Days(), language);
+    if (!names.empty()) {
+        row += "  " + joined(names);
+    }
+    return row + "\n";
+}
+
+// The event's title: "5連休: 敬老の日, 国民の休日, 秋分の日".
+std::string ics_summary(const DaysOffRun& run, const std::vector<std::string>& names, Language language)
+{
+    std::string summary = std::to_string(run.Days()) + (language == Language::kJa ? "連休" : " days off");
+    return names.empty() ? summary : summary + ": " + joined(names);
+}
+
+}  // namespace
+
+int RunBreaks(const Options& options, int first, int last)
+{
+    const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
+    if (!rules) {
+        return kExitError;
+    }
+    int messages = 0;
+    std::vector<ListedHoliday> holidays = CoveredHolidays(*rules, messages);
+    const WorkdayCalendar calendar = MakeWorkdayCalendar(holidays, options);
+    std::stable_sort(holidays.begin(), holidays.end(),
+                     [](const ListedHoliday& a, const ListedHoliday& b) { return a.date < b.date; });
+    const year_month_day from{std::chrono::year{first}, std::chrono::January, std::chrono::day{1}};
+    const year_month_day to{std::chrono::year{last}, std::chrono::December, std::chrono::day{31}};
+    JsonFormat json;
+    IcsFormat ics;
+    std::string out = options.format == Format::kCsv    ? "first,last,days,holidays\r\n"
+                      : options.format == Format::kJson ? json.Begin()
+                      : options.format == Format::kIcs  ? ics.Begin()
+                                                        : "";
+    for (const DaysOffRun& run : RunsOfDaysOff(calendar, from, to, options.min_days)) {
+        const std::vector<std::string> names = names_in(run, holidays);
+        switch (options.format) {
+        case Format::kText:
+            out += text_row(run, names, options.language);
+            break;
+        case Format::kCsv:
+            out += IsoDate(run.first) + ',' + IsoDate(run.last) + ',' + std::to_string(run.Days()) + ',' +
+                   CsvField(joined(names)) + "\r\n";
+            break;
+        case Format::kJson:
+            out += json.Item(
+                {{"first", IsoDate(run.first)}, {"last", IsoDate(run.last)}, {"days", run.Days()}, {"holidays", names}});
+            break;
+        case Format::kIcs: {
+            const std::string summary = ics_summary(run, names, options.language);
+            out += IcsAllDayEvent(IcsUid(run.first, summary, 1), run.first, run.last, summary);
+            break;
+        }
+        }
+    }
+    out += options.format == Format::kJson ? json.End() : options.format == Format::kIcs ? ics.End() : "";
+    WriteOut(out);
+    return Finish(messages == 0);
+}
+
+}  // namespace twnalo::cli

@@ -1,0 +1,15 @@
+#pragma once
+// nalo breaks: the runs of consecutive days off (連休) that touch a year or
+// a range of years, with the holidays in each, as text, CSV, JSON or
+// iCalendar.
+
+#include "cli/options.h"
+
+namespace twnalo::cli {
+
+// Prints every run of at least options.min_days days off that has a day in
+// the years first to last (covered years), each whole. Returns the exit
+// status: 1 when a message was reported.
+int RunBreaks(const Options& options, int first, int last);
+
+}  // namespace twnalo::cli
