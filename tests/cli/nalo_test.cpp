@@ -499,7 +499,8 @@ TEST(Nalo, HelpExplainsEveryOption)
                                "--format FORMAT", "text", "csv", "json", "ics", "--lang LANG", "check",
                                "why YYYY-MM-DD", "compare OFFICIAL.csv", "--names", "--help", "--version",
                                "workdays --from DAY --to DAY", "workday DAY", "+N", "--weekend DAYS",
-                               "--also PATH", "Examples:", "Exit status"}) {
+                               "--also PATH", "--roll ROLL", "breaks [YEAR]", "--min N", "Examples:",
+                               "Exit status"}) {
         EXPECT_NE(o.out.find(option), std::string::npos) << option;
     }
 }
@@ -638,6 +639,61 @@ TEST(Nalo, WorkingDaysOfTheShippedFile)
         {"json: the step", {"--file", shipped, "workday", "2025-05-02", "+1", "--format", "json", "--weekend",
                             "none"},
          0, "{\"from\": \"2025-05-02\", \"step\": 1, \"weekend\": [], \"date\": \"2025-05-07\"}\n", ""},
+        // Rolls: a due date on the 31st of May 2026, a Sunday.
+        {"modified following turns back at the month's end",
+         {"--file", shipped, "workday", "2026-05-31", "--roll", "modified-following"}, 0, "2026-05-29\n", ""},
+        {"following crosses into June", {"--file", shipped, "workday", "2026-05-31", "--roll", "following"}, 0,
+         "2026-06-01\n", ""},
+        {"preceding, then two on over Golden Week",
+         {"--file", shipped, "workday", "2026-05-03", "+2", "--roll", "backward"}, 0, "2026-05-08\n", ""},
+        {"a roll beyond the last day",
+         {"--file", shipped, "--also", year_end, "workday", "2099-12-31", "--roll", "following"}, 2, "",
+         beyond("2099-12-31 rolled following")},
+        {"a roll, then a step beyond the last day",
+         {"--file", shipped, "workday", "2099-12-30", "+2", "--roll", "preceding"}, 2, "",
+         beyond("2099-12-30 rolled preceding, then 2 working days on")},
+        {"json: the roll", {"--file", shipped, "workday", "2026-05-31", "--roll", "modified-following", "--format",
+                            "json"},
+         0,
+         "{\"from\": \"2026-05-31\", \"step\": 0, \"roll\": \"modified-following\", \"weekend\": [\"sat\", "
+         "\"sun\"], \"date\": \"2026-05-29\"}\n",
+         ""},
+    });
+}
+
+TEST(Nalo, BreaksOfTheShippedFile)
+{
+    const std::string shipped = kShipped.string();
+    const std::string year_end = fixture("year_end.csv");
+    expect_outcomes({
+        {"Golden Week and Silver Week of 2026, five days or more",
+         {"--file", shipped, "breaks", "2026", "--min", "5"}, 0,
+         "2026-05-02 \u2013 2026-05-06  5日  憲法記念日, みどりの日, こどもの日, 振替休日\n"
+         "2026-09-19 \u2013 2026-09-23  5日  敬老の日, 国民の休日, 秋分の日\n",
+         ""},
+        {"the company's winter break, whole at both ends of the year",
+         {"--file", shipped, "--also", year_end, "breaks", "2026", "--min", "6", "--lang", "en"}, 0,
+         "2025-12-27 \u2013 2026-01-04  9 days  Year-end holiday, New Year's Eve, New Year's Day, New Year holiday\n"
+         "2026-12-29 \u2013 2027-01-03  6 days  Year-end holiday, New Year's Eve, New Year's Day, New Year holiday\n",
+         ""},
+        {"Golden Week 2019, ten days off", {"--file", shipped, "breaks", "--from", "2019", "--to", "2019", "--min",
+                                             "10", "--format", "csv"},
+         0,
+         "first,last,days,holidays\r\n"
+         "2019-04-27,2019-05-06,10,\"昭和の日, 国民の休日, 即位の日, 憲法記念日, みどりの日, こどもの日, 振替休日\"\r\n",
+         ""},
+        {"Sunday alone as the weekend",
+         {"--file", shipped, "breaks", "2026", "--min", "4", "--weekend", "sun", "--format", "json"}, 0,
+         "[\n  {\"first\": \"2026-05-03\", \"last\": \"2026-05-06\", \"days\": 4, \"holidays\": [\"憲法記念日\", "
+         "\"みどりの日\", \"こどもの日\", \"振替休日\"]},\n"
+         "  {\"first\": \"2026-09-20\", \"last\": \"2026-09-23\", \"days\": 4, \"holidays\": [\"敬老の日\", "
+         "\"国民の休日\", \"秋分の日\"]}\n]\n",
+         ""},
+        {"a year outside the covered ones", {"--file", shipped, "breaks", "2100"}, 2, "",
+         usage_error("breaks covers the years 1900 to 2099, not 2100")},
+        {"--min 0", {"--file", shipped, "breaks", "2026", "--min", "0"}, 2, "",
+         usage_error("--min: not a number of days from 1 to 73049: '0'")},
+        {"--min elsewhere", {"--file", shipped, "2026", "--min", "3"}, 2, "", usage_error("--min goes with breaks only")},
     });
 }
 

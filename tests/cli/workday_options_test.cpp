@@ -138,7 +138,7 @@ TEST(WorkdayOptions, UsageErrors)
          "--weekend: not a day: 'none' (a comma list of mon, tue, wed, thu, fri, sat, sun, or none)"},
         {{"workday", "2025-01-01", "--weekend", "sat,sat"}, "--weekend: sat given twice"},
         {{"workday", "2025-01-01", "--weekend", "sat", "--weekend", "sun"}, "--weekend given twice"},
-        {{"--weekend", "sat", "2025"}, "--weekend goes with workdays and workday only"},
+        {{"--weekend", "sat", "2025"}, "--weekend goes with workdays, workday and breaks only"},
         // The roll.
         {{"workday", "2025-01-01", "--roll", "modified"},
          "--roll: unknown roll 'modified' (following, preceding, modified-following, modified-preceding, forward "
