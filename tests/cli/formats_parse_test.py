@@ -5,6 +5,8 @@ Usage: formats_parse_test.py NALO FIXTURES_DIR SHIPPED_FILE
 
 Each format must give back the rows of the text format: the same dates (the
 text's "yyyy/mm/dd" as ISO dates) and the same names, in the same order.
+nalo breaks, in each format, must give the runs of days off that a walk over
+every day of 1900 to 2099 finds from the holidays of the csv listing.
 Run by CTest with Debian's python3, which has python3-icalendar.
 """
 
@@ -159,6 +161,66 @@ class FormatsParseBack(unittest.TestCase):
                     self.assertEqual(day(reason["after"]["date"]), day(item["date"]) + one)
                 else:
                     self.assertIsNone(reason)
+
+
+def walked_breaks(files, weekend, min_days):
+    """Every run of at least min_days days off in 1900-2099, walked day by day:
+    (first, last, names in date order, each once)."""
+    rows = list(csv.reader(io.StringIO(nalo(*files, "--format", "csv", "--from", "1900", "--to", "2099")
+                                       .decode("utf-8"), newline="")))[1:]
+    names = {}
+    for date_text, name in rows:
+        names.setdefault(datetime.date.fromisoformat(date_text), []).append(name)
+    runs, run = [], None
+    day, last = datetime.date(1900, 1, 1), datetime.date(2099, 12, 31)
+    while day <= last:
+        if day in names or day.weekday() in weekend:
+            run = [day, day] if run is None else [run[0], day]
+        elif run is not None:
+            runs.append(run)
+            run = None
+        day += datetime.timedelta(days=1)
+    if run is not None:
+        runs.append(run)
+    result = []
+    for first, end in runs:
+        if (end - first).days + 1 >= min_days:
+            in_run = []
+            for offset in range((end - first).days + 1):
+                for name in names.get(first + datetime.timedelta(days=offset), []):
+                    if name not in in_run:
+                        in_run.append(name)
+            result.append((first, end, in_run))
+    return result
+
+
+class BreaksAgainstAWalk(unittest.TestCase):
+    CASES = [
+        # files, --weekend, its weekdays (Monday 0), --min
+        ([], "sat,sun", {5, 6}, "3"),
+        (["--also", "year_end.csv"], "sat,sun", {5, 6}, "5"),
+        ([], "sun", {6}, "2"),
+    ]
+
+    def test_every_format_over_every_year(self):
+        for added, weekend, weekdays, min_days in self.CASES:
+            files = ["--file", SHIPPED] + [path_of(f) if f.endswith(".csv") else f for f in added]
+            with self.subTest(files=added, weekend=weekend, min=min_days):
+                expected = walked_breaks(files, weekdays, int(min_days))
+                args = [*files, "breaks", "--from", "1900", "--to", "2099", "--weekend", weekend, "--min", min_days]
+                got = json.loads(nalo(*args, "--format", "json"))
+                self.assertEqual([(datetime.date.fromisoformat(b["first"]), datetime.date.fromisoformat(b["last"]),
+                                   b["holidays"]) for b in got], expected)
+                self.assertTrue(all(b["days"] == (datetime.date.fromisoformat(b["last"]) -
+                                                  datetime.date.fromisoformat(b["first"])).days + 1 for b in got))
+                records = list(csv.reader(io.StringIO(nalo(*args, "--format", "csv").decode("utf-8"), newline="")))
+                self.assertEqual(records[0], ["first", "last", "days", "holidays"])
+                self.assertEqual([(datetime.date.fromisoformat(r[0]), datetime.date.fromisoformat(r[1]),
+                                   r[3].split(", ") if r[3] else []) for r in records[1:]], expected)
+                calendar = icalendar.Calendar.from_ical(nalo(*args, "--format", "ics"))
+                events = [(e.get("dtstart").dt, e.get("dtend").dt - datetime.timedelta(days=1))
+                          for e in calendar.walk("VEVENT")]
+                self.assertEqual(events, [(first, last) for first, last, _ in expected])
 
 
 if __name__ == "__main__":
