@@ -39,7 +39,7 @@ sorted() { printf '%s\n' "$@" | LC_ALL=C sort -u; }
 all=($(sorted $(cut -d: -f2 <<<"$table") --help --version))
 [[ ${#all[@]} -ge 10 ]] || { echo "FAILED: too few options in the table: ${all[*]}" >&2; exit 1; }
 # The first word: the options and the commands; later words: no command.
-offers '' -- "${all[@]}" check compare why workday workdays
+offers '' -- "${all[@]}" breaks check compare why workday workdays
 offers c -- check compare
 offers work -- workday workdays
 offers --f -- --file --format --from
