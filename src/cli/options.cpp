@@ -154,6 +154,51 @@ std::string take_breaks(const CommandWords& w, Options& o)
     return "";
 }
 
+std::string take_annotate(const CommandWords& w, Options& o)
+{
+    if (w.words.size() > 1) {
+        return "annotate takes one file, but also '" + std::string(w.words[1]) + "'";
+    }
+    if (!w.words.empty()) {
+        o.annotate.input = w.words.front();
+    }
+    const auto& column = o.annotate.column;
+    if (column && !all_digits(*column) && o.annotate.header == false) {
+        return "--column '" + *column + "' names a column of a header, but --no-header says there is none";
+    }
+    return "";
+}
+
+std::optional<std::vector<AddedColumn>> parse_added_columns(std::string_view text, std::string& error)
+{
+    constexpr std::pair<std::string_view, AddedColumn> kNames[] = {
+        {"holiday", AddedColumn::kHoliday},
+        {"workday", AddedColumn::kWorkday},
+        {"next-workday", AddedColumn::kNextWorkday},
+        {"previous-workday", AddedColumn::kPreviousWorkday},
+        {"rolled", AddedColumn::kRolled},
+    };
+    std::vector<AddedColumn> columns;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string_view name = text.substr(start, comma - start);
+        const auto* it = std::find_if(std::begin(kNames), std::end(kNames),
+                                      [&](const auto& entry) { return entry.first == name; });
+        if (it == std::end(kNames)) {
+            error = "--add: not a column: '" + std::string(name) +
+                    "' (a comma list of holiday, workday, next-workday, previous-workday, rolled)";
+            return std::nullopt;
+        }
+        if (std::find(columns.begin(), columns.end(), it->second) != columns.end()) {
+            error = "--add: " + std::string(name) + " given twice";
+            return std::nullopt;
+        }
+        columns.push_back(it->second);
+        start = comma + 1;
+    }
+    return columns;
+}
+
 std::string take_check(const CommandWords& w, Options& o)
 {
     const std::string error = take_year(w.words, o.year);
@@ -383,7 +428,7 @@ constexpr Row kTable[] = {
     OptionRow{
         .name = "--roll",
         .value = "a roll (following, preceding, modified-following or modified-preceding)",
-        .refused = "--roll goes with workday only",
+        .refused = "--roll goes with workday and annotate only",
         .take = [](std::string_view value, Options& o) {
             std::string error;
             o.workday.roll = ParseRoll(value, error);
@@ -403,7 +448,7 @@ constexpr Row kTable[] = {
     OptionRow{
         .name = "--weekend",
         .value = "days (such as sat,sun, or none)",
-        .refused = "--weekend goes with workdays, workday and breaks only",
+        .refused = "--weekend goes with workdays, workday, breaks and annotate only",
         .take = [](std::string_view value, Options& o) {
             std::string error;
             o.workday.weekend = ParseWeekend(value, error).value_or(o.workday.weekend);
@@ -447,6 +492,103 @@ constexpr Row kTable[] = {
         },
         .help = "  --min N        with breaks: the fewest days off in a row that make a break;\n"
                 "                 3 by default (a weekend alone is no break).\n",
+    },
+    CommandRow{
+        .name = "annotate",
+        .action = Action::kAnnotate,
+        .takes = "--column --add --header --no-header --output --strict --roll --lang --file --also --weekend",
+        .take = take_annotate,
+        .usage = "nalo [--file PATH] annotate [CSV] [--column NAME|N] [--add COLUMNS] [--output FILE]\n",
+        .help = "  annotate [CSV] copy the CSV file (RFC 4180; standard input when none, or -)\n"
+                "                 to standard output with columns added after the last, about\n"
+                "                 the date in --column: by default the names of its holidays\n"
+                "                 (empty on other days) and whether it is a working day (1 or\n"
+                "                 0). The date is 2026-05-06, 2026/5/6, 2026/05/06 or\n"
+                "                 20260506. Every byte of the input comes out as it went in;\n"
+                "                 the input is UTF-8 when it is valid UTF-8 throughout, else\n"
+                "                 code page 932, and the added names are written in its\n"
+                "                 encoding. The first row is a header when its field is no\n"
+                "                 date; the added columns then get names (Japanese, or\n"
+                "                 English with --lang en). A row without a readable date\n"
+                "                 from 1900 to 2099 keeps its fields, gets empty added ones\n"
+                "                 and is reported with its line (the first 10, then a\n"
+                "                 count); the exit status is then 1.\n",
+    },
+    OptionRow{
+        .name = "--column",
+        .value = "a column's name or number",
+        .refused = "--column goes with annotate only",
+        .take = [](std::string_view value, Options& o) {
+            if (value.empty() || (all_digits(value) && (value.size() > 6 || value.find_first_not_of('0') ==
+                                                                                  std::string_view::npos))) {
+                return "--column: not a column: '" + std::string(value) + "' (a header name, or 1 to 999999)";
+            }
+            o.annotate.column = std::string(value);
+            return std::string();
+        },
+        .help = "  --column NAME|N\n"
+                "                 with annotate: the column of the date, by its name in the\n"
+                "                 header or its number from 1; the first by default.\n",
+    },
+    OptionRow{
+        .name = "--add",
+        .value = "columns (such as holiday,workday)",
+        .refused = "--add goes with annotate only",
+        .take = [](std::string_view value, Options& o) {
+            std::string error;
+            if (auto columns = parse_added_columns(value, error)) {
+                o.annotate.add = std::move(*columns);
+            }
+            return error;
+        },
+        .help = "  --add COLUMNS  with annotate: the columns to add, a comma list of\n"
+                "                 holiday           the names of the day's holidays\n"
+                "                 workday           1 for a working day, 0 for a day off\n"
+                "                 next-workday      the day, or the next working day when it\n"
+                "                                   is a day off (numpy's following)\n"
+                "                 previous-workday  the day, or the working day before\n"
+                "                 rolled            the day rolled by --roll\n"
+                "                 holiday,workday by default.\n",
+    },
+    OptionRow{
+        .name = "--header",
+        .refused = "--header goes with annotate only",
+        .take = [](std::string_view, Options& o) {
+            o.annotate.header = true;
+            return std::string();
+        },
+        .help = "  --header, --no-header\n"
+                "                 with annotate: the first row is a header, or is not.\n",
+    },
+    OptionRow{
+        .name = "--no-header",
+        .refused = "--no-header goes with annotate only",
+        .take = [](std::string_view, Options& o) {
+            o.annotate.header = false;
+            return std::string();
+        },
+    },
+    OptionRow{
+        .name = "--output",
+        .value = "a path",
+        .path = true,
+        .refused = "--output goes with annotate only",
+        .take = [](std::string_view value, Options& o) {
+            o.annotate.output = std::string(value);
+            return std::string();
+        },
+        .help = "  --output FILE  with annotate: write FILE instead of standard output, whole\n"
+                "                 or not at all (a failed run leaves no half file).\n",
+    },
+    OptionRow{
+        .name = "--strict",
+        .refused = "--strict goes with annotate only",
+        .take = [](std::string_view, Options& o) {
+            o.annotate.strict = true;
+            return std::string();
+        },
+        .help = "  --strict       with annotate: a row without a readable date stops the run\n"
+                "                 with exit status 2 before anything is written.\n",
     },
 };
 
@@ -707,6 +849,7 @@ std::string HelpText()
            "  nalo workday 2025-05-03 --weekend sun  prints 憲法記念日, exits 1\n"
            "  nalo breaks 2026                       Golden Week, Silver Week, ...\n"
            "  nalo --also year_end.csv breaks --format ics 2026 > breaks.ics\n"
+           "  nalo annotate orders.csv --column 受注日 > orders_annotated.csv\n"
            "  nalo workday 2026-05-31 --roll modified-following   a due date on the\n"
            "                                         31st, a Sunday: prints 2026-05-29\n"
            "\n"

@@ -29,6 +29,7 @@ enum class Action {
     kWorkdays,  // the working days from --from to --to
     kWorkday,   // is a day a working day; or the day some working days away
     kBreaks,    // the runs of days off that touch a year or years
+    kAnnotate,  // a CSV's rows with columns about the day of each
     kHelp,
     kVersion,
 };
@@ -39,6 +40,25 @@ enum class Format { kText, kCsv, kJson, kIcs };
 // Which name of a holiday is printed: the rule line's first field (ja) or
 // its sixth, the English name, where the line has one (en).
 enum class Language { kJa, kEn };
+
+// A column that annotate adds.
+enum class AddedColumn {
+    kHoliday,          // the names of the day's holidays, empty on other days
+    kWorkday,          // 1 for a working day, 0 for a day off
+    kNextWorkday,      // the day when a working day, else the next (roll following)
+    kPreviousWorkday,  // the day when a working day, else the one before (roll preceding)
+    kRolled,           // the day rolled by --roll (following when not given)
+};
+
+struct AnnotateOptions {
+    std::string input;  // the CSV file; empty or "-": standard input
+    // --column: a header name, or a number from 1; none: the first column.
+    std::optional<std::string> column;
+    std::vector<AddedColumn> add = {AddedColumn::kHoliday, AddedColumn::kWorkday};
+    std::optional<bool> header;  // --header, --no-header; none: decided on the first row
+    std::optional<std::string> output;
+    bool strict = false;
+};
 
 struct Options {
     Action action = Action::kList;
@@ -65,6 +85,7 @@ struct Options {
     WorkdayOptions workday;
     // kBreaks: the fewest days off in a row that make a break, [1, 73049].
     std::int64_t min_days = 3;
+    AnnotateOptions annotate;
 };
 
 // The parsed options, or the text of a usage error (without program name).

@@ -9,6 +9,7 @@
 
 #include "calendar/covered_years.h"
 #include "calendar/holiday_list.h"
+#include "cli/annotate.h"
 #include "cli/breaks.h"
 #include "cli/check.h"
 #include "cli/compare.h"
@@ -180,6 +181,8 @@ int Run(const Options& options)
         return RunWorkdays(options);
     case Action::kWorkday:
         return RunWorkday(options);
+    case Action::kAnnotate:
+        return RunAnnotate(options);
     case Action::kBreaks:
         if (const auto years = years_asked(options)) {
             // This year by the clock may lie outside the covered years.

@@ -58,16 +58,22 @@ std::string ascii_only(std::string_view bytes)
 
 }  // namespace
 
+std::size_t ValidUtf8Prefix(std::string_view bytes)
+{
+    std::size_t length = 0;
+    while (length < bytes.size()) {
+        const std::size_t n = utf8_sequence_length(bytes.substr(length));
+        if (n == 0) {
+            break;
+        }
+        length += n;
+    }
+    return length;
+}
+
 bool IsValidUtf8(std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        const std::size_t n = utf8_sequence_length(bytes);
-        if (n == 0) {
-            return false;
-        }
-        bytes.remove_prefix(n);
-    }
-    return true;
+    return ValidUtf8Prefix(bytes) == bytes.size();
 }
 
 std::string ConvertToUtf8(std::string_view bytes, const char* from_code)

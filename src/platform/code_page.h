@@ -21,6 +21,11 @@ constexpr bool IsCp932LeadByte(unsigned char b)
 // nothing beyond U+10FFFF, no cut-off sequence.
 bool IsValidUtf8(std::string_view bytes);
 
+// The length of the longest start of bytes that is well-formed UTF-8: a
+// reader of a text in pieces goes on from there with the next piece (up to
+// three bytes there may begin a sequence that the next piece ends).
+std::size_t ValidUtf8Prefix(std::string_view bytes);
+
 // Converts bytes from the character set from_code (such as "CP932" or
 // "EUC-JP": an iconv name on POSIX; on Windows one of the few names that
 // code_page_windows.cpp maps to a code page) to UTF-8. A byte that begins no valid character, and
