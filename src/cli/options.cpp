@@ -154,6 +154,11 @@ std::string take_breaks(const CommandWords& w, Options& o)
     return "";
 }
 
+bool all_digits(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 std::string take_annotate(const CommandWords& w, Options& o)
 {
     if (w.words.size() > 1) {

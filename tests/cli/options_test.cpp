@@ -214,13 +214,15 @@ TEST(ParseOptions, EachCommandTakesTheOptionsOfItsRowAndRefusesTheRest)
         {"workdays", {"workdays", "--from", "2025-01-01", "--to", "2025-01-02"}},
         {"workday", {"workday", "2025-01-01"}},
         {"breaks", {"breaks", "2026"}},
+        {"annotate", {"annotate", "rows.csv"}},
     };
     // An option with a good value; --from and --to, which go in pairs and
     // mean years or days, are swept by the tables above.
     const std::vector<std::vector<std::string_view>> options = {
         {"--file", "x.csv"}, {"--also", "a.csv"},  {"--date", "2026-09-22"}, {"--format", "json"},
         {"--lang", "en"},    {"--names"},          {"--weekend", "sat"},        {"--roll", "following"},
-        {"--min", "4"},
+        {"--min", "4"},      {"--column", "2"},    {"--add", "workday"},       {"--header"},
+        {"--output", "out.csv"}, {"--strict"},
     };
     const std::vector<CommandOptions> table = CommandOptionsTable();
     for (const CommandOptions& row : table) {

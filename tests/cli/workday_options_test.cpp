@@ -138,14 +138,14 @@ TEST(WorkdayOptions, UsageErrors)
          "--weekend: not a day: 'none' (a comma list of mon, tue, wed, thu, fri, sat, sun, or none)"},
         {{"workday", "2025-01-01", "--weekend", "sat,sat"}, "--weekend: sat given twice"},
         {{"workday", "2025-01-01", "--weekend", "sat", "--weekend", "sun"}, "--weekend given twice"},
-        {{"--weekend", "sat", "2025"}, "--weekend goes with workdays, workday and breaks only"},
+        {{"--weekend", "sat", "2025"}, "--weekend goes with workdays, workday, breaks and annotate only"},
         // The roll.
         {{"workday", "2025-01-01", "--roll", "modified"},
          "--roll: unknown roll 'modified' (following, preceding, modified-following, modified-preceding, forward "
          "or backward)"},
         {{"workday", "2025-01-01", "--roll", "following", "--roll", "preceding"}, "--roll given twice"},
         {{"workdays", "--from", "2025-01-01", "--to", "2025-01-02", "--roll", "following"},
-         "--roll goes with workday only"},
+         "--roll goes with workday and annotate only"},
         // Formats, commands and files.
         {{"workday", "2025-01-01", "--format", "csv"}, "workday writes text or json only"},
         {{"workdays", "--from", "2025-01-01", "--to", "2025-01-02", "--format", "ics"},
