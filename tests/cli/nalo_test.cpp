@@ -791,4 +791,73 @@ TEST(Nalo, AlsoAddsTheHolidaysOfAnotherFileToEveryCommand)
     });
 }
 
+// The CSV files that break naive readers: each the input's exact bytes and
+// the exact bytes nalo annotate writes (the shipped file, 2026-05-06 a
+// 振替休日 and 2026-05-07 a working day; CP932 "振替休日" is 90 55 91 D6 8B 78 93 FA).
+TEST(Nalo, AnnotateKeepsEveryByteOfTheInput)
+{
+    struct Case {
+        const char* what;
+        std::string input;
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"a quoted line break", "d,memo\n2026-05-06,\"a\nb\"\n", {}, 0,
+         "d,memo,\xE7\xA5\x9D\xE6\x97\xA5,\xE5\x96\xB6\xE6\xA5\xAD\xE6\x97\xA5\n2026-05-06,\"a\nb\",\xE6\x8C\xAF\xE6\x9B\xBF\xE4\xBC\x91\xE6\x97\xA5,0\n"},
+        {"a doubled quote inside quotes", "2026-05-07,\"say \"\"hi\"\"\"\r\n", {}, 0,
+         "2026-05-07,\"say \"\"hi\"\"\",,1\r\n"},
+        {"a quoted date field", "\"2026-05-07\",x\n", {}, 0, "\"2026-05-07\",x,,1\n"},
+        {"a byte-order mark", "\xEF\xBB\xBF" "2026-05-07,x\n", {"--lang", "en"}, 0,
+         "\xEF\xBB\xBF" "2026-05-07,x,,1\n"},
+        {"CR LF mixed with LF", "2026-05-07\r\n2026/5/7\n20260507\r\n", {}, 0,
+         "2026-05-07,,1\r\n2026/5/7,,1\n20260507,,1\r\n"},
+        {"no line end after the last row", "2026-05-07,x", {}, 0, "2026-05-07,x,,1"},
+        {"an empty line stays empty", "2026-05-07\n\n2026-05-07\n", {}, 0, "2026-05-07,,1\n\n2026-05-07,,1\n"},
+        {"a row shorter than the header", "a,d\nx\n", {"--column", "d", "--lang", "en"}, 1,
+         "a,d,holiday,workday\nx,,\n"},
+        {"code page 932 in other columns: the names in code page 932", "2026-05-06,\x93\xFA\x96\x7B\n", {}, 0,
+         "2026-05-06,\x93\xFA\x96\x7B,\x90\x55\x91\xD6\x8B\x78\x93\xFA,0\n"},
+        {"a date that cannot be read keeps its fields", "2026-02-30,x\n2100-01-01,y\n", {"--no-header"}, 1,
+         "2026-02-30,x,,\n2100-01-01,y,,\n"},
+        {"the rolled days", "2026-05-31\n", {"--add", "next-workday,previous-workday,rolled", "--roll",
+                                              "modified-following"},
+         0, "2026-05-31,2026-06-01,2026-05-29,2026-05-29\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempDir dir;
+        const fs::path input = dir.path() / "in.csv";
+        std::ofstream(input, std::ios::binary) << c.input;
+        std::vector<std::string> args = {"--file", kShipped.string(), "annotate", input.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome o = run(kNalo, args);
+        EXPECT_EQ(o.status, c.status) << o.err;
+        EXPECT_EQ(o.out, c.out);
+    }
+}
+
+// --strict writes nothing; --output is written whole, or removed.
+TEST(Nalo, AnnotateStrictAndOutput)
+{
+    const TempDir dir;
+    const fs::path input = dir.path() / "in.csv", output = dir.path() / "out.csv";
+    std::ofstream(input, std::ios::binary) << "2026-05-07\nnot a date\n";
+    const Outcome strict = run(kNalo, {"--file", kShipped.string(), "annotate", input.string(), "--strict"});
+    EXPECT_EQ(strict.status, 2);
+    EXPECT_EQ(strict.out, "");
+    EXPECT_EQ(strict.err, input.string() + ":2: no date from 1900 to 2099: 'not a date'\n");
+    const Outcome to_file = run(kNalo, {"--file", kShipped.string(), "annotate", input.string(), "--strict",
+                                        "--output", output.string()});
+    EXPECT_EQ(to_file.status, 2);
+    EXPECT_FALSE(fs::exists(output));
+    EXPECT_FALSE(fs::exists(output.string() + ".part"));
+    const Outcome written =
+        run(kNalo, {"--file", kShipped.string(), "annotate", input.string(), "--output", output.string()});
+    EXPECT_EQ(written.status, 1);
+    EXPECT_EQ(written.out, "");
+    EXPECT_EQ(read_file(output), "2026-05-07,,1\nnot a date,,\n");
+}
+
 }  // namespace
