@@ -39,7 +39,7 @@ sorted() { printf '%s\n' "$@" | LC_ALL=C sort -u; }
 all=($(sorted $(cut -d: -f2 <<<"$table") --help --version))
 [[ ${#all[@]} -ge 10 ]] || { echo "FAILED: too few options in the table: ${all[*]}" >&2; exit 1; }
 # The first word: the options and the commands; later words: no command.
-offers '' -- "${all[@]}" breaks check compare why workday workdays
+offers '' -- "${all[@]}" annotate breaks check compare why workday workdays
 offers c -- check compare
 offers work -- workday workdays
 offers --f -- --file --format --from
@@ -58,7 +58,7 @@ offers check --fi -- --file
 offers why --f -- --file --format
 offers why --a -- --also
 offers compare --n -- --names
-offers workday 2025-05-02 - -- --also --file --format --help --lang --version --weekend
+offers workday 2025-05-02 - -- --also --file --format --help --lang --roll --version --weekend
 
 # Option values.
 offers --format '' -- csv ics json text
