@@ -514,21 +514,20 @@ int RunAnnotate(const Options& options)
     std::optional<Input> in = open_input(a.input, error);
     if (!in) {
         Report("nalo: " + error);
-        return kExitReported;
+        return kExitError;
     }
-    const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
-    if (!rules) {
-        return kExitReported;
+    std::optional<CoveredDays> covered = ReadCoveredDays(options);
+    if (!covered) {
+        return kExitError;
     }
-    int messages = 0;
-    std::vector<ListedHoliday> holidays = CoveredHolidays(*rules, messages);
-    const WorkdayCalendar calendar = MakeWorkdayCalendar(holidays, options);
-    Cells cells(options, calendar, std::move(holidays), in->utf8);
+    const int messages = covered->messages;
+    const WorkdayCalendar& calendar = covered->calendar;
+    Cells cells(options, calendar, std::move(covered->holidays), in->utf8);
     if (a.strict) {
         // Nothing is written unless every row has its date.
         Out none(nullptr);
         if (!Annotator(options, cells, name).Run(in->stream, none)) {
-            return kExitUsage;
+            return kExitError;
         }
         std::rewind(in->stream);
     }
@@ -539,7 +538,7 @@ int RunAnnotate(const Options& options)
         file.reset(std::fopen(part.c_str(), "wbx"));
         if (!file) {
             Report("nalo: cannot write " + part);
-            return kExitReported;
+            return kExitError;
         }
     }
     Out out(file ? file.get() : stdout);
@@ -551,11 +550,11 @@ int RunAnnotate(const Options& options)
         if (!written || std::rename(part.c_str(), a.output->c_str()) != 0) {
             std::remove(part.c_str());
             Report("nalo: cannot write " + *a.output);
-            return kExitReported;
+            return kExitError;
         }
     }
     if (!done) {
-        return kExitUsage;
+        return kExitError;
     }
     if (annotator.BadRows() > kRowsReported) {
         std::fprintf(stderr, "%s: %lld more rows without a date\n", name.c_str(),

@@ -73,13 +73,13 @@ std::string ics_summary(const DaysOffRun& run, const std::vector<std::string>& n
 
 int RunBreaks(const Options& options, int first, int last)
 {
-    const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
-    if (!rules) {
+    std::optional<CoveredDays> covered = ReadCoveredDays(options);
+    if (!covered) {
         return kExitError;
     }
-    int messages = 0;
-    std::vector<ListedHoliday> holidays = CoveredHolidays(*rules, messages);
-    const WorkdayCalendar calendar = MakeWorkdayCalendar(holidays, options);
+    const int messages = covered->messages;
+    const WorkdayCalendar& calendar = covered->calendar;
+    std::vector<ListedHoliday>& holidays = covered->holidays;
     std::stable_sort(holidays.begin(), holidays.end(),
                      [](const ListedHoliday& a, const ListedHoliday& b) { return a.date < b.date; });
     const year_month_day from{std::chrono::year{first}, std::chrono::January, std::chrono::day{1}};

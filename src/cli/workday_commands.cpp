@@ -141,6 +141,18 @@ WorkdayCalendar MakeWorkdayCalendar(const std::vector<ListedHoliday>& holidays, 
     return WorkdayCalendar(dates, options.workday.weekend);
 }
 
+std::optional<CoveredDays> ReadCoveredDays(const Options& options)
+{
+    const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
+    if (!rules) {
+        return std::nullopt;
+    }
+    int messages = 0;
+    std::vector<ListedHoliday> holidays = CoveredHolidays(*rules, messages);
+    WorkdayCalendar calendar = MakeWorkdayCalendar(holidays, options);
+    return CoveredDays{std::move(holidays), std::move(calendar), messages};
+}
+
 int RunWorkdays(const Options& options)
 {
     const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);

@@ -5,6 +5,7 @@
 // The holidays of every covered year, 1900 to 2099, make the working days,
 // so each message of the rule files is reported once, not once a year.
 
+#include <optional>
 #include <vector>
 
 #include "calendar/holiday_list.h"
@@ -21,6 +22,17 @@ std::vector<ListedHoliday> CoveredHolidays(const RuleFileSet& rules, int& messag
 
 // The working days of those holidays with the weekend of options.
 WorkdayCalendar MakeWorkdayCalendar(const std::vector<ListedHoliday>& holidays, const Options& options);
+
+// The rule files of options read, their holidays of every covered year and
+// the working days they make: what breaks and annotate answer from.
+struct CoveredDays {
+    std::vector<ListedHoliday> holidays;
+    WorkdayCalendar calendar;
+    int messages = 0;  // reported while listing
+};
+
+// nullopt when a rule file cannot be read (reported).
+std::optional<CoveredDays> ReadCoveredDays(const Options& options);
 
 // kWorkdays: prints the number of working days from --from to --to, both
 // included. Returns the exit status: 1 when a message was reported.
