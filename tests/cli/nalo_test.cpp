@@ -23,6 +23,7 @@ const fs::path kNalo = NALO_PATH;
 const fs::path kFixtures = NALO_FIXTURES;
 const fs::path kShipped = fs::path(NALO_SOURCE_DIR) / "data" / "Nalo_ja.csv";
 
+using twnalo::testing_support::ReadFileBytes;
 using twnalo::testing_support::TempDir;
 
 using Outcome = twnalo::testing_support::ProcessOutcome;
@@ -857,7 +858,7 @@ TEST(Nalo, AnnotateStrictAndOutput)
         run(kNalo, {"--file", kShipped.string(), "annotate", input.string(), "--output", output.string()});
     EXPECT_EQ(written.status, 1);
     EXPECT_EQ(written.out, "");
-    EXPECT_EQ(read_file(output), "2026-05-07,,1\nnot a date,,\n");
+    EXPECT_EQ(ReadFileBytes(output), "2026-05-07,,1\nnot a date,,\n");
 }
 
 }  // namespace
