@@ -48,3 +48,7 @@ if [[ -f scripts/bench_cli.sh ]]; then
   echo
   bash scripts/bench_cli.sh "$build/src/cli/nalo" || echo "(scripts/bench_cli.sh ended with status $?)"
 fi
+if [[ -f scripts/bench_annotate.sh ]]; then
+  echo
+  bash scripts/bench_annotate.sh "$build/src/cli/nalo" || echo "(scripts/bench_annotate.sh ended with status $?)"
+fi

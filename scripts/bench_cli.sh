@@ -3,7 +3,8 @@
 # the goals: listing 1900-2099 of the shipped file
 # within 1.5 x the process start (nalo --version), nalo check of it under
 # 50 ms, and nalo why of a day, nalo compare of an official list of 1955-2027
-# and counting the working days of 1900-2099 each within 2 x the process start.
+# counting the working days of 1900-2099, the breaks of 1900-2099 and a
+# working-day roll each within 2 x the process start.
 #
 #   scripts/bench_cli.sh [NALO]
 #
@@ -47,6 +48,9 @@ benchmarks=(
   "why of one day|2x|why --file $rules 2026-09-22"
   "compare 1955-2027|2x|compare --file $rules $official"
   "workdays 1900-2099|2x|workdays --file $rules --from 1900-01-01 --to 2099-12-31"
+  "breaks 1900-2099|2x|breaks --file $rules --from 1900 --to 2099"
+  "workday --roll modified-following|2x|workday --file $rules 2026-05-03 --roll modified-following"
+  "workday +20 --roll following|2x|workday --file $rules 2026-12-27 +20 --roll following"
 )
 
 printf '%-32s %12s %8s\n' "benchmark" "median (ms)" "goal"

@@ -13,7 +13,7 @@ packages=(
   openbox x11-utils xdotool wmctrl
   librsvg2-bin dpkg-dev lintian desktop-file-utils appstream man-db
   clang-14 libclang-rt-14-dev
-  valgrind hyperfine
+  valgrind hyperfine miller time
   python3 python3-icalendar python3-numpy
   g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis icoutils unzip
 )

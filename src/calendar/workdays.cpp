@@ -168,4 +168,46 @@ std::optional<year_month_day> WorkdayCalendar::Offset(const year_month_day& date
     return start ? Step(*start, n) : std::nullopt;
 }
 
+std::optional<year_month_day> StepThroughYears(const HolidaysOfYear& holidays_of, WeekdaySet weekend,
+                                               const year_month_day& date, std::int64_t n, std::optional<Roll> roll)
+{
+    TWNALO_ASSERT(IsCoveredDay(date));
+    const std::int32_t year = static_cast<int>(date.year());
+    // The years listed, [first, last], and their holidays.
+    std::int32_t first = year, last = year;
+    std::vector<year_month_day> holidays;
+    const auto list = [&](std::int32_t from, std::int32_t to) {
+        for (std::int32_t y = from; y <= to; ++y) {
+            const std::vector<year_month_day> of_year = holidays_of(y);
+            holidays.insert(holidays.end(), of_year.begin(), of_year.end());
+        }
+    };
+    list(first, last);
+    const auto listed = [&](const year_month_day& day) {
+        const std::int32_t y = static_cast<int>(day.year());
+        return y >= first && y <= last;
+    };
+    for (std::int32_t more = 1;; more *= 2) {
+        // The years beside those listed: a roll or a short step from a year's
+        // end or start reaches into them.
+        const std::int32_t from = std::max(kFirstCoveredYear, first - more);
+        const std::int32_t to = std::min(kLastCoveredYear, last + more);
+        list(from, first - 1);
+        list(last + 1, to);
+        first = from;
+        last = to;
+        // A calendar whose unlisted years have no holidays: its answer is
+        // the whole calendar's when every day the walk passes is in a listed
+        // year, which holds when the rolled day and the answer are, as the
+        // walk goes from one to the other.
+        const WorkdayCalendar calendar(holidays, weekend);
+        const std::optional<year_month_day> start = roll ? calendar.Rolled(date, *roll) : std::optional(date);
+        const std::optional<year_month_day> answer = start ? calendar.Step(*start, n) : std::nullopt;
+        const bool all_listed = first == kFirstCoveredYear && last == kLastCoveredYear;
+        if (all_listed || (start && answer && listed(*start) && listed(*answer))) {
+            return answer;
+        }
+    }
+}
+
 }  // namespace twnalo

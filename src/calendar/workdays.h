@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -99,5 +100,17 @@ private:
     // than words, so that back() is the total.
     std::vector<std::int32_t> workdays_before_word_;
 };
+
+// The holiday dates of one covered year.
+using HolidaysOfYear = std::function<std::vector<std::chrono::year_month_day>(std::int32_t year)>;
+
+// What WorkdayCalendar::Offset (with a roll) or Step (without) answers for
+// the calendar of weekend and the holidays of every covered year, asking
+// holidays_of only for the years the walk reaches: the year of date and
+// those beside it first, and more years, each asked once, only when the
+// answer lies beyond them. A step near 2026 lists three years, not 200.
+std::optional<std::chrono::year_month_day> StepThroughYears(const HolidaysOfYear& holidays_of, WeekdaySet weekend,
+                                                            const std::chrono::year_month_day& date, std::int64_t n,
+                                                            std::optional<Roll> roll);
 
 }  // namespace twnalo

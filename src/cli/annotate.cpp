@@ -1,11 +1,16 @@
 #include "cli/annotate.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "calendar/covered_years.h"
 #include "calendar/iso_date.h"
 #include "calendar/workdays.h"
 #include "cli/csv_format.h"
@@ -15,6 +20,9 @@
 #include "cli/run.h"
 #include "cli/workday_commands.h"
 #include "platform/code_page.h"
+#include "platform/console.h"
+#include "platform/file_read.h"
+#include "platform/file_write.h"
 
 namespace twnalo::cli {
 namespace {
@@ -38,7 +46,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 bool digits(std::string_view text)
 {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 unsigned number(std::string_view text)
@@ -50,68 +58,117 @@ unsigned number(std::string_view text)
     return n;
 }
 
-// The input, seekable: a regular file as it is; standard input or a pipe
-// copied to a temporary file as it is read. The encoding is decided on the
-// whole of it: UTF-8 when valid throughout, else code page 932.
-struct Input {
-    File file;
-    std::FILE* stream = nullptr;
-    bool utf8 = true;
-};
-
-std::optional<Input> open_input(const std::string& path, std::string& error)
+// True when every byte that read_some gives is well-formed UTF-8. Each
+// piece is read in after the up to three bytes of a sequence that the last
+// piece began, so the check needs no copy of the input. With copy, every
+// byte is written there too (and the check goes on to the end). read_error
+// tells a read error or a failed copy.
+bool all_utf8(const ReadSome& read_some, std::FILE* copy, bool& read_error)
 {
-    Input in;
-    if (path.empty() || path == "-") {
-        in.stream = stdin;
-    } else {
-        in.file.reset(std::fopen(path.c_str(), "rb"));
-        if (!in.file) {
-            error = "cannot open " + path;
-            return std::nullopt;
-        }
-        in.stream = in.file.get();
-    }
-    const bool seekable = std::fseek(in.stream, 0, SEEK_SET) == 0;
-    File copy;
-    if (!seekable) {
-        copy.reset(std::tmpfile());
-        if (!copy) {
-            error = "cannot make a temporary copy of standard input";
-            return std::nullopt;
-        }
-    }
-    std::string chunk;
-    std::string carry;  // up to three bytes of a sequence that the next piece ends
-    chunk.resize(kChunk);
+    std::string buffer(kChunk + 3, '\0');
+    std::size_t carried = 0;  // [0, 3]
+    bool valid = true;
     for (;;) {
-        const std::size_t n = std::fread(chunk.data(), 1, kChunk, in.stream);
+        const std::ptrdiff_t n = read_some(buffer.data() + carried, kChunk);
+        if (n < 0) {
+            read_error = true;
+            return false;
+        }
         if (n == 0) {
-            break;
+            return valid && carried == 0;
         }
-        if (copy && std::fwrite(chunk.data(), 1, n, copy.get()) != n) {
-            error = "cannot make a temporary copy of standard input";
-            return std::nullopt;
+        const auto read = static_cast<std::size_t>(n);
+        if (copy != nullptr && std::fwrite(buffer.data() + carried, 1, read, copy) != read) {
+            read_error = true;
+            return false;
         }
-        if (in.utf8) {
-            carry.append(chunk.data(), n);
-            const std::size_t valid = ValidUtf8Prefix(carry);
-            in.utf8 = carry.size() - valid < 4;
-            carry.erase(0, valid);
+        if (valid) {
+            const std::string_view bytes(buffer.data(), carried + read);
+            const std::size_t prefix = ValidUtf8Prefix(bytes);
+            carried = bytes.size() - prefix;
+            valid = carried <= 3;
+            if (valid) {
+                std::memmove(buffer.data(), buffer.data() + prefix, carried);
+            }
+        } else {
+            carried = 0;
+        }
+        if (!valid && copy == nullptr) {
+            return false;
         }
     }
-    if (std::ferror(in.stream)) {
-        error = "cannot read " + (path.empty() ? std::string("standard input") : path);
-        return std::nullopt;
-    }
-    in.utf8 = in.utf8 && carry.empty();
-    if (copy) {
-        in.file = std::move(copy);
-        in.stream = in.file.get();
-    }
-    std::rewind(in.stream);
-    return in;
 }
+
+// The CSV's bytes, which annotate reads more than once: once to decide their
+// encoding, once to annotate (and once before that with --strict, to check
+// that every row has its date). A file is read again from its path;
+// standard input, which can be read once only, is copied to a temporary
+// file as it is first read.
+class Input {
+public:
+    // Reads the input once, to decide its encoding; false when it could
+    // not be opened or read (reported).
+    bool Open(const std::string& path)
+    {
+        path_ = path;
+        bool read_error = false;
+        if (path.empty() || path == "-") {
+            copy_.reset(std::tmpfile());
+            if (!copy_) {
+                Report("nalo: cannot make a temporary copy of standard input");
+                return false;
+            }
+            utf8_ = all_utf8(ReadStandardInput, copy_.get(), read_error);
+            if (read_error || std::fflush(copy_.get()) != 0) {
+                Report("nalo: cannot read standard input");
+                return false;
+            }
+            return true;
+        }
+        const FileRead read = ReadRegularFileBy(path, [&](const ReadSome& read_some) {
+            utf8_ = all_utf8(read_some, nullptr, read_error);
+            return FileRead::kRead;
+        });
+        if (read != FileRead::kRead || read_error) {
+            Report("nalo: cannot " + std::string(read_error ? "read " : "open ") + path);
+            return false;
+        }
+        return true;
+    }
+
+    // UTF-8 when the input is valid UTF-8 throughout, else code page 932.
+    bool Utf8() const { return utf8_; }
+
+    // Reads the input from its start through read; false when it could not
+    // be read again (reported). read returns false for a read error.
+    bool ReadAgain(const std::function<bool(const ReadSome&)>& read)
+    {
+        bool read_ok = false;
+        if (copy_) {
+            std::rewind(copy_.get());
+            std::FILE* copy = copy_.get();
+            read_ok = read([copy](char* data, std::size_t size) -> std::ptrdiff_t {
+                const std::size_t n = std::fread(data, 1, size, copy);
+                return n == 0 && std::ferror(copy) ? -1 : static_cast<std::ptrdiff_t>(n);
+            });
+        } else {
+            const FileRead opened = ReadRegularFileBy(path_, [&](const ReadSome& read_some) {
+                read_ok = read(read_some);
+                return FileRead::kRead;
+            });
+            read_ok = read_ok && opened == FileRead::kRead;
+        }
+        if (!read_ok) {
+            Report("nalo: cannot read " + (copy_ ? std::string("standard input") : path_));
+        }
+        return read_ok;
+    }
+
+private:
+    std::string path_;
+    File copy_;  // of standard input
+    bool utf8_ = true;
+};
 
 // The added fields of each covered day, made at first use.
 class Cells {
@@ -119,27 +176,30 @@ public:
     Cells(const Options& options, const WorkdayCalendar& calendar, std::vector<ListedHoliday> holidays, bool utf8)
         : options_(options), calendar_(calendar), utf8_(utf8)
     {
-        const auto days = static_cast<std::size_t>(index(kLastCoveredDay) + 1);
-        names_.resize(days);
         for (ListedHoliday& h : holidays) {
-            std::string& names = names_[static_cast<std::size_t>(index(h.date))];
+            std::string& names = names_[index(h.date)];
             if (names.find(h.name) == std::string::npos) {
                 names += (names.empty() ? "" : ", ") + h.name;
             }
         }
-        cells_.resize(days);
+        spans_.resize(static_cast<std::size_t>(index(kLastCoveredDay) + 1));
         empty_ = std::string(options.annotate.add.size(), ',');
     }
 
-    const std::string& Of(const year_month_day& date)
+    // The added fields of a covered day, each after a comma. The view holds
+    // until the next call.
+    std::string_view Of(const year_month_day& date)
     {
-        std::string& cell = cells_[static_cast<std::size_t>(index(date))];
-        if (cell.empty()) {
+        Span& span = spans_[static_cast<std::size_t>(index(date))];
+        if (span.size == 0) {
+            std::string cell;
             for (const AddedColumn column : options_.annotate.add) {
                 cell += ',' + CsvField(text(date, column));
             }
+            span = {static_cast<std::uint32_t>(made_.size()), static_cast<std::uint32_t>(cell.size())};
+            made_ += cell;
         }
-        return cell;
+        return std::string_view(made_).substr(span.offset, span.size);
     }
 
     const std::string& Empty() const { return empty_; }
@@ -192,8 +252,8 @@ private:
         };
         switch (column) {
         case AddedColumn::kHoliday: {
-            const std::string& names = names_[static_cast<std::size_t>(index(date))];
-            return InInputEncoding(names);
+            const auto names = names_.find(index(date));
+            return names == names_.end() ? std::string() : InInputEncoding(names->second);
         }
         case AddedColumn::kWorkday: return calendar_.Classify(date).workday ? "1" : "0";
         case AddedColumn::kNextWorkday: return day(Roll::kFollowing);
@@ -206,17 +266,29 @@ private:
     const Options& options_;
     const WorkdayCalendar& calendar_;
     bool utf8_;
-    std::vector<std::string> names_;  // UTF-8, by day
-    std::vector<std::string> cells_;  // by day; empty until made
+    std::map<std::int64_t, std::string> names_;  // UTF-8, by day
+    // Where a day's added fields lie in made_: rows of a big file fall on
+    // days all over the covered years, so the day's lookup is one small
+    // entry of a flat table (8 bytes a day, some 600 KB for the 73,000
+    // days), and the fields themselves lie together, made at first use.
+    struct Span {
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;  // 0: not made yet (made, it holds a comma at least)
+    };
+    std::vector<Span> spans_;
+    std::string made_;
     std::string empty_;
 };
 
-// Output gathered in a buffer and written in large pieces.
+// Output gathered in a buffer and written in large pieces to write (none:
+// nothing is written, for the check of --strict).
 class Out {
 public:
-    explicit Out(std::FILE* stream) : stream_(stream) { buffer_.reserve(2 * kChunk); }
+    using Write = std::function<bool(std::string_view bytes)>;
 
-    void Write(std::string_view bytes)
+    explicit Out(Write write) : write_(std::move(write)) { buffer_.reserve(2 * kChunk); }
+
+    void Append(std::string_view bytes)
     {
         buffer_.append(bytes);
         if (buffer_.size() >= kChunk) {
@@ -224,27 +296,39 @@ public:
         }
     }
 
+    // False when any write so far failed.
     bool Flush()
     {
-        if (stream_ && !buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), stream_) != buffer_.size()) {
+        if (write_ && !buffer_.empty() && !write_(buffer_)) {
             failed_ = true;
         }
         buffer_.clear();
         return !failed_;
     }
 
-    bool Failed() const { return failed_; }
-
 private:
-    std::FILE* stream_;  // null: nothing is written (the check of --strict)
+    Write write_;
     std::string buffer_;
     bool failed_ = false;
 };
 
+// The bytes that end an unquoted stretch of a field: a comma, a quote (which
+// opens a quoted field only at the field's start), a line end.
+constexpr std::array<bool, 256> kStops = [] {
+    std::array<bool, 256> stops{};
+    stops[static_cast<unsigned char>(',')] = stops[static_cast<unsigned char>('"')] = true;
+    stops[static_cast<unsigned char>('\n')] = stops[static_cast<unsigned char>('\r')] = true;
+    return stops;
+}();
+
 // One pass over the CSV: each record's bytes copied as they are, the added
-// fields put before its line end.
+// fields put before its line end. The bytes are read in large pieces and
+// scanned a stretch at a time: only the date column's field (and, for the
+// header, the first record's fields) is copied aside.
 class Annotator {
 public:
+    enum class Ended { kDone, kStopped, kReadError };
+
     Annotator(const Options& options, Cells& cells, std::string name)
         : options_(options), cells_(cells), name_(std::move(name))
     {
@@ -257,45 +341,48 @@ public:
         }
     }
 
-    // Returns false when --strict met a row without a date (reported), or
-    // when the header lacks the --column named (reported).
-    bool Run(std::FILE* in, Out& out)
+    // kStopped when --strict met a row without a date, or the header lacks
+    // the --column named (both reported).
+    Ended Run(const ReadSome& read_some, Out& out)
     {
         std::string chunk(kChunk, '\0');
         bool first_chunk = true;
         for (;;) {
-            const std::size_t n = std::fread(chunk.data(), 1, kChunk, in);
+            const std::ptrdiff_t n = read_some(chunk.data(), kChunk);
+            if (n < 0) {
+                return Ended::kReadError;
+            }
             if (n == 0) {
                 break;
             }
-            std::string_view bytes(chunk.data(), n);
+            std::string_view bytes(chunk.data(), static_cast<std::size_t>(n));
             std::size_t start = 0;
             if (first_chunk && bytes.starts_with(kByteOrderMark)) {
-                start = kByteOrderMark.size();  // copied, but no part of the first field
+                out.Append(kByteOrderMark);  // copied, but no part of the first field
+                start = kByteOrderMark.size();
             }
             first_chunk = false;
             if (!scan(bytes, start, out)) {
-                return false;
+                return Ended::kStopped;
             }
         }
         if (held_cr_) {
-            out.Write("\r");
-            take_byte('\r');
+            out.Append("\r");
+            take(std::string_view("\r"));
         }
-        if (record_bytes_) {
-            if (!end_record(out, "")) {
-                return false;
-            }
+        if (record_bytes_ && !end_record(out, "")) {
+            return Ended::kStopped;
         }
-        return true;
+        return Ended::kDone;
     }
 
     std::int64_t BadRows() const { return bad_rows_; }
 
 private:
+    // Scans bytes from i; the bytes before i are written already.
     bool scan(std::string_view bytes, std::size_t i, Out& out)
     {
-        std::size_t span = 0;  // the first byte not yet written
+        std::size_t span = i;  // the first byte not yet written
         if (held_cr_) {
             held_cr_ = false;
             if (!bytes.empty() && bytes[0] == '\n') {
@@ -303,75 +390,89 @@ private:
                 if (!end_record(out, "\r\n")) {
                     return false;
                 }
-                span = 1;
-                i = std::max<std::size_t>(i, 1);
+                span = i = 1;
             } else {
-                out.Write("\r");
-                take_byte('\r');
+                out.Append("\r");
+                take(std::string_view("\r"));
             }
         }
-        for (; i < bytes.size(); ++i) {
-            const char c = bytes[i];
+        const char* const data = bytes.data();
+        const std::size_t size = bytes.size();
+        while (i < size) {
             if (in_quotes_) {
                 if (quote_seen_) {
                     quote_seen_ = false;
-                    if (c == '"') {
-                        take_byte('"');
+                    if (data[i] == '"') {
+                        take(std::string_view("\""));
+                        ++i;
                         continue;
                     }
-                    in_quotes_ = false;  // the closing quote: c is read as outside quotes
+                    in_quotes_ = false;  // that was the closing quote: data[i] is outside quotes
                 } else {
-                    if (c == '"') {
-                        quote_seen_ = true;
-                    } else {
-                        line_ += c == '\n';
-                        take_byte(c);
-                    }
+                    // Up to the next quote, line breaks and all.
+                    const void* quote = std::memchr(data + i, '"', size - i);
+                    const std::size_t end = quote ? static_cast<std::size_t>(static_cast<const char*>(quote) - data) : size;
+                    const std::string_view inside(data + i, end - i);
+                    line_ += std::count(inside.begin(), inside.end(), '\n');
+                    take(inside);
+                    quote_seen_ = quote != nullptr;
+                    i = quote ? end + 1 : size;
                     continue;
                 }
             }
+            const char c = data[i];
             if (c == ',') {
                 ++field_;
                 field_start_ = true;
                 record_bytes_ = true;
+                ++i;
             } else if (c == '"' && field_start_) {
                 in_quotes_ = true;
                 field_start_ = false;
                 record_bytes_ = true;
-            } else if (c == '\n' || (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) {
+                ++i;
+            } else if (c == '\n' || (c == '\r' && i + 1 < size && data[i + 1] == '\n')) {
                 const bool crlf = c == '\r';
-                out.Write(bytes.substr(span, i - span));
+                out.Append(bytes.substr(span, i - span));
                 ++line_;
                 if (!end_record(out, crlf ? "\r\n" : "\n")) {
                     return false;
                 }
-                i += crlf;
-                span = i + 1;
-            } else if (c == '\r' && i + 1 == bytes.size()) {
-                out.Write(bytes.substr(span, i - span));
+                i += crlf ? 2 : 1;
+                span = i;
+            } else if (c == '\r' && i + 1 == size) {
+                out.Append(bytes.substr(span, i - span));
                 held_cr_ = true;  // a line end if the next piece begins with LF
                 return true;
             } else {
-                field_start_ = false;
-                take_byte(c);
+                // A stretch of the field up to the next byte that may end it.
+                std::size_t end = i + 1;
+                while (end < size && !kStops[static_cast<unsigned char>(data[end])]) {
+                    ++end;
+                }
+                take(std::string_view(data + i, end - i));
+                i = end;
             }
         }
-        out.Write(bytes.substr(span));
+        out.Append(bytes.substr(span));
         return true;
     }
 
-    void take_byte(char c)
+    // Takes bytes of the present field: kept when it is the date column's
+    // (up to one byte more than a date can be) or one of the first record's.
+    void take(std::string_view bytes)
     {
         record_bytes_ = true;
         field_start_ = false;
-        if (!header_done_ && first_fields_.size() <= field_) {
-            first_fields_.resize(field_ + 1);
-        }
-        if (!header_done_ && first_fields_[field_].size() < kMaxHeaderField) {
-            first_fields_[field_] += c;
+        if (!header_done_) {
+            if (first_fields_.size() <= field_) {
+                first_fields_.resize(field_ + 1);
+            }
+            std::string& kept = first_fields_[field_];
+            kept.append(bytes.substr(0, kMaxHeaderField - std::min(kMaxHeaderField, kept.size())));
         }
         if (field_ == column_ && field_text_.size() <= kMaxDateText) {
-            field_text_ += c;
+            field_text_.append(bytes.substr(0, kMaxDateText + 1 - field_text_.size()));
         }
     }
 
@@ -381,7 +482,7 @@ private:
         const std::int64_t line = record_line_;
         record_line_ = line_;  // line_ counts the line end just read
         if (!record_bytes_) {
-            out.Write(line_end);  // an empty line stays empty
+            out.Append(line_end);  // an empty line stays empty
             return true;
         }
         if (!header_done_) {
@@ -390,7 +491,7 @@ private:
                 const auto& name = *options_.annotate.column;
                 const auto it = std::find(first_fields_.begin(), first_fields_.end(), cells_.InInputEncoding(name));
                 if (it == first_fields_.end()) {
-                    report_stop(name_ + ":" + std::to_string(line) + ": the header has no column '" + name + "'");
+                    WriteErrorLine(name_ + ":" + std::to_string(line) + ": the header has no column '" + name + "'");
                     return false;
                 }
                 column_ = static_cast<std::size_t>(it - first_fields_.begin());
@@ -403,8 +504,8 @@ private:
             first_fields_.clear();
             first_fields_.shrink_to_fit();
             if (header) {
-                out.Write(cells_.Header());
-                out.Write(line_end);
+                out.Append(cells_.Header());
+                out.Append(line_end);
                 reset_record();
                 return true;
             }
@@ -412,23 +513,23 @@ private:
         const bool has_column = field_ >= column_;
         const std::optional<year_month_day> date = has_column ? ReadDataDate(field_text_) : std::nullopt;
         if (date) {
-            out.Write(cells_.Of(*date));
+            out.Append(cells_.Of(*date));
         } else {
-            out.Write(cells_.Empty());
+            out.Append(cells_.Empty());
             ++bad_rows_;
             const std::string what =
                 name_ + ":" + std::to_string(line) + ": " +
                 (has_column ? "no date from 1900 to 2099: '" + printable(field_text_) + "'"
                             : "no column " + std::to_string(column_ + 1));
             if (options_.annotate.strict) {
-                report_stop(what);
+                WriteErrorLine(what);
                 return false;
             }
             if (bad_rows_ <= kRowsReported) {
-                std::fprintf(stderr, "%s\n", what.c_str());
+                WriteErrorLine(what);
             }
         }
-        out.Write(line_end);
+        out.Append(line_end);
         reset_record();
         return true;
     }
@@ -440,12 +541,6 @@ private:
             if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
         }
         return text.size() > kMaxDateText ? shown + "..." : shown;
-    }
-
-    static void report_stop(const std::string& what)
-    {
-        std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", what.c_str());
     }
 
     void reset_record()
@@ -481,8 +576,8 @@ std::optional<year_month_day> ReadDataDate(std::string_view text)
         m = number(text.substr(4, 2));
         d = number(text.substr(6, 2));
     } else {
-        const std::size_t first = text.find_first_of("-/");
-        if (first != 4 || !digits(text.substr(0, 4))) {
+        constexpr std::size_t first = 4;  // the year's four digits before it
+        if (text.size() < 8 || (text[first] != '-' && text[first] != '/') || !digits(text.substr(0, first))) {
             return std::nullopt;
         }
         const std::size_t second = text.find(text[first], first + 1);
@@ -510,10 +605,8 @@ int RunAnnotate(const Options& options)
 {
     const AnnotateOptions& a = options.annotate;
     const std::string name = a.input.empty() || a.input == "-" ? std::string("-") : a.input;
-    std::string error;
-    std::optional<Input> in = open_input(a.input, error);
-    if (!in) {
-        Report("nalo: " + error);
+    Input in;
+    if (!in.Open(a.input)) {
         return kExitError;
     }
     std::optional<CoveredDays> covered = ReadCoveredDays(options);
@@ -521,46 +614,50 @@ int RunAnnotate(const Options& options)
         return kExitError;
     }
     const int messages = covered->messages;
-    const WorkdayCalendar& calendar = covered->calendar;
-    Cells cells(options, calendar, std::move(covered->holidays), in->utf8);
+    Cells cells(options, covered->calendar, std::move(covered->holidays), in.Utf8());
+    Annotator::Ended ended = Annotator::Ended::kDone;
+    const auto annotate = [&](Out& out) {
+        Annotator annotator(options, cells, name);
+        const bool read = in.ReadAgain([&](const ReadSome& read_some) {
+            ended = annotator.Run(read_some, out);
+            return ended != Annotator::Ended::kReadError;
+        });
+        return read ? annotator.BadRows() : std::int64_t{-1};
+    };
     if (a.strict) {
         // Nothing is written unless every row has its date.
         Out none(nullptr);
-        if (!Annotator(options, cells, name).Run(in->stream, none)) {
+        if (annotate(none) < 0 || ended == Annotator::Ended::kStopped) {
             return kExitError;
         }
-        std::rewind(in->stream);
     }
-    File file;
-    std::string part;
+    std::unique_ptr<ReplacingFile> file;
     if (a.output) {
-        part = *a.output + ".part";
-        file.reset(std::fopen(part.c_str(), "wbx"));
-        if (!file) {
-            Report("nalo: cannot write " + part);
-            return kExitError;
-        }
-    }
-    Out out(file ? file.get() : stdout);
-    Annotator annotator(options, cells, name);
-    const bool done = annotator.Run(in->stream, out);
-    bool written = out.Flush() && done && !std::ferror(in->stream);
-    if (file) {
-        written = std::fclose(file.release()) == 0 && written;
-        if (!written || std::rename(part.c_str(), a.output->c_str()) != 0) {
-            std::remove(part.c_str());
+        file = std::make_unique<ReplacingFile>(*a.output);
+        if (!file->Ok()) {
             Report("nalo: cannot write " + *a.output);
             return kExitError;
         }
     }
-    if (!done) {
+    Out out(file ? Out::Write([&](std::string_view bytes) { return file->Write(bytes); })
+                 : Out::Write([](std::string_view bytes) {
+                       WriteStandardOutput(bytes);
+                       return true;  // a failure shows in Finish
+                   }));
+    const std::int64_t bad_rows = annotate(out);
+    if (bad_rows < 0 || ended == Annotator::Ended::kStopped) {
+        out.Flush();
+        return Finish(false, 1);  // the temporary of --output goes with file
+    }
+    if (bad_rows > kRowsReported) {
+        WriteErrorLine(name + ": " + std::to_string(bad_rows - kRowsReported) + " more rows without a date");
+    }
+    if (file && (!out.Flush() || !file->Commit())) {
+        Report("nalo: cannot write " + *a.output);
         return kExitError;
     }
-    if (annotator.BadRows() > kRowsReported) {
-        std::fprintf(stderr, "%s: %lld more rows without a date\n", name.c_str(),
-                     static_cast<long long>(annotator.BadRows() - kRowsReported));
-    }
-    return Finish(written && messages == 0 && annotator.BadRows() == 0);
+    out.Flush();
+    return Finish(bad_rows == 0, messages);
 }
 
 }  // namespace twnalo::cli

@@ -16,9 +16,10 @@ namespace twnalo::cli {
 // not exist or lies outside the covered days.
 std::optional<std::chrono::year_month_day> ReadDataDate(std::string_view text);
 
-// Runs annotate. Returns the exit status: 1 when a row had no readable date
-// or a rule file gave a message, 2 (kExitUsage) when --strict met such a row
-// or the input or output could not be opened.
+// Runs annotate. Returns the exit status: 0 when every row had its date,
+// 1 when a row had none (each reported, the first ten by line), 2 when
+// --strict met such a row (nothing written), a rule file gave a message, or
+// the input could not be read or the output written.
 int RunAnnotate(const Options& options);
 
 }  // namespace twnalo::cli

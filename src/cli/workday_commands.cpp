@@ -1,11 +1,10 @@
 #include "cli/workday_commands.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <unordered_set>
 
-#include "platform/weekday_names.h"
+#include "calendar/covered_years.h"
 #include "calendar/workdays.h"
 #include "cli/json_format.h"
 #include "cli/output.h"
@@ -13,6 +12,7 @@
 #include "cli/rule_files.h"
 #include "cli/run.h"
 #include "platform/console.h"
+#include "platform/weekday_names.h"
 
 namespace twnalo::cli {
 namespace {
@@ -81,12 +81,16 @@ int verdict(const Options& options, const RuleFileSet& rules, const WorkdayCalen
     return Finish(day.workday);
 }
 
-int step(const Options& options, const WorkdayCalendar& calendar)
+int step(const Options& options, const RuleFileSet& rules)
 {
     const WorkdayOptions& w = options.workday;
     const std::int64_t n = w.step.value_or(0);
-    const std::optional<std::chrono::year_month_day> to =
-        w.roll ? calendar.Offset(*w.day, n, *w.roll) : calendar.Step(*w.day, n);
+    YearLister lister(rules);
+    const std::optional<std::chrono::year_month_day> to = StepThroughYears(
+        [&](std::int32_t year) { return HolidayDates(lister.List(year)); }, w.weekend, *w.day, n, w.roll);
+    if (lister.Messages() > 0) {
+        return Finish(false, lister.Messages());  // a holiday may be missing: no answer rather than a wrong one
+    }
     if (!to) {
         // A roll alone leaves the covered days only near one of their
         // ends, the nearer one.
@@ -113,32 +117,46 @@ int step(const Options& options, const WorkdayCalendar& calendar)
 
 }  // namespace
 
-std::vector<ListedHoliday> CoveredHolidays(const RuleFileSet& rules, int& messages)
+std::vector<ListedHoliday> YearLister::List(std::int32_t year)
 {
     std::vector<ListedHoliday> holidays;
-    std::unordered_set<std::string> said;
-    // A bad line is met in each year it is read; once is enough to say so.
-    for (std::int32_t year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
-        ReplayYear(
-            rules.ListYear(year), [&](const ListedHoliday& holiday) { holidays.push_back(holiday); },
-            [&](const std::string& text) {
-                if (said.insert(text).second) {
-                    Report(text);
-                    ++messages;
-                }
-            });
-    }
+    ReplayYear(
+        rules_.ListYear(year), [&](const ListedHoliday& holiday) { holidays.push_back(holiday); },
+        [&](const std::string& text) {
+            // A bad line is met in each year it is read; once is enough to say so.
+            if (said_.insert(text).second) {
+                Report(text);
+                ++messages_;
+            }
+        });
     return holidays;
 }
 
-WorkdayCalendar MakeWorkdayCalendar(const std::vector<ListedHoliday>& holidays, const Options& options)
+std::vector<ListedHoliday> CoveredHolidays(const RuleFileSet& rules, int& messages)
+{
+    YearLister lister(rules);
+    std::vector<ListedHoliday> holidays;
+    for (std::int32_t year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
+        const std::vector<ListedHoliday> of_year = lister.List(year);
+        holidays.insert(holidays.end(), of_year.begin(), of_year.end());
+    }
+    messages += lister.Messages();
+    return holidays;
+}
+
+std::vector<std::chrono::year_month_day> HolidayDates(const std::vector<ListedHoliday>& holidays)
 {
     std::vector<std::chrono::year_month_day> dates;
     dates.reserve(holidays.size());
     for (const ListedHoliday& holiday : holidays) {
         dates.push_back(holiday.date);
     }
-    return WorkdayCalendar(dates, options.workday.weekend);
+    return dates;
+}
+
+WorkdayCalendar MakeWorkdayCalendar(const std::vector<ListedHoliday>& holidays, const Options& options)
+{
+    return WorkdayCalendar(HolidayDates(holidays), options.workday.weekend);
 }
 
 std::optional<CoveredDays> ReadCoveredDays(const Options& options)
@@ -159,13 +177,18 @@ int RunWorkdays(const Options& options)
     if (!rules) {
         return kExitError;
     }
-    int messages = 0;
-    const WorkdayCalendar calendar = MakeWorkdayCalendar(CoveredHolidays(*rules, messages), options);
-    if (messages > 0) {
-        return Finish(false, messages);  // a holiday may be missing: no count rather than a wrong one
-    }
+    // The working days of --from to --to need the holidays of their years only.
     const WorkdayOptions& w = options.workday;
-    const std::int64_t count = calendar.Count(*w.from, *w.to);
+    YearLister lister(*rules);
+    std::vector<std::chrono::year_month_day> holidays;
+    for (auto year = static_cast<int>(w.from->year()); year <= static_cast<int>(w.to->year()); ++year) {
+        const std::vector<std::chrono::year_month_day> of_year = HolidayDates(lister.List(year));
+        holidays.insert(holidays.end(), of_year.begin(), of_year.end());
+    }
+    if (lister.Messages() > 0) {
+        return Finish(false, lister.Messages());  // a holiday may be missing: no count rather than a wrong one
+    }
+    const std::int64_t count = WorkdayCalendar(holidays, w.weekend).Count(*w.from, *w.to);
     if (options.format == Format::kJson) {
         WriteOut(json_line({{"from", IsoDate(*w.from)},
                             {"to", IsoDate(*w.to)},
@@ -183,12 +206,17 @@ int RunWorkday(const Options& options)
     if (!rules) {
         return kExitError;
     }
-    int messages = 0;
-    const WorkdayCalendar calendar = MakeWorkdayCalendar(CoveredHolidays(*rules, messages), options);
-    if (messages > 0) {
-        return Finish(false, messages);  // a holiday may be missing: no answer rather than a wrong one
+    if (options.workday.step || options.workday.roll) {
+        return step(options, *rules);
     }
-    return options.workday.step || options.workday.roll ? step(options, calendar) : verdict(options, *rules, calendar);
+    // Whether a day is a working day needs the holidays of its year only.
+    YearLister lister(*rules);
+    const WorkdayCalendar calendar(HolidayDates(lister.List(static_cast<int>(options.workday.day->year()))),
+                                   options.workday.weekend);
+    if (lister.Messages() > 0) {
+        return Finish(false, lister.Messages());  // a holiday may be missing: no answer rather than a wrong one
+    }
+    return verdict(options, *rules, calendar);
 }
 
 }  // namespace twnalo::cli

@@ -2,10 +2,14 @@
 // nalo workdays and nalo workday: working-day arithmetic over the holidays
 // of the rule files (the main file and those of --also) and a weekend.
 //
-// The holidays of every covered year, 1900 to 2099, make the working days,
-// so each message of the rule files is reported once, not once a year.
+// The holidays of the years a command needs make the working days: the
+// years of a count, the year of a day, the years a step reaches; each
+// message of the rule files is reported once, not once a year.
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "calendar/holiday_list.h"
@@ -14,6 +18,28 @@
 #include "cli/rule_files.h"
 
 namespace twnalo::cli {
+
+// Lists the years of rules one at a time, for commands that need only some
+// of them. Reports each message of the files once (a bad line is met in
+// every year) and counts them.
+class YearLister {
+public:
+    explicit YearLister(const RuleFileSet& rules) : rules_(rules) {}
+
+    // The holidays of year in the order ReplayYear gives them.
+    std::vector<ListedHoliday> List(std::int32_t year);
+
+    // The messages reported so far.
+    int Messages() const { return messages_; }
+
+private:
+    const RuleFileSet& rules_;
+    std::unordered_set<std::string> said_;
+    int messages_ = 0;
+};
+
+// The dates of holidays, in their order.
+std::vector<std::chrono::year_month_day> HolidayDates(const std::vector<ListedHoliday>& holidays);
 
 // The holidays of rules in every covered year, 1900 to 2099, year by year
 // in the order ReplayYear gives them. Reports each message of the files

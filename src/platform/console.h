@@ -8,6 +8,7 @@
 // the program's UTF-8 bytes with its own line ends: no LF becomes CR LF. On
 // POSIX (console_posix.cpp) each is the C library's plain call.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@ namespace twnalo {
 // argv as it is; on Windows argc and argv are ignored for the wide command
 // line (GetCommandLineW), which holds every character whatever the code page.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
+
+// Reads up to size bytes of standard input as they are (on Windows too, no
+// CR LF made LF): the count read, 0 at its end, less than 0 on an error.
+std::ptrdiff_t ReadStandardInput(char* data, std::size_t size);
 
 // Writes text to standard output as it is (buffered). Errors show in
 // FlushStandardOutput.

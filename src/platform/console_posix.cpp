@@ -13,6 +13,12 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv)
     return args;
 }
 
+std::ptrdiff_t ReadStandardInput(char* data, std::size_t size)
+{
+    const std::size_t n = std::fread(data, 1, size, stdin);
+    return n == 0 && std::ferror(stdin) ? -1 : static_cast<std::ptrdiff_t>(n);
+}
+
 void WriteStandardOutput(std::string_view text)
 {
     std::fwrite(text.data(), 1, text.size(), stdout);

@@ -89,6 +89,14 @@ std::vector<std::string> CommandLineArguments(int, char**)
     return args;
 }
 
+std::ptrdiff_t ReadStandardInput(char* data, std::size_t size)
+{
+    static const bool binary = ::_setmode(::_fileno(stdin), _O_BINARY) != -1;
+    static_cast<void>(binary);  // a failure shows in the reads
+    const std::size_t n = std::fread(data, 1, size, stdin);
+    return n == 0 && std::ferror(stdin) ? -1 : static_cast<std::ptrdiff_t>(n);
+}
+
 void WriteStandardOutput(std::string_view text)
 {
     Stream& out = standard_output();

@@ -60,4 +60,9 @@ FileRead ReadWholeRegularFile(const std::string& path, std::size_t max_bytes, st
     return read;
 }
 
+FileRead ReadRegularFileBy(const std::string& path, const std::function<FileRead(const ReadSome& read_some)>& read)
+{
+    return WithRegularFile(path, [&](unsigned long long, const ReadSome& read_some) { return read(read_some); });
+}
+
 }  // namespace twnalo

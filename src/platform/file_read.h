@@ -3,6 +3,7 @@
 // beside the program.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace twnalo {
@@ -25,5 +26,15 @@ FileRead ReadRegularFile(const std::string& path, std::size_t max_bytes, std::st
 // that is about to be rewritten: a read error counts as a file that cannot
 // be opened, and leaves bytes empty.
 FileRead ReadWholeRegularFile(const std::string& path, std::size_t max_bytes, std::string& bytes);
+
+// Reads up to size bytes into data: the count read, 0 at the end of the
+// file, less than 0 on a read error.
+using ReadSome = std::function<std::ptrdiff_t(char* data, std::size_t size)>;
+
+// For a file too large to hold whole: opens the regular file at path (as
+// ReadRegularFile would; kCannotOpen, read not called, when it cannot) and
+// returns what read returns, given a reader of the file's bytes from its
+// start. The file is closed when read returns.
+FileRead ReadRegularFileBy(const std::string& path, const std::function<FileRead(const ReadSome& read_some)>& read);
 
 }  // namespace twnalo

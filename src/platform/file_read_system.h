@@ -11,10 +11,6 @@
 
 namespace twnalo {
 
-// Reads up to size bytes into data: the count read, 0 at the end of the
-// file, less than 0 on a read error.
-using ReadSome = std::function<std::ptrdiff_t(char* data, std::size_t size)>;
-
 // Opens the regular file at path and gives read its size, a hint, and a
 // reader of its bytes; the file is closed when read returns. Anything that
 // cannot be opened or is no regular file is kCannotOpen, read not called.

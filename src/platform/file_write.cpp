@@ -53,4 +53,30 @@ bool RewriteFile(const std::string& path, std::size_t max_bytes, const FileEdit&
     return StoreText(target, old_text, *new_text, write, missing_folder);
 }
 
+ReplacingFile::ReplacingFile(const std::string& path) : state_(nullptr, DeleteReplacement)
+{
+    RewriteTarget target;
+    if (ResolveRewriteTarget(path, target)) {
+        state_.reset(OpenReplacement(target));
+    }
+    failed_ = state_ == nullptr;
+}
+
+ReplacingFile::~ReplacingFile() = default;
+
+bool ReplacingFile::Ok() const { return !failed_; }
+
+bool ReplacingFile::Write(std::string_view bytes)
+{
+    failed_ = failed_ || !WriteReplacement(*state_, bytes, written_);
+    written_ += bytes.size();
+    return !failed_;
+}
+
+bool ReplacingFile::Commit()
+{
+    failed_ = failed_ || !CommitReplacement(*state_);
+    return !failed_;
+}
+
 }  // namespace twnalo

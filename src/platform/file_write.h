@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,5 +41,37 @@ using FileEdit = std::function<std::optional<std::string>(std::string_view old_c
 // content is in place.
 bool RewriteFile(const std::string& path, std::size_t max_bytes, const FileEdit& edit, FileWriteFunction write,
                  MissingFolder missing_folder);
+
+// A file too large to hold in memory, written in pieces to a temporary
+// beside path that takes path's place only on Commit, as RewriteFile's
+// temporary does (renamed over it on POSIX, ReplaceFileW on Windows): a run
+// that fails or stops before then leaves path as it was and no temporary.
+// path may be missing; its folder must be there and writable. A symbolic
+// link is followed, so that its target is replaced and the link stays.
+struct ReplacingFileState;  // each system's (file_write_posix.cpp, file_write_windows.cpp)
+
+class ReplacingFile {
+public:
+    explicit ReplacingFile(const std::string& path);
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // False when the temporary could not be made, or a write failed.
+    bool Ok() const;
+
+    // Appends bytes to the temporary; false when they could not all be
+    // written (and every later write and Commit fails too).
+    bool Write(std::string_view bytes);
+
+    // Puts what was written in path's place; false when that failed, and
+    // then path is as it was.
+    bool Commit();
+
+private:
+    std::unique_ptr<ReplacingFileState, void (*)(ReplacingFileState*)> state_;
+    std::size_t written_ = 0;
+    bool failed_ = false;
+};
 
 }  // namespace twnalo

@@ -105,6 +105,25 @@ bool make_folders(const std::string& folder)
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
+// Syncs and closes the written temporary of fd and renames it over target.
+bool put_in_place(UniqueFd& fd, TemporaryFile& temporary, const RewriteTarget& target, const PathParts& parts)
+{
+    if (::fsync(fd.get()) != 0 || !CloseChecked(fd)) {
+        return false;
+    }
+    if (::rename(temporary.get().c_str(), target.path.c_str()) != 0) {
+        return false;
+    }
+    temporary.release();
+    // The rename is durable only once the folder is synced. The new file is
+    // in place by now, so a failure here is no failure of the write.
+    const UniqueFd folder_fd(::open(parts.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder_fd.get() >= 0) {
+        ::fsync(folder_fd.get());
+    }
+    return true;
+}
+
 // Replaces the file at target with text, through a synced temporary in the
 // same folder renamed over it: a crash or a full disk leaves either the old
 // file or the new one whole. old is the old file's status, null when there
@@ -127,20 +146,7 @@ bool replace_file(const RewriteTarget& target, const PathParts& parts, const str
             return false;
         }
     }
-    if (!write_all(fd.get(), 0, text, write) || ::fsync(fd.get()) != 0 || !CloseChecked(fd)) {
-        return false;
-    }
-    if (::rename(temporary.get().c_str(), target.path.c_str()) != 0) {
-        return false;
-    }
-    temporary.release();
-    // The rename is durable only once the folder is synced. The new file is
-    // in place by now, so a failure here is no failure of the write.
-    const UniqueFd folder_fd(::open(parts.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder_fd.get() >= 0) {
-        ::fsync(folder_fd.get());
-    }
-    return true;
+    return write_all(fd.get(), 0, text, write) && put_in_place(fd, temporary, target, parts);
 }
 
 // Rewrites the file at path, old_size bytes long, to hold text. Without a
@@ -199,5 +205,36 @@ bool StoreText(const RewriteTarget& target, std::string_view old_text, std::stri
     }
     return target.exists && rewrite_in_place(target.path, old_text.size(), text, write);
 }
+
+struct ReplacingFileState {
+    RewriteTarget target;
+    PathParts parts;
+    TemporaryFile temporary;  // declared before fd: the file is closed before it is removed
+    UniqueFd fd;
+};
+
+ReplacingFileState* OpenReplacement(const RewriteTarget& target)
+{
+    auto state = std::make_unique<ReplacingFileState>();
+    state->target = target;
+    state->parts = SplitPath(target.path, "/");
+    if (state->parts.name.empty()) {
+        return nullptr;
+    }
+    state->fd = create_temporary(state->parts, state->temporary);
+    return state->fd.valid() ? state.release() : nullptr;
+}
+
+bool WriteReplacement(ReplacingFileState& state, std::string_view bytes, std::size_t offset)
+{
+    return write_all(state.fd.get(), offset, bytes, nullptr);
+}
+
+bool CommitReplacement(ReplacingFileState& state)
+{
+    return put_in_place(state.fd, state.temporary, state.target, state.parts);
+}
+
+void DeleteReplacement(ReplacingFileState* state) { delete state; }
 
 }  // namespace twnalo

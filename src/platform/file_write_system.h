@@ -43,4 +43,13 @@ struct PathParts {
 };
 PathParts SplitPath(const std::string& path, std::string_view separators);
 
+// ReplacingFile's part of each system: a new temporary beside target, open
+// for writing (null when it cannot be made); bytes written to it at offset;
+// the written temporary put in target's place; the temporary let go (and
+// removed unless it was put in place).
+ReplacingFileState* OpenReplacement(const RewriteTarget& target);
+bool WriteReplacement(ReplacingFileState& state, std::string_view bytes, std::size_t offset);
+bool CommitReplacement(ReplacingFileState& state);
+void DeleteReplacement(ReplacingFileState* state);
+
 }  // namespace twnalo

@@ -95,19 +95,11 @@ bool make_folders(const std::string& folder)
     return !error && std::filesystem::is_directory(path, error);
 }
 
-// Replaces the file at target with text, through a flushed temporary in the
-// same folder put in its place: a crash or a full disk leaves either the old
-// file or the new one whole. ReplaceFileW keeps the old file's access rules
-// and attributes; where there is no old file, or a file system that cannot
-// replace, the temporary is moved.
-bool replace_file(const RewriteTarget& target, const PathParts& parts, std::string_view text, FileWriteFunction write)
+// Flushes and closes the written temporary of file and puts it in target's
+// place.
+bool put_in_place(FileHandle& file, TemporaryFile& temporary, const RewriteTarget& target)
 {
-    TemporaryFile temporary;
-    FileHandle file = create_temporary(parts, temporary);
-    if (!file.valid()) {
-        return false;
-    }
-    if (!write_all(file.get(), 0, text, write) || !::FlushFileBuffers(file.get()) || !close_checked(file)) {
+    if (!::FlushFileBuffers(file.get()) || !close_checked(file)) {
         return false;
     }
     const std::wstring wide_target = WidePathFromUtf8(target.path);
@@ -131,6 +123,21 @@ bool replace_file(const RewriteTarget& target, const PathParts& parts, std::stri
     }
     temporary.release();
     return true;
+}
+
+// Replaces the file at target with text, through a flushed temporary in the
+// same folder put in its place: a crash or a full disk leaves either the old
+// file or the new one whole. ReplaceFileW keeps the old file's access rules
+// and attributes; where there is no old file, or a file system that cannot
+// replace, the temporary is moved.
+bool replace_file(const RewriteTarget& target, const PathParts& parts, std::string_view text, FileWriteFunction write)
+{
+    TemporaryFile temporary;
+    FileHandle file = create_temporary(parts, temporary);
+    if (!file.valid()) {
+        return false;
+    }
+    return write_all(file.get(), 0, text, write) && put_in_place(file, temporary, target);
 }
 
 // Rewrites the file at path, old_size bytes long, to hold text. Without a
@@ -211,5 +218,35 @@ bool StoreText(const RewriteTarget& target, std::string_view old_text, std::stri
     }
     return target.exists && rewrite_in_place(target.path, old_text.size(), text, write);
 }
+
+struct ReplacingFileState {
+    RewriteTarget target;
+    TemporaryFile temporary;  // declared before file: the file is closed before it is removed
+    FileHandle file;
+};
+
+ReplacingFileState* OpenReplacement(const RewriteTarget& target)
+{
+    auto state = std::make_unique<ReplacingFileState>();
+    state->target = target;
+    const PathParts parts = SplitPath(target.path, "/\\");
+    if (parts.name.empty()) {
+        return nullptr;
+    }
+    state->file = create_temporary(parts, state->temporary);
+    return state->file.valid() ? state.release() : nullptr;
+}
+
+bool WriteReplacement(ReplacingFileState& state, std::string_view bytes, std::size_t offset)
+{
+    return write_all(state.file.get(), offset, bytes, nullptr);
+}
+
+bool CommitReplacement(ReplacingFileState& state)
+{
+    return put_in_place(state.file, state.temporary, state.target);
+}
+
+void DeleteReplacement(ReplacingFileState* state) { delete state; }
 
 }  // namespace twnalo

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -229,6 +230,82 @@ TEST(WorkdayCalendar, SweepAgreesWithAWalkOverTheDays)
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace twnalo
+
+namespace twnalo {
+namespace {
+
+using namespace std::chrono;
+
+// Holidays in every covered year, dense near each year's ends and at its
+// middle, as New Year and Golden Week are: a year left out would show.
+std::vector<year_month_day> holidays_of(std::int32_t y)
+{
+    const year yy{y};
+    return {yy / January / 1, yy / January / 2, yy / January / 3, yy / May / 3,  yy / May / 4,
+            yy / May / 5,     yy / July / 31,   yy / December / 30, yy / December / 31};
+}
+
+TEST(StepThroughYears, AgreesWithTheWholeCalendarAndListsOnlyTheYearsItReaches)
+{
+    std::vector<year_month_day> all;
+    for (std::int32_t y = kFirstCoveredYear; y <= kLastCoveredYear; ++y) {
+        const std::vector<year_month_day> of_year = holidays_of(y);
+        all.insert(all.end(), of_year.begin(), of_year.end());
+    }
+    struct Weekend {
+        const char* what;
+        WeekdaySet set;
+    };
+    WeekdaySet six_days;
+    for (unsigned w = 1; w < 7; ++w) six_days.Add(weekday{w});  // Sunday alone works
+    const Weekend weekends[] = {{"sat,sun", WeekdaySet::SaturdaySunday()}, {"all but Sunday", six_days}};
+    const year_month_day days[] = {year{2026} / May / 2,  year{2026} / December / 31, year{2027} / January / 1,
+                                   year{1900} / January / 1, year{2099} / December / 31, year{2099} / December / 29,
+                                   year{1955} / July / 31};
+    const std::int64_t steps[] = {0, 1, -1, 3, -3, 250, -250, 5000, -5000, 60000, -60000};
+    const std::optional<Roll> rolls[] = {std::nullopt, Roll::kFollowing, Roll::kPreceding, Roll::kModifiedFollowing,
+                                         Roll::kModifiedPreceding};
+    for (const Weekend& weekend : weekends) {
+        const WorkdayCalendar whole(all, weekend.set);
+        for (const year_month_day& day : days) {
+            for (const std::int64_t n : steps) {
+                for (const std::optional<Roll> roll : rolls) {
+                    SCOPED_TRACE(std::string(weekend.what) + ", " + std::to_string(static_cast<int>(day.year())) +
+                                 "-" + std::to_string(static_cast<unsigned>(day.month())) + "-" +
+                                 std::to_string(static_cast<unsigned>(day.day())) + " " + std::to_string(n) +
+                                 " roll " + std::to_string(roll ? static_cast<int>(*roll) : -1));
+                    std::vector<std::int32_t> asked;
+                    const auto answer = StepThroughYears(
+                        [&](std::int32_t y) {
+                            asked.push_back(y);
+                            return holidays_of(y);
+                        },
+                        weekend.set, day, n, roll);
+                    EXPECT_EQ(answer, roll ? whole.Offset(day, n, *roll) : whole.Step(day, n));
+                    std::sort(asked.begin(), asked.end());
+                    EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end()) << "a year asked twice";
+                }
+            }
+        }
+    }
+}
+
+TEST(StepThroughYears, AStepNear2026ListsTheYearsBesideIt)
+{
+    std::vector<std::int32_t> asked;
+    const auto answer = StepThroughYears(
+        [&](std::int32_t y) {
+            asked.push_back(y);
+            return holidays_of(y);
+        },
+        WeekdaySet::SaturdaySunday(), year{2026} / December / 30, 3, Roll::kFollowing);
+    EXPECT_EQ(answer, year{2027} / January / 7);
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::int32_t>{2025, 2026, 2027}));
 }
 
 }  // namespace
