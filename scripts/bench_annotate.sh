@@ -10,9 +10,11 @@
 #   scripts/bench_annotate.sh [NALO]
 #
 # ROWS (default 10000000) sets the larger file; SMALL_ROWS (1000000) the
-# smaller; RUNS (default 3) the runs of each command at the larger size
-# (the Python script and Miller take some seconds a run there), after no
-# warm-up run: the file is read once by its generator, so it is cached.
+# smaller. The four commands are timed together on the larger file RUNS
+# times (default 1: the Python script takes half a minute a run there), and
+# nalo against wc -l again WC_RUNS times (default 10), the ratio that needs
+# a steadier median. No warm-up run: the file is cached, as its generator
+# has just written it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,7 +22,8 @@ nalo=${1:-build/bench/src/cli/nalo}
 rules=data/Nalo_ja.csv
 rows=${ROWS:-10000000}
 small_rows=${SMALL_ROWS:-1000000}
-runs=${RUNS:-3}
+runs=${RUNS:-1}
+wc_runs=${WC_RUNS:-10}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -55,6 +58,11 @@ hyperfine -N --style none --runs "$runs" --export-csv "$out/result.csv" "${comma
   cat "$out/log" >&2
   exit 1
 }
+hyperfine -N --style none --runs "$wc_runs" --export-csv "$out/wc.csv" "${commands[0]}" "${commands[3]}" >/dev/null \
+  2>"$out/log" || {
+  cat "$out/log" >&2
+  exit 1
+}
 status=0
 verdict() {  # figure goal-text met(0/1)
   if [[ $3 -eq 1 ]]; then echo "$2 ok"; else echo "$2 MISSED"; status=1; fi
@@ -68,8 +76,11 @@ r=$(ratio "$python_s" "$nalo_s")
 printf '%-40s %12.3f %14s\n' "Python csv (nalo ${r} x faster)" "$python_s" "$(verdict "$r" ">= 20x" "$(met "$r" 20 min)")"
 r=$(ratio "$mlr_s" "$nalo_s")
 printf '%-40s %12.3f %14s\n' "Miller join (nalo ${r} x faster)" "$mlr_s" "$(verdict "$r" ">= 5x" "$(met "$r" 5 min)")"
+printf '%-40s %12.3f\n' "wc -l" "$wc_s"
+read -r nalo_s wc_s < <(awk -F, 'NR > 1 { printf "%s ", $4 } END { print "" }' "$out/wc.csv")
 r=$(ratio "$nalo_s" "$wc_s")
-printf '%-40s %12.3f %14s\n' "wc -l (nalo ${r} x its time)" "$wc_s" "$(verdict "$r" "<= 10x" "$(met "$r" 10 max)")"
+printf '%-40s %12.3f %14s\n' "nalo, $wc_runs runs" "$nalo_s"
+printf '%-40s %12.3f %14s\n' "wc -l, $wc_runs runs (nalo ${r} x its time)" "$wc_s" "$(verdict "$r" "<= 10x" "$(met "$r" 10 max)")"
 
 # Peak resident memory, as the kernel counts it for the process.
 for file in small.csv rows.csv; do

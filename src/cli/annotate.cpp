@@ -399,6 +399,23 @@ private:
         const char* const data = bytes.data();
         const std::size_t size = bytes.size();
         while (i < size) {
+            if (at_record_start() && header_done_) {
+                // Most records hold no quote and end within the piece: the
+                // line end and the date's field are found by a few memchr
+                // calls, no byte looked at twice.
+                if (const std::size_t end = plain_record_end(bytes, i); end != 0) {
+                    const bool crlf = end - i >= 2 && data[end - 2] == '\r';
+                    const std::size_t content_end = end - 1 - (crlf ? 1 : 0);
+                    take_plain_record(bytes.substr(i, content_end - i));
+                    out.Append(bytes.substr(span, content_end - span));
+                    ++line_;
+                    if (!end_record(out, crlf ? "\r\n" : "\n")) {
+                        return false;
+                    }
+                    i = span = end;
+                    continue;
+                }
+            }
             if (in_quotes_) {
                 if (quote_seen_) {
                     quote_seen_ = false;
@@ -456,6 +473,42 @@ private:
         }
         out.Append(bytes.substr(span));
         return true;
+    }
+
+    bool at_record_start() const
+    {
+        return field_ == 0 && field_start_ && !record_bytes_ && !in_quotes_ && !quote_seen_;
+    }
+
+    // One past the LF that ends the record at i, when that record has no
+    // quote and ends within bytes; 0 otherwise.
+    static std::size_t plain_record_end(std::string_view bytes, std::size_t i)
+    {
+        const void* lf = std::memchr(bytes.data() + i, '\n', bytes.size() - i);
+        if (lf == nullptr) {
+            return 0;
+        }
+        const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes.data()) + 1;
+        return std::memchr(bytes.data() + i, '"', end - i) == nullptr ? end : 0;
+    }
+
+    // Takes a whole record without quotes, its line end left out: its
+    // date's field, and how many fields it has up to that one.
+    void take_plain_record(std::string_view record)
+    {
+        record_bytes_ = !record.empty();
+        std::size_t start = 0;
+        while (field_ < column_) {
+            const std::size_t comma = record.find(',', start);
+            if (comma == std::string_view::npos) {
+                return;  // a record without the date's column
+            }
+            ++field_;
+            start = comma + 1;
+        }
+        const std::size_t comma = record.find(',', start);
+        const std::size_t length = (comma == std::string_view::npos ? record.size() : comma) - start;
+        field_text_.assign(record.substr(start, std::min(length, kMaxDateText + 1)));
     }
 
     // Takes bytes of the present field: kept when it is the date column's
@@ -570,34 +623,45 @@ private:
 
 std::optional<year_month_day> ReadDataDate(std::string_view text)
 {
-    unsigned y = 0, m = 0, d = 0;
-    if (text.size() == 8 && digits(text)) {
-        y = number(text.substr(0, 4));
-        m = number(text.substr(4, 2));
-        d = number(text.substr(6, 2));
-    } else {
-        constexpr std::size_t first = 4;  // the year's four digits before it
-        if (text.size() < 8 || (text[first] != '-' && text[first] != '/') || !digits(text.substr(0, first))) {
-            return std::nullopt;
+    // The number that the count digits at text[at] write; -1 when one is no
+    // digit. count is at most 4, so it cannot overflow.
+    const auto number_at = [&](std::size_t at, std::size_t count) {
+        int n = 0;
+        for (std::size_t k = at; k < at + count; ++k) {
+            if (text[k] < '0' || text[k] > '9') {
+                return -1;
+            }
+            n = n * 10 + (text[k] - '0');
         }
-        const std::size_t second = text.find(text[first], first + 1);
-        if (second == std::string_view::npos) {
-            return std::nullopt;
+        return n;
+    };
+    int y = -1, m = -1, d = -1;
+    if (text.size() == 8 && text[4] != '-' && text[4] != '/') {
+        y = number_at(0, 4);
+        m = number_at(4, 2);
+        d = number_at(6, 2);
+    } else if (text.size() >= 8 && text.size() <= 10 && (text[4] == '-' || text[4] == '/')) {
+        const char separator = text[4];
+        std::size_t second = 5;
+        while (second < text.size() && text[second] != separator) {
+            ++second;
         }
-        const std::string_view month = text.substr(first + 1, second - first - 1);
-        const std::string_view day = text.substr(second + 1);
-        const bool iso = text[first] == '-';
+        const std::size_t month_digits = second - 5;
+        const std::size_t day_digits = second < text.size() ? text.size() - second - 1 : 0;
         // ISO text is zero-padded; a slashed date may leave the padding out.
-        const bool fits = iso ? month.size() == 2 && day.size() == 2
-                              : month.size() >= 1 && month.size() <= 2 && day.size() >= 1 && day.size() <= 2;
-        if (!fits || !digits(month) || !digits(day)) {
-            return std::nullopt;
+        const bool fits = separator == '-' ? month_digits == 2 && day_digits == 2
+                                           : month_digits >= 1 && month_digits <= 2 && day_digits >= 1 && day_digits <= 2;
+        if (fits) {
+            y = number_at(0, 4);
+            m = number_at(5, month_digits);
+            d = number_at(second + 1, day_digits);
         }
-        y = number(text.substr(0, 4));
-        m = number(month);
-        d = number(day);
     }
-    const year_month_day date{std::chrono::year{static_cast<int>(y)}, std::chrono::month{m}, std::chrono::day{d}};
+    if (y < 0 || m < 0 || d < 0) {
+        return std::nullopt;
+    }
+    const year_month_day date{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
+                              std::chrono::day{static_cast<unsigned>(d)}};
     return IsCoveredDay(date) ? std::optional(date) : std::nullopt;
 }
 

@@ -1,9 +1,14 @@
 #include "platform/code_page.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/code_page_system.h"
 
 namespace twnalo {
 namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080;  // the bit that no ASCII byte has, in each of eight
 
 // Length of the well-formed UTF-8 sequence at the start of s, or 0 when
 // none begins there. The ranges are those of the Unicode standard's table of
@@ -62,6 +67,16 @@ std::size_t ValidUtf8Prefix(std::string_view bytes)
 {
     std::size_t length = 0;
     while (length < bytes.size()) {
+        // Eight ASCII bytes at a time: a file of mostly ASCII, such as a CSV
+        // of dates and numbers, is checked at the speed of reading it.
+        if (bytes.size() - length >= 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, bytes.data() + length, 8);
+            if ((eight & kHighBits) == 0) {
+                length += 8;
+                continue;
+            }
+        }
         const std::size_t n = utf8_sequence_length(bytes.substr(length));
         if (n == 0) {
             break;

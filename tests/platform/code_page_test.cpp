@@ -40,6 +40,31 @@ TEST(IsValidUtf8, AcceptsOnlyWellFormedSequences)
     }
 }
 
+TEST(ValidUtf8Prefix, EndsAtTheFirstByteThatBeginsNoWholeSequence)
+{
+    // Long enough to be read eight ASCII bytes at a time, with the bad byte
+    // or the cut-off sequence on each side of an eight-byte boundary.
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t prefix;
+    };
+    const Case cases[] = {
+        {"empty", "", 0},
+        {"ASCII, 17 bytes", "2026-05-06,1,2345", 17},
+        {"Japanese after 8 ASCII bytes", "20260506振替休日", 20},
+        {"a character across an eight-byte boundary", "2026050" "\xE6\x8C\xAF" "1234567", 17},
+        {"code page 932 after 9 ASCII bytes", "202605061" "\x90\x55\x91\xd6", 9},
+        {"a lone continuation byte at 8", "20260506" "\x80" "1234567", 8},
+        {"cut off at the end after 16 ASCII bytes", "2026-05-06,1,234" "\xE7\xA5", 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ValidUtf8Prefix(c.bytes), c.prefix);
+        EXPECT_EQ(IsValidUtf8(c.bytes), c.prefix == c.bytes.size());
+    }
+}
+
 TEST(Cp932ToUtf8, ConvertsCodePage932AndReplacesTheRest)
 {
     struct Case {
