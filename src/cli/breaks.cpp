@@ -53,11 +53,13 @@ std::string length_text(std::int64_t days, Language language)
     return std::to_string(days) + (language == Language::kJa ? "日" : days == 1 ? " day" : " days");
 }
 
+// The names as text output shows them: escaped, so that no byte of a rule
+// file drives the terminal (ShownText).
 std::string text_row(const DaysOffRun& run, const std::vector<std::string>& names, Language language)
 {
     std::string row = IsoDate(run.first) + " \u2013 " + IsoDate(run.last) + "  " + length_text(run.Days(), language);
     if (!names.empty()) {
-        row += "  " + joined(names);
+        row += "  " + ShownText(joined(names));
     }
     return row + "\n";
 }
@@ -90,7 +92,15 @@ int RunBreaks(const Options& options, int first, int last)
                       : options.format == Format::kJson ? json.Begin()
                       : options.format == Format::kIcs  ? ics.Begin()
                                                         : "";
-    for (const DaysOffRun& run : RunsOfDaysOff(calendar, from, to, options.min_days)) {
+    const std::vector<DaysOffRun> runs = RunsOfDaysOff(calendar, from, to, options.min_days);
+    if (runs.empty() && options.format == Format::kIcs) {
+        // As a listing without a holiday: a calendar needs one event at least.
+        Report("nalo: no break of " + std::to_string(options.min_days) + " days or more from " +
+               std::to_string(first) + " to " + std::to_string(last) +
+               ": an iCalendar file needs one event at least, so none is written");
+        return Finish(false, messages);
+    }
+    for (const DaysOffRun& run : runs) {
         const std::vector<std::string> names = names_in(run, holidays);
         switch (options.format) {
         case Format::kText:
@@ -113,7 +123,8 @@ int RunBreaks(const Options& options, int first, int last)
     }
     out += options.format == Format::kJson ? json.End() : options.format == Format::kIcs ? ics.End() : "";
     WriteOut(out);
-    return Finish(messages == 0);
+    // The breaks listed stand; the status tells that some may be missing.
+    return Finish(true, messages);
 }
 
 }  // namespace twnalo::cli

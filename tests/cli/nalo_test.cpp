@@ -695,6 +695,11 @@ TEST(Nalo, BreaksOfTheShippedFile)
         {"--min 0", {"--file", shipped, "breaks", "2026", "--min", "0"}, 2, "",
          usage_error("--min: not a number of days from 1 to 73049: '0'")},
         {"--min elsewhere", {"--file", shipped, "2026", "--min", "3"}, 2, "", usage_error("--min goes with breaks only")},
+        {"an ics without a break is not written", {"--file", shipped, "breaks", "2026", "--min", "11", "--format", "ics"},
+         1, "",
+         "nalo: no break of 11 days or more from 2026 to 2026: an iCalendar file needs one event at least, so none is "
+         "written\n"},
+        {"no break in text is no error", {"--file", shipped, "breaks", "2026", "--min", "11"}, 0, "", ""},
     });
 }
 
