@@ -9,18 +9,14 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr year_month_day d(int y, unsigned m, unsigned day)
-{
-    return year_month_day{year{y}, month{m}, std::chrono::day{day}};
-}
-
 // Silver Week 2026 (敬老の日, 国民の休日, 秋分の日 after a weekend), Golden
 // Week 2026, and a company's year end 2025/2026 with 元日.
 std::vector<year_month_day> some_holidays()
 {
-    return {d(2026, 9, 21), d(2026, 9, 22), d(2026, 9, 23), d(2026, 4, 29), d(2026, 5, 3),  d(2026, 5, 4),
-            d(2026, 5, 5),  d(2026, 5, 6),  d(2025, 12, 29), d(2025, 12, 30), d(2025, 12, 31), d(2026, 1, 1),
-            d(2026, 1, 2),  d(2099, 12, 31), d(1900, 1, 1)};
+    return {year{2026} / 9 / 21,  year{2026} / 9 / 22,  year{2026} / 9 / 23,  year{2026} / 4 / 29,
+            year{2026} / 5 / 3,   year{2026} / 5 / 4,   year{2026} / 5 / 5,   year{2026} / 5 / 6,
+            year{2025} / 12 / 29, year{2025} / 12 / 30, year{2025} / 12 / 31, year{2026} / 1 / 1,
+            year{2026} / 1 / 2,   year{2099} / 12 / 31, year{1900} / 1 / 1};
 }
 
 TEST(RunsOfDaysOff, Table)
@@ -33,24 +29,26 @@ TEST(RunsOfDaysOff, Table)
         std::vector<DaysOffRun> runs;
     };
     const Case cases[] = {
-        {"Silver Week: a weekend and three holidays", d(2026, 9, 1), d(2026, 9, 30), 3,
-         {{d(2026, 9, 19), d(2026, 9, 23)}}},
-        {"Golden Week with its weekend and substitute", d(2026, 5, 1), d(2026, 5, 31), 3,
-         {{d(2026, 5, 2), d(2026, 5, 6)}}},
-        {"a run that crosses the year's end is given whole", d(2026, 1, 1), d(2026, 1, 10), 3,
-         {{d(2025, 12, 27), d(2026, 1, 4)}}},
-        {"and from the year before", d(2025, 12, 1), d(2025, 12, 31), 5, {{d(2025, 12, 27), d(2026, 1, 4)}}},
-        {"a run that holds both ends of the range", d(2025, 12, 31), d(2026, 1, 1), 3,
-         {{d(2025, 12, 27), d(2026, 1, 4)}}},
-        {"weekends are runs of two", d(2026, 6, 1), d(2026, 6, 14), 2,
-         {{d(2026, 6, 6), d(2026, 6, 7)}, {d(2026, 6, 13), d(2026, 6, 14)}}},
-        {"a weekend is too short for three", d(2026, 6, 1), d(2026, 6, 30), 3, {}},
-        {"a single day off with --min 1", d(2026, 4, 28), d(2026, 4, 30), 1, {{d(2026, 4, 29), d(2026, 4, 29)}}},
-        {"from after to", d(2026, 9, 30), d(2026, 9, 1), 1, {}},
-        {"the first covered day ends a run: it is cut there", kFirstCoveredDay, d(1900, 1, 10), 1,
-         {{d(1900, 1, 1), d(1900, 1, 1)}, {d(1900, 1, 6), d(1900, 1, 7)}}},
-        {"the last covered day: cut there", d(2099, 12, 25), kLastCoveredDay, 1,
-         {{d(2099, 12, 26), d(2099, 12, 27)}, {d(2099, 12, 31), d(2099, 12, 31)}}},
+        {"Silver Week: a weekend and three holidays", year{2026} / 9 / 1, year{2026} / 9 / 30, 3,
+         {{year{2026} / 9 / 19, year{2026} / 9 / 23}}},
+        {"Golden Week with its weekend and substitute", year{2026} / 5 / 1, year{2026} / 5 / 31, 3,
+         {{year{2026} / 5 / 2, year{2026} / 5 / 6}}},
+        {"a run that crosses the year's end is given whole", year{2026} / 1 / 1, year{2026} / 1 / 10, 3,
+         {{year{2025} / 12 / 27, year{2026} / 1 / 4}}},
+        {"and from the year before", year{2025} / 12 / 1, year{2025} / 12 / 31, 5,
+         {{year{2025} / 12 / 27, year{2026} / 1 / 4}}},
+        {"a run that holds both ends of the range", year{2025} / 12 / 31, year{2026} / 1 / 1, 3,
+         {{year{2025} / 12 / 27, year{2026} / 1 / 4}}},
+        {"weekends are runs of two", year{2026} / 6 / 1, year{2026} / 6 / 14, 2,
+         {{year{2026} / 6 / 6, year{2026} / 6 / 7}, {year{2026} / 6 / 13, year{2026} / 6 / 14}}},
+        {"a weekend is too short for three", year{2026} / 6 / 1, year{2026} / 6 / 30, 3, {}},
+        {"a single day off with --min 1", year{2026} / 4 / 28, year{2026} / 4 / 30, 1,
+         {{year{2026} / 4 / 29, year{2026} / 4 / 29}}},
+        {"from after to", year{2026} / 9 / 30, year{2026} / 9 / 1, 1, {}},
+        {"the first covered day ends a run: it is cut there", kFirstCoveredDay, year{1900} / 1 / 10, 1,
+         {{year{1900} / 1 / 1, year{1900} / 1 / 1}, {year{1900} / 1 / 6, year{1900} / 1 / 7}}},
+        {"the last covered day: cut there", year{2099} / 12 / 25, kLastCoveredDay, 1,
+         {{year{2099} / 12 / 26, year{2099} / 12 / 27}, {year{2099} / 12 / 31, year{2099} / 12 / 31}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,7 +86,7 @@ TEST(RunsOfDaysOff, EveryYearAgreesWithAWalkOverEveryDay)
         }
         for (const std::int64_t min_days : {1, 3, 5}) {
             for (int y = 1900; y <= 2099; ++y) {
-                const year_month_day first = d(y, 1, 1), last = d(y, 12, 31);
+                const year_month_day first = year{y} / 1 / 1, last = year{y} / 12 / 31;
                 std::vector<DaysOffRun> expected;
                 for (const DaysOffRun& run : all) {
                     if (run.Days() >= min_days && run.last >= first && run.first <= last) {
