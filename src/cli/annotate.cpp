@@ -428,7 +428,8 @@ private:
                 } else {
                     // Up to the next quote, line breaks and all.
                     const void* quote = std::memchr(data + i, '"', size - i);
-                    const std::size_t end = quote ? static_cast<std::size_t>(static_cast<const char*>(quote) - data) : size;
+                    const std::size_t end =
+                        quote ? static_cast<std::size_t>(static_cast<const char*>(quote) - data) : size;
                     const std::string_view inside(data + i, end - i);
                     line_ += std::count(inside.begin(), inside.end(), '\n');
                     take(inside);
@@ -551,9 +552,9 @@ private:
                 column_known_ = true;
                 field_text_ = first_fields_[column_].substr(0, kMaxDateText + 1);
             }
-            const bool header = options_.annotate.header.value_or(options_.annotate.column && !digits(*options_.annotate.column)
-                                                                      ? true
-                                                                      : !ReadDataDate(field_text_));
+            // A column named by its header name means a header.
+            const bool named = options_.annotate.column && !digits(*options_.annotate.column);
+            const bool header = options_.annotate.header.value_or(named || !ReadDataDate(field_text_));
             first_fields_.clear();
             first_fields_.shrink_to_fit();
             if (header) {
@@ -649,8 +650,9 @@ std::optional<year_month_day> ReadDataDate(std::string_view text)
         const std::size_t month_digits = second - 5;
         const std::size_t day_digits = second < text.size() ? text.size() - second - 1 : 0;
         // ISO text is zero-padded; a slashed date may leave the padding out.
-        const bool fits = separator == '-' ? month_digits == 2 && day_digits == 2
-                                           : month_digits >= 1 && month_digits <= 2 && day_digits >= 1 && day_digits <= 2;
+        const bool fits = separator == '-'
+                              ? month_digits == 2 && day_digits == 2
+                              : month_digits >= 1 && month_digits <= 2 && day_digits >= 1 && day_digits <= 2;
         if (fits) {
             y = number_at(0, 4);
             m = number_at(5, month_digits);
