@@ -25,6 +25,7 @@ const fs::path kShipped = fs::path(NALO_SOURCE_DIR) / "data" / "Nalo_ja.csv";
 
 using twnalo::testing_support::ReadFileBytes;
 using twnalo::testing_support::TempDir;
+using twnalo::testing_support::Utf8Path;
 
 using Outcome = twnalo::testing_support::ProcessOutcome;
 
@@ -710,12 +711,6 @@ fs::path path_of(const std::string& utf8)
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-std::string utf8_of(const fs::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 TEST(Nalo, FindsItsFilesInFoldersOfAnyName)
 {
     // The code page 932 bytes of the first three end in 0x5C, the backslash;
@@ -729,7 +724,7 @@ TEST(Nalo, FindsItsFilesInFoldersOfAnyName)
         fs::copy_file(kNalo, copy);
         fs::copy_file(kFixtures / "sample.csv", folder / "Nalo_ja.csv");
         fs::copy_file(kFixtures / "year_end.csv", folder / path_of("祝日.csv"));
-        const std::string named = utf8_of(folder / path_of("祝日.csv"));
+        const std::string named = Utf8Path(folder / path_of("祝日.csv"));
 
         EXPECT_EQ(run(copy, {"2003"}).out, kSample2003) << "the file beside it";
         const Outcome also = run(copy, {"--also", named, "--date", "2003-12-31"});
@@ -740,9 +735,9 @@ TEST(Nalo, FindsItsFilesInFoldersOfAnyName)
         EXPECT_TRUE(check.out.starts_with(named + ": ")) << "named as given: " << check.out;
 
         // The user's own copy, in a user folder below such a name.
-        const std::string own = utf8_of(folder / "twnalo" / "Nalo_ja.csv");
+        const std::string own = Utf8Path(folder / "twnalo" / "Nalo_ja.csv");
         fs::copy_file(kFixtures / "year_end.csv", path_of(own));
-        EXPECT_EQ(run(copy, {"--date", "2003-12-31"}, "C", false, utf8_of(folder)).out, "大晦日\n")
+        EXPECT_EQ(run(copy, {"--date", "2003-12-31"}, "C", false, Utf8Path(folder)).out, "大晦日\n")
             << "the user's own copy";
     }
 }

@@ -13,14 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::ReadFileBytes;
+using testing_support::Utf8Path;
 using testing_support::TempDir;
-
-// path as the program's UTF-8 (path.string() is the ANSI code page's on Windows).
-std::string utf8(const fs::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 // The names in folder, to see that no temporary is left.
 std::size_t entries(const fs::path& folder)
@@ -50,7 +44,7 @@ TEST(ReplacingFile, TakesThePlaceOfTheFileOnlyOnCommit)
             std::ofstream(path, std::ios::binary) << c.old_content;
         }
         {
-            ReplacingFile file(utf8(path));
+            ReplacingFile file(Utf8Path(path));
             ASSERT_TRUE(file.Ok());
             EXPECT_TRUE(file.Write("first\n"));
             EXPECT_TRUE(file.Write("second\n"));
@@ -69,7 +63,7 @@ TEST(ReplacingFile, TakesThePlaceOfTheFileOnlyOnCommit)
 TEST(ReplacingFile, FailsInAFolderThatIsNotThere)
 {
     const TempDir dir;
-    ReplacingFile file(utf8(dir.path() / "missing" / "out.csv"));
+    ReplacingFile file(Utf8Path(dir.path() / "missing" / "out.csv"));
     EXPECT_FALSE(file.Ok());
     EXPECT_FALSE(file.Write("x"));
     EXPECT_FALSE(file.Commit());

@@ -62,6 +62,14 @@ private:
     std::filesystem::path path_;
 };
 
+// path in the UTF-8 that the program takes and names (path.string() is in
+// the ANSI code page on Windows).
+inline std::string Utf8Path(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 // The bytes of the file at path; empty when it cannot be read.
 inline std::string ReadFileBytes(const std::filesystem::path& path)
 {
