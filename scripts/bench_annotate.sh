@@ -64,8 +64,10 @@ hyperfine -N --style none --runs "$wc_runs" --export-csv "$out/wc.csv" "${comman
   exit 1
 }
 status=0
+# The verdict on a figure: "GOAL ok" or "GOAL MISSED"; a miss is kept in a
+# file, as the verdict is printed from a subshell.
 verdict() {  # figure goal-text met(0/1)
-  if [[ $3 -eq 1 ]]; then echo "$2 ok"; else echo "$2 MISSED"; status=1; fi
+  if [[ $3 -eq 1 ]]; then echo "$2 ok"; else echo "$2 MISSED"; touch "$out/missed"; fi
 }
 read -r nalo_s python_s mlr_s wc_s < <(awk -F, 'NR > 1 { printf "%s ", $4 } END { print "" }' "$out/result.csv")
 printf '%-40s %12s %14s\n' "annotate, $rows rows" "median (s)" "goal"
@@ -90,4 +92,5 @@ for file in small.csv rows.csv; do
   printf '%-40s %9.1f MB %14s\n' "peak memory, $lines rows" "$(awk -v k="$kb" 'BEGIN { print k / 1024 }')" \
     "$(verdict "$kb" "< 20 MB" "$(met "$kb" 20480 max)")"
 done
+[[ ! -e "$out/missed" ]] || status=1
 exit $status
