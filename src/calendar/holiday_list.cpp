@@ -27,7 +27,8 @@ HolidayListing ListHolidays(const RuleFile& file, std::int32_t year, NameField n
             listing.entries.emplace_back(BadHolidayLine{d.line_number});
             break;
         case HolidayDefVerdict::kNoSuchDay:
-            listing.no_such_day = HolidayListing::NoSuchDay{d.line_number};
+            listing.no_such_day =
+                HolidayListing::NoSuchDay{d.line_number, diagnosis.year, diagnosis.month, diagnosis.day};
             return listing;
         case HolidayDefVerdict::kNothing:
             break;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "calendar/holiday_def.h"
+#include "platform/file_read.h"
 
 namespace twnalo {
 
@@ -70,11 +71,22 @@ public:
     // byte that begins no character.
     std::string Utf8(std::string_view bytes) const;
 
+    // The encoding the file was read in: code page 932, else UTF-8.
+    bool Cp932() const { return cp932_; }
+
+    // How the bytes looked before they were cut into lines, for nalo check.
+    struct Shape {
+        bool utf16 = false;    // a UTF-16 byte-order mark, or a NUL byte in every other place
+        bool cr_only = false;  // lines end in CR alone at least as often as in LF
+    };
+    const Shape& BytesShape() const { return shape_; }
+
 private:
     // As read, cut at a Ctrl-Z, the lines' CRs dropped in place; shared by
     // copies, so the views stay valid. Never changed once read.
     std::shared_ptr<const std::string> text_;
     bool cp932_ = false;  // the file's encoding: code page 932, else UTF-8
+    Shape shape_;
     std::vector<std::string_view> lines_;
     std::vector<Definition> definitions_;
 };
@@ -83,6 +95,7 @@ private:
 struct RuleFileOrMessage {
     std::optional<RuleFile> file;
     std::string message;  // when there is no file
+    FileRead read = FileRead::kRead;  // why there is no file
 };
 
 // Reads the rule file at path once. The message is kMissingHolidayFileMessage

@@ -11,6 +11,7 @@
 #include "calendar/holiday_list.h"
 #include "cli/check.h"
 #include "cli/compare.h"
+#include "cli/messages.h"
 #include "cli/output.h"
 #include "cli/row_format.h"
 #include "cli/rule_files.h"
@@ -69,7 +70,7 @@ int list(const Options& options)
             WriteOut(text);
         }
     };
-    int messages = 0;
+    int messages = rules->Doubts();
     std::int64_t rows = 0;
     out(format->Begin());
     for (std::int32_t year = first; year <= last; ++year) {
@@ -103,7 +104,7 @@ int query(const Options& options)
         return kExitError;
     }
     std::map<int, std::vector<RuleFileSet::FileListing>> years;  // each year listed once
-    int messages = 0;
+    int messages = rules->Doubts();
     const std::unique_ptr<RowFormat> format = MakeRowFormat(options.format, true);
     bool all_holidays = true;
     bool any_holiday = false;
@@ -143,7 +144,7 @@ int check(const Options& options)
     }
     const NamedRuleFile& main = rules->Sources().front();
     const std::vector<RuleFinding> findings = CheckRuleFile(main.file, kFirstCoveredYear, kLastCoveredYear);
-    WriteOut(CheckReport(main.path, main.file, findings, kFirstCoveredYear, kLastCoveredYear));
+    WriteOut(CheckReport(main.shown, main.file, findings, kFirstCoveredYear, kLastCoveredYear, MessageLanguage()));
     return Finish(findings.empty());
 }
 

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <unordered_set>
+#include <set>
+#include <tuple>
 
 #include "platform/weekday_names.h"
 #include "calendar/workdays.h"
@@ -22,17 +23,30 @@ namespace {
 WorkdayCalendar build_calendar(const RuleFileSet& rules, const Options& options, int& messages)
 {
     std::vector<std::chrono::year_month_day> holidays;
-    // A bad line is met in each year it is read; once is enough to say so.
-    std::unordered_set<std::string> said;
+    // A bad line is met in each year it is read, and a day that does not
+    // exist in many: once, in the first year, is enough to say so.
+    std::set<std::tuple<const NamedRuleFile*, std::int64_t, bool>> said;
+    const auto say = [&](const NamedRuleFile& source, std::int64_t line, bool no_such_day, const auto& text) {
+        if (said.emplace(&source, line, no_such_day).second) {
+            Report(text());
+            ++messages;
+        }
+    };
     for (std::int32_t year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
-        ReplayYear(
-            rules.ListYear(year), [&](const ListedHoliday& holiday) { holidays.push_back(holiday.date); },
-            [&](const std::string& text) {
-                if (said.insert(text).second) {
-                    Report(text);
-                    ++messages;
+        for (const RuleFileSet::FileListing& part : rules.ListYear(year)) {
+            const NamedRuleFile& source = *part.source;
+            for (const HolidayListing::Entry& entry : part.listing.entries) {
+                if (const auto* holiday = std::get_if<ListedHoliday>(&entry)) {
+                    holidays.push_back(holiday->date);
+                } else {
+                    const std::int64_t line = std::get<BadHolidayLine>(entry).line_number;
+                    say(source, line, false, [&] { return BadLineMessage(source, line); });
                 }
-            });
+            }
+            if (const auto& day = part.listing.no_such_day) {
+                say(source, day->line_number, true, [&] { return NoSuchDayMessage(source, *day); });
+            }
+        }
     }
     return WorkdayCalendar(holidays, options.workday.weekend);
 }
@@ -117,7 +131,7 @@ int RunWorkdays(const Options& options)
     if (!rules) {
         return kExitError;
     }
-    int messages = 0;
+    int messages = rules->Doubts();
     const WorkdayCalendar calendar = build_calendar(*rules, options, messages);
     if (messages > 0) {
         return Finish(false, messages);  // a holiday may be missing: no count rather than a wrong one
@@ -141,7 +155,7 @@ int RunWorkday(const Options& options)
     if (!rules) {
         return kExitError;
     }
-    int messages = 0;
+    int messages = rules->Doubts();
     const WorkdayCalendar calendar = build_calendar(*rules, options, messages);
     if (messages > 0) {
         return Finish(false, messages);  // a holiday may be missing: no answer rather than a wrong one
