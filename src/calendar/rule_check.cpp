@@ -216,9 +216,10 @@ private:
     std::vector<RuleFinding>& out_;
 };
 
-// A file read as code page 932 whose lines are UTF-8 but for a few: the
-// few are what made it code page 932 (a stray byte), and are said; else
-// the UTF-8 lines among code page 932 ones are.
+// A file read as code page 932 whose lines are UTF-8 but for a few, or but
+// for lines that code page 932 cannot read either: those are what made it
+// code page 932 (a stray byte), and are said; else the UTF-8 lines among
+// code page 932 ones are.
 void encoding_readings(const RuleFile& file, std::vector<RuleFinding>& out)
 {
     if (!file.Cp932()) {
@@ -231,7 +232,12 @@ void encoding_readings(const RuleFile& file, std::vector<RuleFinding>& out)
             (IsValidUtf8(line) ? utf8_lines : other_lines).push_back(i);
         }
     }
-    const bool utf8_file = utf8_lines.size() > other_lines.size();
+    // A line that code page 932 cannot read either holds a stray byte.
+    const auto no_cp932 = [&](std::size_t i) {
+        return Cp932ToUtf8(file.Lines()[i]).find("\xEF\xBF\xBD") != std::string::npos;
+    };
+    const bool utf8_file = !utf8_lines.empty() && (utf8_lines.size() > other_lines.size() ||
+                                                   std::any_of(other_lines.begin(), other_lines.end(), no_cp932));
     for (const std::size_t i : utf8_file ? other_lines : utf8_lines) {
         const std::string_view line = file.Lines()[i];
         if (!utf8_file && !IsDefinitionLine(line)) {
