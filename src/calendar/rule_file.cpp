@@ -60,8 +60,8 @@ RuleFile::Shape shape_of(std::string_view bytes)
 
 std::string TooLargeHolidayFileMessage()
 {
-    return "祝日定義ファイルが大きすぎます。読み込めるのは " + std::to_string(kMaxHolidayFileBytes >> 20) +
-           " MiB (" + std::to_string(kMaxHolidayFileBytes) + " バイト) までです。";
+    return "祝日定義ファイルが大きすぎます。読み込めるのは " + std::to_string(kMaxHolidayFileBytes >> 10) +
+           " KiB (" + std::to_string(kMaxHolidayFileBytes) + " バイト) までです。";
 }
 
 bool IsDefinitionLine(std::string_view line)

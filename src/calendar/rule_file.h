@@ -29,9 +29,12 @@ namespace twnalo {
 // Shown when the file cannot be opened (absent, denied, not a regular file).
 inline constexpr char kMissingHolidayFileMessage[] = "祝日定義ファイルが存在しません。";
 
-// The largest rule file read: far beyond any real one (the shipped file is
-// about 10 KB), small enough that memory never runs out over a wrong file.
-inline constexpr std::size_t kMaxHolidayFileBytes = std::size_t{64} << 20;
+// The largest rule file read: the shipped file (18 KB) with room for a
+// few hundred lines of the user's own, and small enough that the worst file
+// under it (every line a rule holding every year, or every line malformed,
+// or one line of it all) runs every command of nalo within 2 s and 256 MB
+// (make bench measures it).
+inline constexpr std::size_t kMaxHolidayFileBytes = std::size_t{32} << 10;
 
 // Shown for a file larger than kMaxHolidayFileBytes, which is not read.
 std::string TooLargeHolidayFileMessage();

@@ -74,20 +74,29 @@ private:
     int doubts_ = 0;
 };
 
+// Says every malformed line (ReplayFile's default).
+struct SayEveryBadLine {
+    bool operator()(const NamedRuleFile&, std::int64_t) const { return true; }
+};
+
 // Hands the holidays of source's listing to on_holiday and its message texts
 // to on_message, in the order a reader of the file meets them: the
-// listing's entries in line order, then the error that ended it. Returns the
-// number of messages.
-template <class OnHoliday, class OnMessage>
+// listing's entries in line order, then the error that ended it. A
+// malformed line is worded only when say_bad_line(source, line) is true,
+// and counted either way. Returns the number of messages.
+template <class OnHoliday, class OnMessage, class SayBadLine = SayEveryBadLine>
 int ReplayFile(const NamedRuleFile& source, const HolidayListing& listing, OnHoliday&& on_holiday,
-               OnMessage&& on_message)
+               OnMessage&& on_message, SayBadLine&& say_bad_line = {})
 {
     int messages = 0;
     for (const HolidayListing::Entry& entry : listing.entries) {
         if (const auto* holiday = std::get_if<ListedHoliday>(&entry)) {
             on_holiday(*holiday);
         } else {
-            on_message(BadLineMessage(source, std::get<BadHolidayLine>(entry).line_number));
+            const std::int64_t line = std::get<BadHolidayLine>(entry).line_number;
+            if (say_bad_line(source, line)) {
+                on_message(BadLineMessage(source, line));
+            }
             ++messages;
         }
     }
@@ -103,12 +112,13 @@ int ReplayFile(const NamedRuleFile& source, const HolidayListing& listing, OnHol
 int ReportProblems(const NamedRuleFile& source, const HolidayListing& listing);
 
 // ReplayFile for each file's listing of a year in turn, the main file first.
-template <class OnHoliday, class OnMessage>
-int ReplayYear(const std::vector<RuleFileSet::FileListing>& year, OnHoliday&& on_holiday, OnMessage&& on_message)
+template <class OnHoliday, class OnMessage, class SayBadLine = SayEveryBadLine>
+int ReplayYear(const std::vector<RuleFileSet::FileListing>& year, OnHoliday&& on_holiday, OnMessage&& on_message,
+               SayBadLine&& say_bad_line = {})
 {
     int messages = 0;
     for (const RuleFileSet::FileListing& part : year) {
-        messages += ReplayFile(*part.source, part.listing, on_holiday, on_message);
+        messages += ReplayFile(*part.source, part.listing, on_holiday, on_message, say_bad_line);
     }
     return messages;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/covered_years.h"
 #include "calendar/holiday_list.h"
@@ -72,6 +73,18 @@ int list(const Options& options)
     };
     int messages = rules->Doubts();
     std::int64_t rows = 0;
+    // A malformed line is malformed in every year: said once, in the first
+    // year that meets it, so that two hundred years of a file of bad lines
+    // are not two hundred times its lines on standard error. A day that does
+    // not exist is said for each year, which its message names.
+    std::vector<std::vector<bool>> said;  // by file, then by line (from 1)
+    for (const NamedRuleFile& source : rules->Sources()) {
+        said.emplace_back(source.file.Lines().size() + 1);
+    }
+    const auto first_time = [&](const NamedRuleFile& source, std::int64_t line) {
+        auto seen = said[static_cast<std::size_t>(&source - rules->Sources().data())][static_cast<std::size_t>(line)];
+        return !seen && (seen = true);
+    };
     out(format->Begin());
     for (std::int32_t year = first; year <= last; ++year) {
         // Rows and messages in the order of their lines, as a terminal
@@ -82,7 +95,7 @@ int list(const Options& options)
                 out(format->Row(holiday));
                 ++rows;
             },
-            Report);
+            Report, first_time);
     }
     out(format->End());
     if (whole) {

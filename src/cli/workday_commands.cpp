@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <set>
-#include <tuple>
 
 #include "platform/weekday_names.h"
 #include "calendar/workdays.h"
@@ -23,30 +21,13 @@ namespace {
 WorkdayCalendar build_calendar(const RuleFileSet& rules, const Options& options, int& messages)
 {
     std::vector<std::chrono::year_month_day> holidays;
-    // A bad line is met in each year it is read, and a day that does not
-    // exist in many: once, in the first year, is enough to say so.
-    std::set<std::tuple<const NamedRuleFile*, std::int64_t, bool>> said;
-    const auto say = [&](const NamedRuleFile& source, std::int64_t line, bool no_such_day, const auto& text) {
-        if (said.emplace(&source, line, no_such_day).second) {
-            Report(text());
-            ++messages;
-        }
-    };
-    for (std::int32_t year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
-        for (const RuleFileSet::FileListing& part : rules.ListYear(year)) {
-            const NamedRuleFile& source = *part.source;
-            for (const HolidayListing::Entry& entry : part.listing.entries) {
-                if (const auto* holiday = std::get_if<ListedHoliday>(&entry)) {
-                    holidays.push_back(holiday->date);
-                } else {
-                    const std::int64_t line = std::get<BadHolidayLine>(entry).line_number;
-                    say(source, line, false, [&] { return BadLineMessage(source, line); });
-                }
-            }
-            if (const auto& day = part.listing.no_such_day) {
-                say(source, day->line_number, true, [&] { return NoSuchDayMessage(source, *day); });
-            }
-        }
+    // The first year whose listing meets an error is the last listed: no
+    // answer follows an error, so the messages of that year tell enough, and
+    // a file of many bad lines costs one year of them, not two hundred.
+    const int before = messages;
+    for (std::int32_t year = kFirstCoveredYear; year <= kLastCoveredYear && messages == before; ++year) {
+        messages += ReplayYear(
+            rules.ListYear(year), [&](const ListedHoliday& holiday) { holidays.push_back(holiday.date); }, Report);
     }
     return WorkdayCalendar(holidays, options.workday.weekend);
 }

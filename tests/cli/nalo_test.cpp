@@ -398,10 +398,10 @@ TEST(Nalo, RefusesAnOversizedFileBeforeReadingIt)
     const TempDir dir;
     // Sparse: past the bound by a byte, and not one byte of it written.
     const fs::path huge = dir.write("huge.csv", "");
-    fs::resize_file(huge, (std::uintmax_t{64} << 20) + 1);
+    fs::resize_file(huge, (std::uintmax_t{32} << 10) + 1);
     const Outcome large = run(kNalo, {"--file", huge.string(), "2026"});
     EXPECT_EQ(large.status, 2);
-    EXPECT_EQ(large.err, cannot_read(huge.string(), "it is larger than the limit of 67108864 bytes"));
+    EXPECT_EQ(large.err, cannot_read(huge.string(), "it is larger than the limit of 32768 bytes"));
     EXPECT_EQ(large.out, "");
 }
 
@@ -433,9 +433,10 @@ TEST(Nalo, RangesListEveryYearInTurn)
              "2004/07/19(Mon)\t海の日\n",
          ""},
         {"one year", {"--file", sample, "--from", "2003", "--to", "2003"}, 0, kSample2003, ""},
-        {"a bad line is reported for each year listed", {"--file", fixture("bad_lines.csv"), "--from=2003", "--to=2004"},
+        {"a bad line is reported once, in the first year listed", {"--file", fixture("bad_lines.csv"), "--from=2003",
+                                                                    "--to=2004"},
          2, "2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n2004/01/01(Thu)\t元日\n2004/07/19(Mon)\t海の日\n",
-         kBadLine3 + kBadLine5 + kBadLine3 + kBadLine5},
+         kBadLine3 + kBadLine5},
         {"a day that does not exist ends its year only", {"--file", fixture("no_such_day.csv"), "--from", "2003",
                                                           "--to", "2004"},
          2, "2003/01/01(Wed)\t元日\n2004/01/01(Thu)\t元日\n", no_such_day(2003) + no_such_day(2004)},
