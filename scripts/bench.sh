@@ -48,3 +48,7 @@ if [[ -f scripts/bench_cli.sh ]]; then
   echo
   bash scripts/bench_cli.sh "$build/src/cli/nalo" || echo "(scripts/bench_cli.sh ended with status $?)"
 fi
+
+# The worst rule files under the size bound through every command.
+echo
+bash scripts/bench_bounds.sh "$build/src/cli/nalo" || echo "(scripts/bench_bounds.sh ended with status $?)"

@@ -34,7 +34,7 @@ inline constexpr char kMissingHolidayFileMessage[] = "祝日定義ファイル�
 // under it (every line a rule holding every year, or every line malformed,
 // or one line of it all) runs every command of nalo within 2 s and 256 MB
 // (make bench measures it).
-inline constexpr std::size_t kMaxHolidayFileBytes = std::size_t{32} << 10;
+inline constexpr std::size_t kMaxHolidayFileBytes = std::size_t{24} << 10;
 
 // Shown for a file larger than kMaxHolidayFileBytes, which is not read.
 std::string TooLargeHolidayFileMessage();

@@ -398,10 +398,10 @@ TEST(Nalo, RefusesAnOversizedFileBeforeReadingIt)
     const TempDir dir;
     // Sparse: past the bound by a byte, and not one byte of it written.
     const fs::path huge = dir.write("huge.csv", "");
-    fs::resize_file(huge, (std::uintmax_t{32} << 10) + 1);
+    fs::resize_file(huge, (std::uintmax_t{24} << 10) + 1);
     const Outcome large = run(kNalo, {"--file", huge.string(), "2026"});
     EXPECT_EQ(large.status, 2);
-    EXPECT_EQ(large.err, cannot_read(huge.string(), "it is larger than the limit of 32768 bytes"));
+    EXPECT_EQ(large.err, cannot_read(huge.string(), "it is larger than the limit of 24576 bytes"));
     EXPECT_EQ(large.out, "");
 }
 
