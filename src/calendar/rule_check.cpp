@@ -103,14 +103,11 @@ std::string meant_rule(std::string_view rule)
     return plain_day_rule(meant) ? meant : std::string();
 }
 
-// U+0000 to U+001F, U+007F and the C1 controls U+0080 to U+009F.
+// Any of the control characters that text output escapes.
 bool has_control(std::string_view utf8)
 {
     for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x20 || c == 0x7F ||
-            (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) <= 0x9F &&
-             static_cast<unsigned char>(utf8[i + 1]) >= 0x80)) {
+        if (ControlCharacterLength(utf8, i) > 0) {
             return true;
         }
     }
