@@ -84,6 +84,21 @@ def holiday_list(shipped, fixtures):
         write("holiday_list", name, struct.pack("<h", 2003) + data)
 
 
+def check(shipped, fixtures):
+    write("check", "nalo_ja", shipped)
+    for name, data in fixtures.items():
+        write("check", name, data)
+    small = {
+        "lenient_readings": b"a,65537,d1,2024,\nb,1,d65538,2024,\nc,1,w65537d2,2024,\nd,1,w1d0,2024,\n"
+                            b"f,1,w1d1x,2024,\ng,1.5,d3,2024,\nh,1,d 4,2024,\ni,1,d+5,2024,\nj,1,EQX,abc,\n"
+                            b"k,1,W2D2,2024,x\n,1,d1,2024,\nm\tn,2,d29,2024,\no,-1,d1,2024,\np,1,d1\0,2024,\n",
+        "utf16_no_mark": "A,1,d1,1948,\n".encode("utf-16-le"),
+        "duplicates": b"A,1,d1,1900,\nB,1,d1,1900,\nC,1,w1d1,1900,\nD,1,w1d2,1900,\n",
+    }
+    for name, data in small.items():
+        write("check", name, data)
+
+
 # The ini_file target reads with FuzzedDataProvider: strings from the front,
 # each ended by a backslash and another byte (a doubled backslash stands for
 # one); integers from the back, the first one read standing last.
@@ -167,6 +182,7 @@ def main():
         shutil.rmtree(CORPUS)
     holiday_def(shipped, list(fixtures.values()))
     holiday_list(shipped, fixtures)
+    check(shipped, fixtures)
     ini_file()
     path_string()
     official_list(official_fixtures)

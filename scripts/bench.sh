@@ -52,3 +52,7 @@ if [[ -f scripts/bench_annotate.sh ]]; then
   echo
   bash scripts/bench_annotate.sh "$build/src/cli/nalo" || echo "(scripts/bench_annotate.sh ended with status $?)"
 fi
+
+# The worst rule files under the size bound through every command.
+echo
+bash scripts/bench_bounds.sh "$build/src/cli/nalo" || echo "(scripts/bench_bounds.sh ended with status $?)"

@@ -11,6 +11,9 @@ HolidayListing ListHolidays(const RuleFile& file, std::int32_t year, NameField n
 {
     HolidayListing listing;
     listing.year = year;
+    // Most lines of a real file hold in a year; a file of bad lines has an
+    // entry for each, which growing by doubling would move again and again.
+    listing.entries.reserve(file.Definitions().size());
     // A day that does not exist ends the listing: nothing after it is read.
     for (const RuleFile::Definition& d : file.Definitions()) {
         if (d.def.outside_years(year)) {
@@ -27,7 +30,8 @@ HolidayListing ListHolidays(const RuleFile& file, std::int32_t year, NameField n
             listing.entries.emplace_back(BadHolidayLine{d.line_number});
             break;
         case HolidayDefVerdict::kNoSuchDay:
-            listing.no_such_day = HolidayListing::NoSuchDay{d.line_number};
+            listing.no_such_day =
+                HolidayListing::NoSuchDay{d.line_number, diagnosis.year, diagnosis.month, diagnosis.day};
             return listing;
         case HolidayDefVerdict::kNothing:
             break;

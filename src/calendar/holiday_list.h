@@ -45,6 +45,9 @@ struct HolidayListing {
     // message (kDateConvertErrorMessage) tells of it wherever it is shown.
     struct NoSuchDay {
         std::int64_t line_number = 0;
+        // The date the line asked for, each part in 16 bits as the encoder
+        // was handed it (HolidayDefDiagnosis).
+        std::uint16_t year = 0, month = 0, day = 0;
     };
     using Entry = std::variant<ListedHoliday, BadHolidayLine>;
 

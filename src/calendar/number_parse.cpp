@@ -84,6 +84,11 @@ std::optional<std::uint32_t> ParseUnsigned32(std::string_view text)
     return s.negative ? static_cast<std::uint32_t>(0u - value) : value;
 }
 
+bool ReadsDigits(std::string_view text)
+{
+    return scan_number(text, 0).has_digits;
+}
+
 WeekdayRule ScanWeekdayRule(std::string_view text)
 {
     WeekdayRule rule;

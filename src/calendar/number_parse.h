@@ -18,6 +18,10 @@ std::optional<std::int32_t> ParseSigned32(std::string_view text);
 // [0, 4294967295] and a leading "-" negates modulo 2^32.
 std::optional<std::uint32_t> ParseUnsigned32(std::string_view text);
 
+// True when ParseSigned32 and ParseUnsigned32 find digits in text: false
+// for a text they read as 0 for want of any.
+bool ReadsDigits(std::string_view text);
+
 // The two numbers of an n-th weekday rule, as sscanf(text, "w%dd%d") reads
 // them: each number skips white space and needs at least one digit after
 // its optional sign; a number not reached stays 0. A number beyond the

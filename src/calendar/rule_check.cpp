@@ -1,8 +1,12 @@
 #include "calendar/rule_check.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <utility>
+
+#include "calendar/number_parse.h"
+#include "platform/code_page.h"
 
 namespace twnalo {
 namespace {
@@ -47,12 +51,209 @@ RuleFinding never_holds(const LineRecord& r)
     f.last_year = d.last_year;
     if (d.last_year && *d.first_year > *d.last_year) {
         f.kind = Kind::kFirstAfterLast;
-    } else if (r.rule_nothing) {
-        f.kind = r.rule_nothing->cause == kUnknownDayRule ? Kind::kUnknownDayRule : Kind::kEquinoxMonth;
+    } else if (r.rule_nothing && r.rule_nothing->cause == kEquinoxMonth) {
+        f.kind = Kind::kEquinoxMonth;
         f.field = r.rule_nothing->field;
         f.first_year = f.last_year = std::nullopt;
     }
     return f;
+}
+
+bool all_digits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A signed decimal number and nothing else.
+bool plain_number(std::string_view text)
+{
+    return all_digits(text.starts_with('-') ? text.substr(1) : text);
+}
+
+std::string low16_text(std::int64_t value)
+{
+    return std::to_string(static_cast<std::uint16_t>(value));  // modulo 2^16
+}
+
+// "w<n>d<k>" and nothing else.
+bool plain_weekday_rule(std::string_view rule)
+{
+    if (!rule.starts_with('w')) {
+        return false;
+    }
+    const std::size_t d = rule.find('d');
+    return d != std::string_view::npos && all_digits(rule.substr(1, d - 1)) && all_digits(rule.substr(d + 1));
+}
+
+bool plain_day_rule(std::string_view rule)
+{
+    return rule == "eqx" || (rule.starts_with('d') && all_digits(rule.substr(1))) || plain_weekday_rule(rule);
+}
+
+// The rule likely meant by rule, which is of no known form: the rule in
+// lower case without white space, when that is one; else empty.
+std::string meant_rule(std::string_view rule)
+{
+    std::string meant;
+    for (const char c : rule) {
+        if (c != ' ' && c != '\t') {
+            meant += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+    }
+    return plain_day_rule(meant) ? meant : std::string();
+}
+
+// Any of the control characters that text output escapes.
+bool has_control(std::string_view utf8)
+{
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (ControlCharacterLength(utf8, i) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ascii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The lenient readings of one definition, in field order.
+class LineReadings {
+public:
+    LineReadings(const RuleFile::Definition& d, std::vector<RuleFinding>& out) : line_(d.line_number), out_(out)
+    {
+        const HolidayDef& def = d.def;
+        if (!def.well_formed) {
+            return;  // malformed: said as such
+        }
+        if (def.name.empty()) {
+            add(Kind::kEmptyName, def.name);
+        } else if (has_control(d.name)) {
+            add(Kind::kControlInName, def.name);
+        }
+        if (const std::optional<std::int32_t> month = ParseSigned32(def.month_field)) {
+            number(Field::kMonth, def.month_field, *month, true);
+        }
+        rule(def.rule_field);
+        if (def.first_year) {
+            number(Field::kFirstYear, def.first_year_field, *def.first_year, false);
+        }
+        if (def.last_year) {
+            number(Field::kLastYear, def.last_year_field, *def.last_year, false);
+        }
+    }
+
+private:
+    using Field = RuleFinding::Field;
+
+    RuleFinding& add(Kind kind, std::string_view field, Field which = Field::kNone, std::string read_as = {})
+    {
+        RuleFinding& f = out_.emplace_back();
+        f.kind = kind;
+        f.line_number = line_;
+        f.field = field;
+        f.which = which;
+        f.read_as = std::move(read_as);
+        return f;
+    }
+
+    // A month (taken modulo 2^16 when wraps) or a year, read as value.
+    void number(Field which, std::string_view field, std::int32_t value, bool wraps)
+    {
+        if (!ReadsDigits(field)) {
+            add(Kind::kNotANumber, field, which, "0");
+        } else if (!plain_number(field)) {
+            add(Kind::kTrailingText, field, which, wraps ? low16_text(value) : std::to_string(value));
+        } else if (wraps && (value < 0 || value > 0xFFFF)) {
+            add(Kind::kNumberWraps, field, which, low16_text(value));
+        }
+    }
+
+    void rule(std::string_view field)
+    {
+        const auto weekday_text = [](std::int64_t n, std::int32_t k) {
+            return "w" + std::to_string(n) + "d" + std::to_string(k);
+        };
+        if (field.starts_with('d')) {
+            const std::optional<std::uint32_t> day = ParseUnsigned32(field.substr(1));
+            if (!day) {
+                return;  // malformed: said as such
+            }
+            if (!ReadsDigits(field.substr(1))) {
+                add(Kind::kNotANumber, field, Field::kDayRule, "d0");
+            } else if (!all_digits(field.substr(1))) {
+                add(Kind::kTrailingText, field, Field::kDayRule, "d" + low16_text(*day));
+            } else if (*day > 0xFFFF) {
+                add(Kind::kNumberWraps, field, Field::kDayRule, "d" + low16_text(*day));
+            }
+        } else if (field.starts_with('w')) {
+            const WeekdayRule w = ScanWeekdayRule(field);
+            if (!ReadsDigits(field.substr(1))) {
+                add(Kind::kNotANumber, field, Field::kDayRule, weekday_text(w.n, w.k));
+            } else if (!plain_weekday_rule(field)) {
+                add(Kind::kTrailingText, field, Field::kDayRule, weekday_text(w.n, w.k));
+            } else if (w.n > 0xFFFF) {
+                // Seven days a week: n and n + 2^16 give the same day modulo 2^16.
+                add(Kind::kNumberWraps, field, Field::kDayRule, weekday_text(w.n % 0x10000, w.k));
+            } else if (w.n < 1 || w.n > 5 || w.k < 1 || w.k > 7) {
+                add(Kind::kWeekdayOutOfRange, field, Field::kDayRule);
+            }
+        } else if (field.starts_with("eqx")) {
+            if (field != "eqx") {
+                add(Kind::kTrailingText, field, Field::kDayRule, "eqx");
+            }
+        } else {
+            add(Kind::kUnknownDayRule, field, Field::kDayRule, meant_rule(field));
+        }
+    }
+
+    std::int64_t line_;
+    std::vector<RuleFinding>& out_;
+};
+
+// A file read as code page 932 whose lines are UTF-8 but for a few, or but
+// for lines that code page 932 cannot read either: those are what made it
+// code page 932 (a stray byte), and are said; else the UTF-8 lines among
+// code page 932 ones are.
+void encoding_readings(const RuleFile& file, std::vector<RuleFinding>& out)
+{
+    if (!file.Cp932()) {
+        return;
+    }
+    std::vector<std::size_t> utf8_lines, other_lines;
+    for (std::size_t i = 0; i < file.Lines().size(); ++i) {
+        const std::string_view line = file.Lines()[i];
+        if (!ascii(line)) {
+            (IsValidUtf8(line) ? utf8_lines : other_lines).push_back(i);
+        }
+    }
+    // A line that code page 932 cannot read either holds a stray byte.
+    const auto no_cp932 = [&](std::size_t i) {
+        return Cp932ToUtf8(file.Lines()[i]).find("\xEF\xBF\xBD") != std::string::npos;
+    };
+    const bool utf8_file = !utf8_lines.empty() && (utf8_lines.size() > other_lines.size() ||
+                                                   std::any_of(other_lines.begin(), other_lines.end(), no_cp932));
+    for (const std::size_t i : utf8_file ? other_lines : utf8_lines) {
+        const std::string_view line = file.Lines()[i];
+        if (!utf8_file && !IsDefinitionLine(line)) {
+            continue;  // a comment's text garbles nothing
+        }
+        RuleFinding& f = out.emplace_back();
+        f.kind = utf8_file ? Kind::kNotUtf8 : Kind::kUtf8InCp932;
+        f.line_number = static_cast<std::int64_t>(i) + 1;
+        f.field = utf8_file ? line : ParseHolidayDef(line).name;
+    }
+}
+
+// Whether the line of a finding may still be evaluated to the day: not
+// when a number of it is read otherwise than written, which would only
+// show wrapped values.
+bool number_finding(const RuleFinding& f)
+{
+    return f.kind == Kind::kNotANumber || f.kind == Kind::kTrailingText || f.kind == Kind::kNumberWraps ||
+           f.kind == Kind::kWeekdayOutOfRange;
 }
 
 class Checker {
@@ -106,7 +307,10 @@ public:
                 f.years = r.no_such_day_years;
                 add(f);
             }
-            if (IsDefinitionLine(file_.Lines()[i]) && !r.malformed && !r.no_such_day && !r.holds) {
+            // A day rule of no known form is a lenient reading, said there.
+            const bool unknown_rule = r.rule_nothing && r.rule_nothing->cause == kUnknownDayRule;
+            if (IsDefinitionLine(file_.Lines()[i]) && !r.malformed && !r.no_such_day && !r.holds &&
+                !unknown_rule) {
                 add(never_holds(r));
             }
             for (; dup != duplicates_.end() && dup->first.first == i; ++dup) {
@@ -164,13 +368,81 @@ private:
 
 }  // namespace
 
+std::vector<RuleFinding> LenientReadings(const RuleFile& file)
+{
+    std::vector<RuleFinding> findings;
+    const auto whole = [&](Kind kind) { findings.emplace_back().kind = kind; };
+    if (file.BytesShape().utf16) {
+        whole(Kind::kUtf16);  // every line of it is noise
+        return findings;
+    }
+    if (file.BytesShape().cr_only) {
+        whole(Kind::kCrOnlyLineEnds);
+    }
+    if (file.Definitions().empty()) {
+        whole(Kind::kNoDefinitionLine);
+    }
+    std::vector<RuleFinding> lines;
+    encoding_readings(file, lines);
+    for (const RuleFile::Definition& d : file.Definitions()) {
+        LineReadings(d, lines);
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const RuleFinding& a, const RuleFinding& b) { return a.line_number < b.line_number; });
+    findings.insert(findings.end(), lines.begin(), lines.end());
+    return findings;
+}
+
+bool MayChangeHolidays(const RuleFinding& finding)
+{
+    switch (finding.kind) {
+    case Kind::kUnknownDayRule:
+    case Kind::kNotANumber:
+    case Kind::kTrailingText:
+    case Kind::kNumberWraps:
+    case Kind::kWeekdayOutOfRange:
+    case Kind::kUtf16:
+    case Kind::kCrOnlyLineEnds:
+    case Kind::kNoDefinitionLine:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::vector<RuleFinding> CheckRuleFile(const RuleFile& file, std::int32_t first_year, std::int32_t last_year)
 {
+    std::vector<RuleFinding> lenient = LenientReadings(file);
+    if (file.BytesShape().utf16) {
+        return lenient;
+    }
     Checker checker(file);
     for (std::int32_t year = first_year; year <= last_year; ++year) {
         checker.Year(year);
     }
-    return checker.Findings();
+    // Each line's lenient readings, then what its evaluation met; a day that
+    // does not exist of a number read otherwise than written is no news.
+    std::vector<RuleFinding> findings;
+    findings.reserve(lenient.size());
+    std::size_t next = 0;
+    std::int64_t misread_line = -1;
+    const auto take_lenient_to = [&](std::int64_t line) {
+        for (; next < lenient.size() && lenient[next].line_number <= line; ++next) {
+            if (number_finding(lenient[next])) {
+                misread_line = lenient[next].line_number;
+            }
+            findings.push_back(lenient[next]);
+        }
+    };
+    for (RuleFinding& f : checker.Findings()) {
+        take_lenient_to(f.line_number);
+        if (f.kind == Kind::kNoSuchDay && f.line_number == misread_line) {
+            continue;
+        }
+        findings.push_back(std::move(f));
+    }
+    take_lenient_to(std::numeric_limits<std::int64_t>::max());
+    return findings;
 }
 
 }  // namespace twnalo

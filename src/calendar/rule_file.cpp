@@ -26,12 +26,42 @@ std::size_t drop_cr(char* text, std::size_t begin, std::size_t end)
     return static_cast<std::size_t>(out - text);
 }
 
+// The shape of bytes, the file as read. UTF-16 shows in its byte-order
+// mark, or, without one, in the NUL byte that every ASCII character of it
+// carries: NULs in at least a third of the first kilobyte.
+RuleFile::Shape shape_of(std::string_view bytes)
+{
+    RuleFile::Shape shape;
+    const std::string_view head = bytes.substr(0, 1024);
+    std::size_t nuls = 0;
+    for (const char c : head) {
+        nuls += c == '\0' ? 1 : 0;
+    }
+    shape.utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+                  (head.size() >= 2 && nuls * 3 >= head.size());
+    std::size_t lone_crs = 0;
+    std::size_t lfs = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') {
+            ++lfs;
+        } else if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) {
+            ++lone_crs;
+        }
+    }
+    // A CR at the very end ends the last line either way.
+    if (bytes.ends_with('\r') && lone_crs > 0) {
+        --lone_crs;
+    }
+    shape.cr_only = lone_crs > 0 && lone_crs >= lfs;
+    return shape;
+}
+
 }  // namespace
 
 std::string TooLargeHolidayFileMessage()
 {
-    return "祝日定義ファイルが大きすぎます。読み込めるのは " + std::to_string(kMaxHolidayFileBytes >> 20) +
-           " MiB (" + std::to_string(kMaxHolidayFileBytes) + " バイト) までです。";
+    return "祝日定義ファイルが大きすぎます。読み込めるのは " + std::to_string(kMaxHolidayFileBytes >> 10) +
+           " KiB (" + std::to_string(kMaxHolidayFileBytes) + " バイト) までです。";
 }
 
 bool IsDefinitionLine(std::string_view line)
@@ -69,6 +99,7 @@ RuleFile::RuleFile(std::string bytes)
     const bool byte_order_mark =
         before_ctrl_z.starts_with(kByteOrderMark) && IsValidUtf8(before_ctrl_z.substr(kByteOrderMark.size()));
     cp932_ = !byte_order_mark && !IsValidUtf8(before_ctrl_z);
+    shape_ = shape_of(before_ctrl_z);
     auto text = std::make_shared<std::string>(std::move(bytes));
     lines_ = CutIntoLines(*text);
     text_ = std::move(text);
@@ -108,15 +139,14 @@ std::string RuleFile::Utf8(std::string_view bytes) const
 RuleFileOrMessage ReadRuleFile(const std::string& path)
 {
     std::string bytes;
-    switch (ReadRegularFile(path, kMaxHolidayFileBytes, bytes)) {
-    case FileRead::kCannotOpen:
-        return {std::nullopt, kMissingHolidayFileMessage};
-    case FileRead::kTooLarge:
-        return {std::nullopt, TooLargeHolidayFileMessage()};
-    case FileRead::kRead:
-        break;
+    const FileRead read = ReadRegularFile(path, kMaxHolidayFileBytes, bytes);
+    if (read == FileRead::kTooLarge) {
+        return {std::nullopt, TooLargeHolidayFileMessage(), read};
     }
-    return {RuleFile(std::move(bytes)), {}};
+    if (read != FileRead::kRead) {
+        return {std::nullopt, kMissingHolidayFileMessage, read};
+    }
+    return {RuleFile(std::move(bytes)), {}, read};
 }
 
 }  // namespace twnalo

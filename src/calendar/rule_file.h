@@ -22,15 +22,19 @@
 #include <vector>
 
 #include "calendar/holiday_def.h"
+#include "platform/file_read.h"
 
 namespace twnalo {
 
 // Shown when the file cannot be opened (absent, denied, not a regular file).
 inline constexpr char kMissingHolidayFileMessage[] = "祝日定義ファイルが存在しません。";
 
-// The largest rule file read: far beyond any real one (the shipped file is
-// about 10 KB), small enough that memory never runs out over a wrong file.
-inline constexpr std::size_t kMaxHolidayFileBytes = std::size_t{64} << 20;
+// The largest rule file read: the shipped file (18 KB) with room for a
+// few hundred lines of the user's own, and small enough that the worst file
+// under it (every line a rule holding every year, or every line malformed,
+// or one line of it all) runs every command of nalo within 2 s and 256 MB
+// (make bench measures it).
+inline constexpr std::size_t kMaxHolidayFileBytes = std::size_t{24} << 10;
 
 // Shown for a file larger than kMaxHolidayFileBytes, which is not read.
 std::string TooLargeHolidayFileMessage();
@@ -70,11 +74,22 @@ public:
     // byte that begins no character.
     std::string Utf8(std::string_view bytes) const;
 
+    // The encoding the file was read in: code page 932, else UTF-8.
+    bool Cp932() const { return cp932_; }
+
+    // How the bytes looked before they were cut into lines, for nalo check.
+    struct Shape {
+        bool utf16 = false;    // a UTF-16 byte-order mark, or a NUL byte in every other place
+        bool cr_only = false;  // lines end in CR alone at least as often as in LF
+    };
+    const Shape& BytesShape() const { return shape_; }
+
 private:
     // As read, cut at a Ctrl-Z, the lines' CRs dropped in place; shared by
     // copies, so the views stay valid. Never changed once read.
     std::shared_ptr<const std::string> text_;
     bool cp932_ = false;  // the file's encoding: code page 932, else UTF-8
+    Shape shape_;
     std::vector<std::string_view> lines_;
     std::vector<Definition> definitions_;
 };
@@ -83,6 +98,7 @@ private:
 struct RuleFileOrMessage {
     std::optional<RuleFile> file;
     std::string message;  // when there is no file
+    FileRead read = FileRead::kRead;  // why there is no file
 };
 
 // Reads the rule file at path once. The message is kMissingHolidayFileMessage

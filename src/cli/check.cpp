@@ -1,102 +1,162 @@
 #include "cli/check.h"
 
 #include "calendar/iso_date.h"
+#include "cli/messages.h"
+#include "cli/output.h"
 
 namespace twnalo::cli {
 namespace {
 
 using Kind = RuleFinding::Kind;
+using Field = RuleFinding::Field;
 
-// A field of the file, shown as UTF-8 as the file's names are.
-std::string quoted(const RuleFile& file, std::string_view field)
-{
-    // Appended piece by piece: GCC 12 at -O3 takes "'" + std::string for
-    // an overlapping copy (a false -Wrestrict).
-    std::string s = "'";
-    s += file.Utf8(field);
-    s += '\'';
-    return s;
-}
+// Words one finding in one language.
+class Wording {
+public:
+    Wording(const RuleFile& file, UiLanguage language) : file_(file), language_(language) {}
 
-std::string years_text(int count)
-{
-    return count == 1 ? "1 year" : std::to_string(count) + " years";
-}
+    std::string operator()(MessageId id, std::initializer_list<std::string_view> args = {}) const
+    {
+        return MessageText(id, language_, args);
+    }
 
-std::string malformed_text(const RuleFile& file, const RuleFinding& f)
+    // A field of the file, as text output shows names.
+    std::string field(std::string_view bytes) const { return ShownText(file_.Utf8(bytes)); }
+
+    std::string years(int count) const
+    {
+        return count == 1 ? (*this)(MessageId::kCheckYear) : (*this)(MessageId::kCheckYears, {std::to_string(count)});
+    }
+
+    std::string field_name(Field which) const
+    {
+        switch (which) {
+        case Field::kMonth:
+            return (*this)(MessageId::kFieldMonth);
+        case Field::kFirstYear:
+            return (*this)(MessageId::kFieldFirstYear);
+        case Field::kLastYear:
+            return (*this)(MessageId::kFieldLastYear);
+        case Field::kDayRule:
+        case Field::kNone:
+            break;
+        }
+        return (*this)(MessageId::kFieldDayRule);
+    }
+
+private:
+    const RuleFile& file_;
+    UiLanguage language_;
+};
+
+std::string malformed_text(const Wording& w, const RuleFinding& f)
 {
     switch (f.cause) {
-    case HolidayDefCause::kFewerThanFiveFields:
-        return "fewer than five fields (name,month,day rule,first year,last year)";
     case HolidayDefCause::kFirstYearOutOfRange:
-        return "first year out of range: " + quoted(file, f.field);
+        return w(MessageId::kCheckFirstYearRange, {w.field(f.field)});
     case HolidayDefCause::kLastYearOutOfRange:
-        return "last year out of range: " + quoted(file, f.field);
+        return w(MessageId::kCheckLastYearRange, {w.field(f.field)});
     case HolidayDefCause::kMonthOutOfRange:
-        return "month out of range: " + quoted(file, f.field);
+        return w(MessageId::kCheckMonthRange, {w.field(f.field)});
     case HolidayDefCause::kDayOutOfRange:
-        return "day out of range: " + quoted(file, f.field);
+        return w(MessageId::kCheckDayRange, {w.field(f.field)});
     default:
-        return "malformed";
+        break;
     }
+    return w(MessageId::kCheckMalformedFields);
 }
 
-std::string outside_range_text(const RuleFinding& f, std::int32_t first_year, std::int32_t last_year)
+std::string outside_range_text(const Wording& w, const RuleFinding& f, std::int32_t first_year,
+                               std::int32_t last_year)
 {
-    const std::string range = std::to_string(first_year) + " to " + std::to_string(last_year);
+    const std::string first = std::to_string(first_year);
+    const std::string last = std::to_string(last_year);
     if (!f.first_year) {
-        return "never holds in " + range;  // no year was evaluated
+        return w(MessageId::kCheckNeverInRange, {first, last});  // no year was evaluated
     }
-    std::string years = "first year " + std::to_string(*f.first_year);
-    if (f.last_year) {
-        years += ", last year " + std::to_string(*f.last_year);
+    if (!f.last_year) {
+        return w(MessageId::kCheckNeverFrom, {first, last, std::to_string(*f.first_year)});
     }
-    return "never holds in " + range + " (" + years + ")";
+    return w(MessageId::kCheckNeverFromTo,
+             {first, last, std::to_string(*f.first_year), std::to_string(*f.last_year)});
 }
 
 }  // namespace
 
-std::string FindingText(const RuleFile& file, const RuleFinding& f, std::int32_t first_year, std::int32_t last_year)
+std::string FindingText(const RuleFile& file, const RuleFinding& f, std::int32_t first_year, std::int32_t last_year,
+                        UiLanguage language)
 {
+    const Wording w(file, language);
     switch (f.kind) {
     case Kind::kMalformed:
-        return malformed_text(file, f);
+        return malformed_text(w, f);
     case Kind::kNoSuchDay:
-        return "asks for " + IsoDateText(f.year, f.month, f.day) + ", a day that does not exist, first in " +
-               std::to_string(f.year) + " (" + years_text(f.years) + " in all)";
+        return w(MessageId::kCheckNoSuchDay,
+                 {IsoDateText(f.year, f.month, f.day), std::to_string(f.year), w.years(f.years)});
     case Kind::kFirstAfterLast:
-        return "never holds: first year " + std::to_string(f.first_year.value_or(0)) + " is after last year " +
-               std::to_string(f.last_year.value_or(0));
+        return w(MessageId::kCheckFirstAfterLast,
+                 {std::to_string(f.first_year.value_or(0)), std::to_string(f.last_year.value_or(0))});
     case Kind::kUnknownDayRule:
-        return "never holds: the day rule " + quoted(file, f.field) + " is none of d<day>, w<n>d<weekday> and eqx";
+        if (!f.read_as.empty()) {
+            return w(MessageId::kCheckUnknownRuleMeant, {w.field(f.field), f.read_as});
+        }
+        return w(MessageId::kCheckUnknownRule, {w.field(f.field)});
     case Kind::kEquinoxMonth:
-        return "never holds: eqx needs month 3 or 9, not " + quoted(file, f.field);
+        return w(MessageId::kCheckEquinoxMonth, {w.field(f.field)});
     case Kind::kOutsideRange:
-        return outside_range_text(f, first_year, last_year);
+        return outside_range_text(w, f, first_year, last_year);
     case Kind::kDuplicate:
-        return "gives " + IsoDateText(f.year, f.month, f.day) + " as line " + std::to_string(f.earlier_line) +
-               " does, first in " + std::to_string(f.year) + " (" + years_text(f.years) + " in all)";
+        return w(MessageId::kCheckDuplicate, {IsoDateText(f.year, f.month, f.day), std::to_string(f.earlier_line),
+                                              std::to_string(f.year), w.years(f.years)});
+    case Kind::kNotANumber:
+        return w(MessageId::kCheckNotANumber, {w.field_name(f.which), w.field(f.field), f.read_as});
+    case Kind::kTrailingText:
+        return w(MessageId::kCheckTrailingText, {w.field_name(f.which), w.field(f.field), f.read_as});
+    case Kind::kNumberWraps:
+        return w(MessageId::kCheckNumberWraps, {w.field_name(f.which), w.field(f.field), f.read_as});
+    case Kind::kWeekdayOutOfRange:
+        return w(MessageId::kCheckWeekdayRange, {w.field(f.field)});
+    case Kind::kEmptyName:
+        return w(MessageId::kCheckEmptyName);
+    case Kind::kControlInName:
+        return w(MessageId::kCheckControlInName, {w.field(f.field)});
+    case Kind::kUtf8InCp932:
+        return w(MessageId::kCheckUtf8InCp932, {w.field(f.field)});
+    case Kind::kNotUtf8:
+        return w(MessageId::kCheckNotUtf8);
+    case Kind::kUtf16:
+        return w(MessageId::kCheckUtf16);
+    case Kind::kCrOnlyLineEnds:
+        return w(MessageId::kCheckCrOnly);
+    case Kind::kNoDefinitionLine:
+        return w(MessageId::kCheckNoDefinition);
     }
     return "";
 }
 
 std::string CheckReport(const std::string& path, const RuleFile& file, const std::vector<RuleFinding>& findings,
-                        std::int32_t first_year, std::int32_t last_year)
+                        std::int32_t first_year, std::int32_t last_year, UiLanguage language)
 {
     std::string report;
     for (const RuleFinding& f : findings) {
-        report += path + ':' + std::to_string(f.line_number) + ": " + FindingText(file, f, first_year, last_year) +
-                  '\n';
+        report += path;
+        if (f.line_number > 0) {
+            report += ':' + std::to_string(f.line_number);
+        }
+        report += ": " + FindingText(file, f, first_year, last_year, language) + '\n';
     }
-    const std::size_t definitions = file.Definitions().size();
-    report += path + ": " + std::to_string(definitions) + " definition lines, " + std::to_string(first_year) +
-              " to " + std::to_string(last_year) + ": ";
+    const std::string definitions = std::to_string(file.Definitions().size());
+    const std::string first = std::to_string(first_year);
+    const std::string last = std::to_string(last_year);
     if (findings.empty()) {
-        report += "no problems\n";
+        report += MessageText(MessageId::kCheckSummaryClean, language, {path, definitions, first, last});
+    } else if (findings.size() == 1) {
+        report += MessageText(MessageId::kCheckSummaryOne, language, {path, definitions, first, last});
     } else {
-        report += findings.size() == 1 ? "1 problem\n" : std::to_string(findings.size()) + " problems\n";
+        report += MessageText(MessageId::kCheckSummaryMany, language,
+                              {path, definitions, first, last, std::to_string(findings.size())});
     }
-    return report;
+    return report + '\n';
 }
 
 }  // namespace twnalo::cli

@@ -74,14 +74,13 @@ std::string ComparisonSummary(const std::string& official_path, std::size_t days
 int RunCompare(const Options& options)
 {
     std::string bytes;
-    switch (ReadRegularFile(options.official, kMaxOfficialListBytes, bytes)) {
-    case FileRead::kCannotOpen:
+    const FileRead read = ReadRegularFile(options.official, kMaxOfficialListBytes, bytes);
+    if (CannotOpen(read)) {
         return not_a_list("cannot open the official list '" + options.official + "'");
-    case FileRead::kTooLarge:
+    }
+    if (read == FileRead::kTooLarge) {
         return not_a_list("'" + options.official + "' is larger than " +
                           std::to_string(kMaxOfficialListBytes >> 20) + " MiB: no official list");
-    case FileRead::kRead:
-        break;
     }
     const OfficialList official = ReadOfficialList(bytes);
     if (official.error) {
@@ -110,7 +109,7 @@ int RunCompare(const Options& options)
     const std::string& path = main.path;
     HolidayListings listings(main.file);
     const OfficialComparison c = CompareWithOfficial(official.days, listings);
-    int messages = 0;
+    int messages = files->Doubts();
     for (int year = c.first_year; year <= c.last_year; ++year) {
         messages += ReportProblems(main, listings.Of(year));
     }

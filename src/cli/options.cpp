@@ -348,7 +348,12 @@ constexpr Row kTable[] = {
         .help = "  check          read the rule file and evaluate every rule for every year\n"
                 "                 from 1900 to 2099; report each malformed line, each rule\n"
                 "                 for a day that does not exist, each rule that never holds\n"
-                "                 and each date given twice in one year, as PATH:LINE: text.\n",
+                "                 and each date given twice in one year, as PATH:LINE: text;\n"
+                "                 and each field read otherwise than written (a day rule of\n"
+                "                 no known form, a number with more text, none or one that\n"
+                "                 wraps, a weekday outside w1d1-w5d7, an empty name or one\n"
+                "                 with control characters, a line in the other encoding,\n"
+                "                 a UTF-16 file, CR-only line ends, no definition line).\n",
     },
     CommandRow{
         .name = "why",
@@ -873,7 +878,14 @@ std::string HelpText()
            "that differs or, with --names, a name); 2 for an error: wrong arguments,\n"
            "a day or a step beyond 1900-01-01 to 2099-12-31, a rule file or an\n"
            "official list that cannot be read, a listing that met a malformed rule\n"
-           "line or a day that does not exist, output that cannot be written.\n";
+           "line or a day that does not exist, output that cannot be written.\n"
+           "Every command but check reading a rule file in which check would find a\n"
+           "field read otherwise than written says so in one line on standard error;\n"
+           "where a holiday may be lost or moved by it (all but an empty name, control\n"
+           "characters and a line in the other encoding), the listing ends with 2 and\n"
+           "a question gets no answer. Messages are in English, in Japanese under a\n"
+           "Japanese locale (LC_ALL, LC_MESSAGES, LANG; on Windows the UI language);\n"
+           "--lang chooses the holidays' names only.\n";
 }
 
 }  // namespace twnalo::cli

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cli/run.h"
+#include "platform/code_page.h"
 #include "platform/console.h"
 #include "platform/message_box.h"
 
@@ -16,14 +17,13 @@ std::string ShownText(std::string_view utf8)
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto c = static_cast<unsigned char>(utf8[i]);
         char escape[8];
+        const std::size_t control = ControlCharacterLength(utf8, i);
         if (c == '\t' || c == '\n' || c == '\r') {
             shown += c == '\t' ? "\\t" : c == '\n' ? "\\n" : "\\r";
-        } else if (c < 0x20 || c == 0x7F) {
+        } else if (control == 1) {
             std::snprintf(escape, sizeof escape, "\\x%02x", c);
             shown += escape;
-        } else if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
-                   static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
-            // U+0080 to U+009F: the C1 controls, CSI (U+009B) among them.
+        } else if (control == 2) {
             std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(utf8[++i]));
             shown += escape;
         } else {

@@ -4,14 +4,56 @@
 #include <filesystem>
 #include <system_error>
 
+#include "calendar/rule_check.h"
+#include "cli/messages.h"
 #include "cli/output.h"
 #include "platform/places.h"
 
 namespace twnalo::cli {
 
-std::string MessageAbout(const NamedRuleFile& source, const std::string& text)
+std::string FileReadMessage(FileRead read, const std::string& shown)
 {
-    return source.added ? source.path + ": " + text : text;
+    switch (read) {
+    case FileRead::kMissing:
+        return Message(MessageId::kFileMissing, {shown});
+    case FileRead::kDenied:
+        return Message(MessageId::kFileDenied, {shown});
+    case FileRead::kFolder:
+        return Message(MessageId::kFileFolder, {shown});
+    case FileRead::kNotRegular:
+        return Message(MessageId::kFileNotRegular, {shown});
+    case FileRead::kTooLarge:
+        return Message(MessageId::kFileTooLarge, {shown, std::to_string(kMaxHolidayFileBytes)});
+    case FileRead::kCannotOpen:
+    case FileRead::kRead:
+        break;
+    }
+    return Message(MessageId::kFileCannotOpen, {shown});
+}
+
+std::string BadLineMessage(const NamedRuleFile& source, std::int64_t line_number)
+{
+    return Message(MessageId::kBadLine, {source.shown, std::to_string(line_number)});
+}
+
+std::string NoSuchDayMessage(const NamedRuleFile& source, const HolidayListing::NoSuchDay& day)
+{
+    const std::string line = std::to_string(day.line_number);
+    const auto index = static_cast<std::size_t>(day.line_number - 1);
+    const HolidayDef def =
+        index < source.file.Lines().size() ? ParseHolidayDef(source.file.Lines()[index]) : HolidayDef();
+    // A month of no calendar is named as the file writes it: its 16 bits as
+    // the encoder took them would be a number the user never wrote.
+    if (day.month < 1 || day.month > 12) {
+        return Message(MessageId::kNoSuchMonth, {source.shown, line, ShownText(source.file.Utf8(def.month_field))});
+    }
+    const std::string month = MonthText(day.month, MessageLanguage());
+    if (ReadDayRule(def).form == DayRuleForm::kNthWeekday) {
+        return Message(MessageId::kNoSuchWeekday, {source.shown, line, std::to_string(day.year), month,
+                                                   ShownText(source.file.Utf8(def.rule_field))});
+    }
+    return Message(MessageId::kNoSuchDay,
+                   {source.shown, line, std::to_string(day.year), month, std::to_string(day.day)});
 }
 
 std::string MainRuleFilePath(const Options& options)
@@ -35,11 +77,23 @@ std::optional<RuleFileSet> RuleFileSet::Read(const Options& options)
             Report("nalo: " + path + " is read already; its holidays are listed once");
             continue;
         }
+        // A path the user typed is shown as typed; the one nalo found, as
+        // the user knows the place.
+        const bool found = files.sources_.empty() && !options.file;
+        std::string shown = ShownText(found ? PathAsShown(path) : path);
         RuleFileOrMessage read = ReadRuleFile(path);
-        NamedRuleFile source{std::move(path), read.file ? std::move(*read.file) : RuleFile(), !files.sources_.empty()};
         if (!read.file) {
-            Report(MessageAbout(source, read.message));
+            Report(FileReadMessage(read.read, shown));
             return std::nullopt;
+        }
+        NamedRuleFile source{std::move(path), std::move(shown), std::move(*read.file), !files.sources_.empty()};
+        if (options.action != Action::kCheck) {
+            const std::vector<RuleFinding> lenient = LenientReadings(source.file);
+            const bool doubtful = std::ranges::any_of(lenient, MayChangeHolidays);
+            if (!lenient.empty()) {
+                Report(Message(doubtful ? MessageId::kDoubtfulReading : MessageId::kFileHasFindings, {source.shown}));
+            }
+            files.doubts_ += doubtful ? 1 : 0;
         }
         files.sources_.push_back(std::move(source));
     }

@@ -18,18 +18,25 @@
 #include "cli/options.h"
 #include "platform/date.h"
 #include "platform/exception.h"
+#include "platform/file_read.h"
 
 namespace twnalo::cli {
 
 struct NamedRuleFile {
-    std::string path;    // as the user named it
+    std::string path;    // as the user named it, or as HolidayFilePath found it
+    std::string shown;   // path as messages show it (PathAsShown for a path nalo found)
     RuleFile file;
     bool added = false;  // a file of --also
 };
 
-// The text of a message about source: as the window words it for the main
-// file, after "<path>: " for an added file, so the user can tell which.
-std::string MessageAbout(const NamedRuleFile& source, const std::string& text);
+// The message for a rule file at shown that ReadRuleFile could not read.
+std::string FileReadMessage(FileRead read, const std::string& shown);
+
+// The message for a malformed definition at line_number of source.
+std::string BadLineMessage(const NamedRuleFile& source, std::int64_t line_number);
+
+// The message for the day that does not exist that ended a listing of source.
+std::string NoSuchDayMessage(const NamedRuleFile& source, const HolidayListing::NoSuchDay& day);
 
 // The main file's path: --file, or the rule file of HolidayFilePath (the
 // user's own copy, or Nalo_ja.csv beside the executable).
@@ -44,10 +51,17 @@ public:
     };
 
     // Reads every file once, the main file first. When one cannot be read,
-    // reports its message (MessageAbout) and returns nullopt: no command
+    // reports its message (FileReadMessage) and returns nullopt: no command
     // answers from some of the files only. The holidays' names are listed
-    // in options.language.
+    // in options.language. Unless the command is check, a file whose lines
+    // check would flag as read otherwise than written (LenientReadings)
+    // gets one line on standard error pointing at nalo check; Doubts()
+    // counts the files among them whose answers may be wrong.
     static std::optional<RuleFileSet> Read(const Options& options);
+
+    // The number of files read whose lenient readings may drop or move a
+    // holiday: a command counts each as an error.
+    int Doubts() const { return doubts_; }
 
     const std::vector<NamedRuleFile>& Sources() const { return sources_; }
 
@@ -57,26 +71,37 @@ public:
 private:
     std::vector<NamedRuleFile> sources_;
     Language language_ = Language::kJa;
+    int doubts_ = 0;
+};
+
+// Says every malformed line (ReplayFile's default).
+struct SayEveryBadLine {
+    bool operator()(const NamedRuleFile&, std::int64_t) const { return true; }
 };
 
 // Hands the holidays of source's listing to on_holiday and its message texts
-// (MessageAbout) to on_message, in the order a reader of the file meets
-// them: the listing's entries in line order, then the error that ended it. Returns the number of messages.
-template <class OnHoliday, class OnMessage>
+// to on_message, in the order a reader of the file meets them: the
+// listing's entries in line order, then the error that ended it. A
+// malformed line is worded only when say_bad_line(source, line) is true,
+// and counted either way. Returns the number of messages.
+template <class OnHoliday, class OnMessage, class SayBadLine = SayEveryBadLine>
 int ReplayFile(const NamedRuleFile& source, const HolidayListing& listing, OnHoliday&& on_holiday,
-               OnMessage&& on_message)
+               OnMessage&& on_message, SayBadLine&& say_bad_line = {})
 {
     int messages = 0;
     for (const HolidayListing::Entry& entry : listing.entries) {
         if (const auto* holiday = std::get_if<ListedHoliday>(&entry)) {
             on_holiday(*holiday);
         } else {
-            on_message(MessageAbout(source, BadHolidayLineMessage(std::get<BadHolidayLine>(entry).line_number)));
+            const std::int64_t line = std::get<BadHolidayLine>(entry).line_number;
+            if (say_bad_line(source, line)) {
+                on_message(BadLineMessage(source, line));
+            }
             ++messages;
         }
     }
     if (listing.no_such_day) {
-        on_message(MessageAbout(source, ErrorReportText(kDateConvertErrorMessage)));
+        on_message(NoSuchDayMessage(source, *listing.no_such_day));
         ++messages;
     }
     return messages;
@@ -87,12 +112,13 @@ int ReplayFile(const NamedRuleFile& source, const HolidayListing& listing, OnHol
 int ReportProblems(const NamedRuleFile& source, const HolidayListing& listing);
 
 // ReplayFile for each file's listing of a year in turn, the main file first.
-template <class OnHoliday, class OnMessage>
-int ReplayYear(const std::vector<RuleFileSet::FileListing>& year, OnHoliday&& on_holiday, OnMessage&& on_message)
+template <class OnHoliday, class OnMessage, class SayBadLine = SayEveryBadLine>
+int ReplayYear(const std::vector<RuleFileSet::FileListing>& year, OnHoliday&& on_holiday, OnMessage&& on_message,
+               SayBadLine&& say_bad_line = {})
 {
     int messages = 0;
     for (const RuleFileSet::FileListing& part : year) {
-        messages += ReplayFile(*part.source, part.listing, on_holiday, on_message);
+        messages += ReplayFile(*part.source, part.listing, on_holiday, on_message, say_bad_line);
     }
     return messages;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/covered_years.h"
 #include "calendar/holiday_list.h"
@@ -13,6 +14,7 @@
 #include "cli/breaks.h"
 #include "cli/check.h"
 #include "cli/compare.h"
+#include "cli/messages.h"
 #include "cli/output.h"
 #include "cli/row_format.h"
 #include "cli/rule_files.h"
@@ -80,8 +82,20 @@ int list(const Options& options)
             WriteOut(text);
         }
     };
-    int messages = 0;
+    int messages = rules->Doubts();
     std::int64_t rows = 0;
+    // A malformed line is malformed in every year: said once, in the first
+    // year that meets it, so that two hundred years of a file of bad lines
+    // are not two hundred times its lines on standard error. A day that does
+    // not exist is said for each year, which its message names.
+    std::vector<std::vector<bool>> said;  // by file, then by line (from 1)
+    for (const NamedRuleFile& source : rules->Sources()) {
+        said.emplace_back(source.file.Lines().size() + 1);
+    }
+    const auto first_time = [&](const NamedRuleFile& source, std::int64_t line) {
+        auto seen = said[static_cast<std::size_t>(&source - rules->Sources().data())][static_cast<std::size_t>(line)];
+        return !seen && (seen = true);
+    };
     out(format->Begin());
     for (std::int32_t year = first; year <= last; ++year) {
         // Rows and messages in the order of their lines, as a terminal
@@ -92,7 +106,7 @@ int list(const Options& options)
                 out(format->Row(holiday));
                 ++rows;
             },
-            Report);
+            Report, first_time);
     }
     out(format->End());
     if (whole) {
@@ -114,7 +128,7 @@ int query(const Options& options)
         return kExitError;
     }
     std::map<int, std::vector<RuleFileSet::FileListing>> years;  // each year listed once
-    int messages = 0;
+    int messages = rules->Doubts();
     const std::unique_ptr<RowFormat> format = MakeRowFormat(options.format, true);
     bool all_holidays = true;
     bool any_holiday = false;
@@ -154,7 +168,7 @@ int check(const Options& options)
     }
     const NamedRuleFile& main = rules->Sources().front();
     const std::vector<RuleFinding> findings = CheckRuleFile(main.file, kFirstCoveredYear, kLastCoveredYear);
-    WriteOut(CheckReport(main.path, main.file, findings, kFirstCoveredYear, kLastCoveredYear));
+    WriteOut(CheckReport(main.shown, main.file, findings, kFirstCoveredYear, kLastCoveredYear, MessageLanguage()));
     return Finish(findings.empty());
 }
 

@@ -208,7 +208,7 @@ int RunWhy(const Options& options)
         listings.push_back({FileNameOf(source.path), HolidayListings(source.file)});
     }
     std::map<int, bool> reported;  // the messages of each year asked about, once
-    int messages = 0;
+    int messages = files->Doubts();
     bool all_holidays = true;
     std::vector<WhyAnswer> answers;
     for (const std::chrono::year_month_day& date : options.dates) {

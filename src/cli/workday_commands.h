@@ -24,12 +24,14 @@ namespace twnalo::cli {
 // every year) and counts them.
 class YearLister {
 public:
-    explicit YearLister(const RuleFileSet& rules) : rules_(rules) {}
+    // Its count of messages starts at the files' doubts: a file that reads
+    // otherwise than written may have lost a holiday in any year.
+    explicit YearLister(const RuleFileSet& rules) : rules_(rules), messages_(rules.Doubts()) {}
 
     // The holidays of year in the order ReplayYear gives them.
     std::vector<ListedHoliday> List(std::int32_t year);
 
-    // The messages reported so far.
+    // The messages reported so far, and the files' doubts.
     int Messages() const { return messages_; }
 
 private:

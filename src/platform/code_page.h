@@ -4,6 +4,7 @@
 // (code_page_posix.cpp: iconv; code_page_windows.cpp: MultiByteToWideChar);
 // both give the same text for the same bytes.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,22 @@ namespace twnalo {
 constexpr bool IsCp932LeadByte(unsigned char b)
 {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// The length of the control character that begins at utf8[i]: 1 for
+// U+0000 to U+001F and U+007F, 2 for a C1 control U+0080 to U+009F (CSI,
+// U+009B, among them), 0 for anything else.
+constexpr std::size_t ControlCharacterLength(std::string_view utf8, std::size_t i)
+{
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x20 || c == 0x7F) {
+        return 1;
+    }
+    if (c == 0xC2 && i + 1 < utf8.size()) {
+        const auto next = static_cast<unsigned char>(utf8[i + 1]);
+        return next >= 0x80 && next <= 0x9F ? 2 : 0;
+    }
+    return 0;
 }
 
 // True when bytes are well-formed UTF-8: no overlong forms, no surrogates,

@@ -13,7 +13,8 @@ namespace twnalo {
 
 // Opens the regular file at path and gives read its size, a hint, and a
 // reader of its bytes; the file is closed when read returns. Anything that
-// cannot be opened or is no regular file is kCannotOpen, read not called.
+// cannot be opened or is no regular file gives its reason (kMissing,
+// kDenied, kFolder, kNotRegular, kCannotOpen), read not called.
 FileRead WithRegularFile(const std::string& path,
                          const std::function<FileRead(unsigned long long size, const ReadSome& read_some)>& read);
 

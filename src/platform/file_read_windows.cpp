@@ -18,6 +18,28 @@ struct HandleCloser {
     }
 };
 
+// Why CreateFileW refused path. A folder is refused as access denied, so
+// its attributes tell the two apart.
+FileRead open_failure(const std::string& path, DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH:
+        return FileRead::kMissing;
+    case ERROR_ACCESS_DENIED: {
+        const DWORD attributes = ::GetFileAttributesW(WidePathFromUtf8(path).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            return FileRead::kFolder;
+        }
+        return FileRead::kDenied;
+    }
+    default:
+        return FileRead::kCannotOpen;
+    }
+}
+
 }  // namespace
 
 FileRead WithRegularFile(const std::string& path,
@@ -30,9 +52,14 @@ FileRead WithRegularFile(const std::string& path,
     const std::unique_ptr<void, HandleCloser> file(
         ::CreateFileW(WidePathFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) {
+        return open_failure(path, ::GetLastError());
+    }
     LARGE_INTEGER size{};
-    if (file.get() == INVALID_HANDLE_VALUE || ::GetFileType(file.get()) != FILE_TYPE_DISK ||
-        !::GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) {
+    if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
+        return FileRead::kNotRegular;
+    }
+    if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) {
         return FileRead::kCannotOpen;
     }
     return read(static_cast<unsigned long long>(size.QuadPart), [&](char* data, std::size_t want) -> std::ptrdiff_t {

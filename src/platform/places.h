@@ -75,6 +75,11 @@ std::string HolidayFilePath(const std::string& executable_path, const std::strin
 // HolidayFilePath for AppExecutablePath() and UserConfigFolder().
 std::string HolidayFilePath();
 
+// path as a message shows it to the user who did not name it: on POSIX a
+// path below the home folder (HOME) begins with "~"; on Windows it is as it
+// is.
+std::string PathAsShown(const std::string& path);
+
 // Where the window's settings file is for AppExecutablePath() as things are
 // now: the file beside the executable, named after it with the extension
 // "ini", when FileCanBeWritten says so; otherwise the file of the same name

@@ -108,4 +108,20 @@ bool FileCanBeWritten(const std::string& path)
     return FolderCanBeWritten(folder_of(path));
 }
 
+std::string PathAsShown(const std::string& path)
+{
+    const char* home = std::getenv("HOME");
+    if (!is_absolute(home)) {
+        return path;
+    }
+    std::string folder = home;
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    if (folder.size() > 1 && path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/') {
+        return "~" + path.substr(folder.size());
+    }
+    return path;
+}
+
 }  // namespace twnalo

@@ -134,4 +134,9 @@ bool FolderCanBeWritten(const std::string& folder)
     return false;
 }
 
+std::string PathAsShown(const std::string& path)
+{
+    return path;  // Windows users see their folders' full paths
+}
+
 }  // namespace twnalo

@@ -131,7 +131,7 @@ TEST(ReadRuleFile, ReadsARegularFileAndRefusesEverythingElse)
         {"a named pipe, which would block", fifo, "祝日定義ファイルが存在しません。"},
         {"a device that never ends", device, "祝日定義ファイルが存在しません。"},
         {"larger than the bound",
-         huge, "祝日定義ファイルが大きすぎます。読み込めるのは 64 MiB (67108864 バイト) までです。"},
+         huge, "祝日定義ファイルが大きすぎます。読み込めるのは 24 KiB (24576 バイト) までです。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

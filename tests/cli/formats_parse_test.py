@@ -15,6 +15,7 @@ import datetime
 import io
 import json
 import os
+import re
 import subprocess
 import sys
 import unittest
@@ -38,9 +39,12 @@ CASES = [
 
 
 def nalo(*args):
-    """nalo's standard output as bytes; fails on a non-zero exit or any message."""
+    """nalo's standard output as bytes; fails on a non-zero exit or any
+    message but the pointer at nalo check of a file whose findings are
+    cosmetic (names.csv holds a TAB in a name on purpose)."""
     done = subprocess.run([NALO, *args], capture_output=True, env={**os.environ, "LC_ALL": "C"})
-    if done.returncode != 0 or done.stderr:
+    cosmetic = re.fullmatch(rb"nalo: .* holds lines to mend: see nalo check --file .*\n", done.stderr)
+    if done.returncode != 0 or (done.stderr and not cosmetic):
         raise AssertionError(f"nalo {' '.join(args)}: exit {done.returncode}, {done.stderr.decode()!r}")
     return done.stdout
 

@@ -64,10 +64,50 @@ const std::string kSample2003 =
     "2003/01/13(Mon)\t成人の日\n"
     "2003/03/21(Fri)\t春分の日\n"
     "2003/07/21(Mon)\t海の日\n";
-const std::string kBadLine3 = "祝日定義ファイル 3 行の祝日定義に誤りがありました。\n";
-const std::string kBadLine5 = "祝日定義ファイル 5 行の祝日定義に誤りがありました。\n";
-const std::string kMissing = "祝日定義ファイルが存在しません。\n";
-const std::string kNoSuchDay = "日付に変換できない値が渡されました.\n";
+// The messages about a rule file, each naming it (as given) and the line.
+std::string bad_line(const std::string& path, int line)
+{
+    return "nalo: line " + std::to_string(line) + " of " + path +
+           " is no holiday definition (name,month,day rule,first year,last year)\n";
+}
+
+const std::string kBadLines = fixture("bad_lines.csv");
+const std::string kBadLine3 = bad_line(kBadLines, 3);
+const std::string kBadLine5 = bad_line(kBadLines, 5);
+
+std::string cannot_read(const std::string& path, const std::string& reason)
+{
+    return "nalo: cannot read " + path + ": " + reason + "\n";
+}
+
+// The pointer at nalo check of a file whose findings are cosmetic.
+std::string to_mend(const std::string& path)
+{
+    return "nalo: " + path + " holds lines to mend: see nalo check --file " + path + "\n";
+}
+
+// The pointer of a file whose answers may be wrong.
+std::string doubtful(const std::string& path)
+{
+    return "nalo: " + path + " holds lines that may not be read as meant, so this answer may be wrong: see nalo "
+           "check --file " + path + "\n";
+}
+
+const std::string kMissing = cannot_read(fixture("absent.csv"), "there is no such file");
+
+// 30 February, line 2 of no_such_day.csv, in year.
+std::string no_such_day(int year)
+{
+    return "nalo: day 30 of February does not exist in " + std::to_string(year) + " (line 2 of " +
+           fixture("no_such_day.csv") + ")\n";
+}
+
+// 29 February, line 3 of company_day_feb29.csv, in year.
+std::string no_feb29(int year)
+{
+    return "nalo: day 29 of February does not exist in " + std::to_string(year) + " (line 3 of " +
+           fixture("company_day_feb29.csv") + ")\n";
+}
 
 std::string usage_error(const std::string& problem)
 {
@@ -118,10 +158,12 @@ TEST(Nalo, ExitStatusAndOutput)
          {"--file", fixture("bad_lines.csv"), "2003"}, 2,
          "2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n", kBadLine3 + kBadLine5},
         {"a day that does not exist ends the listing with the error report",
-         {"--file", fixture("no_such_day.csv"), "2003"}, 2, "2003/01/01(Wed)\t元日\n", kNoSuchDay},
+         {"--file", fixture("no_such_day.csv"), "2003"}, 2, "2003/01/01(Wed)\t元日\n", no_such_day(2003)},
         {"a file that cannot be opened", {"--file", fixture("absent.csv"), "2003"}, 2, "", kMissing},
-        {"a folder is no file", {"--file", kFixtures.string(), "2003"}, 2, "", kMissing},
-        {"a device is no file", {"--file", kDevice, "2026"}, 2, "", kMissing},
+        {"a folder is no file", {"--file", kFixtures.string(), "2003"}, 2, "",
+         cannot_read(kFixtures.string(), "it is a folder, not a file")},
+        {"a device is no file", {"--file", kDevice, "2026"}, 2, "",
+         cannot_read(kDevice, "it is no regular file (a pipe, a device or a socket)")},
     });
 }
 
@@ -135,13 +177,16 @@ TEST(Nalo, AnErrorIsNeverAnAnswer)
         {"a leap year lists them all", {"--file", feb29, "2024"}, 0,
          "2024/01/01(Mon)\t元日\n2024/02/29(Thu)\t会社記念日\n2024/05/05(Sun)\tこどもの日\n", ""},
         {"a listing prints what it has and fails", {"--file", feb29, "2026"}, 2, "2026/01/01(Thu)\t元日\n",
-         kNoSuchDay},
-        {"--date: no answer", {"--file", feb29, "--date", "2026-05-05"}, 2, "", kNoSuchDay},
-        {"why: no answer", {"why", "--file", feb29, "2026-05-05"}, 2, "", kNoSuchDay},
-        {"workday: no answer", {"--file", feb29, "workday", "2026-05-05"}, 2, "", kNoSuchDay},
-        {"workday step: no answer", {"--file", feb29, "workday", "2026-05-01", "+1"}, 2, "", kNoSuchDay},
+         no_feb29(2026)},
+        {"--date: no answer", {"--file", feb29, "--date", "2026-05-05"}, 2, "", no_feb29(2026)},
+        {"why: no answer", {"why", "--file", feb29, "2026-05-05"}, 2, "", no_feb29(2026)},
+        // The working-day commands list every covered year: the first that fails is named.
+        {"workday: no answer", {"--file", feb29, "workday", "2026-05-05"}, 2, "", no_feb29(2026)},
+        // A step lists the year of its day and the years beside it first.
+        {"workday step: no answer", {"--file", feb29, "workday", "2026-05-01", "+1"}, 2, "",
+         no_feb29(2026) + no_feb29(2025) + no_feb29(2027)},
         {"workdays: no count", {"--file", feb29, "workdays", "--from", "2026-01-01", "--to", "2026-12-31"}, 2, "",
-         kNoSuchDay},
+         no_feb29(2026)},
     });
 #ifndef _WIN32
     // The README's idiom, which tells an error from "no holiday".
@@ -149,10 +194,170 @@ TEST(Nalo, AnErrorIsNeverAnAnswer)
                               "elif [ $? -eq 1 ]; then echo 'no holiday'; else echo 'no answer'; fi";
     const Outcome error = run("/bin/sh", {"-c", idiom, kNalo.string(), feb29, "2026-05-05"});
     EXPECT_EQ(error.out, "no answer\n");
+    EXPECT_EQ(error.err, no_feb29(2026));
     const Outcome holiday = run("/bin/sh", {"-c", idiom, kNalo.string(), feb29, "2024-05-05"});
     EXPECT_EQ(holiday.out, "holiday\n");
     const Outcome none = run("/bin/sh", {"-c", idiom, kNalo.string(), feb29, "2024-05-06"});
     EXPECT_EQ(none.out, "no holiday\n");
+#endif
+}
+
+// A rule file as users edit it: every reading the listing makes without a
+// word is named by check (exit 1), and every listing command reading it
+// says so in one line; where a holiday may be lost or moved it ends with 2
+// and a question gets no answer.
+TEST(Nalo, EveryEditedFileMistakeIsNamed)
+{
+    struct EditCase {
+        const char* what;
+        const char* file;
+        std::vector<std::string> args;  // after --file FILE
+        int status;
+        std::string out, err;
+    };
+    const auto check_of = [](const std::string& path, const std::string& findings, const std::string& summary) {
+        return findings + path + ": " + summary + "\n";
+    };
+    const std::string eqx = fixture("upper_case_eqx.csv");
+    const std::string month = fixture("wrapped_month.csv");
+    const std::string weekday = fixture("weekday_out_of_range.csv");
+    const std::string trailing = fixture("trailing_text.csv");
+    const std::string comments = fixture("comments_only.csv");
+    const std::string cr_only = fixture("cr_only.csv");
+    const std::string utf16 = fixture("utf16.csv");
+    const std::string utf8 = fixture("utf8_in_cp932.csv");
+    const std::string latin1 = fixture("stray_latin1.csv");
+    const std::string empty_name = fixture("empty_name.csv");
+    const EditCase cases[] = {
+        {"EQX: check names it and the form meant", "upper_case_eqx.csv", {"check"}, 1,
+         check_of(eqx,
+                  eqx + ":2: never holds: the day rule 'EQX' is none of d<day>, w<n>d<weekday> and eqx; 'eqx' is "
+                        "meant, perhaps\n",
+                  "1 definition lines, 1900 to 2099: 1 problem"),
+         ""},
+        {"EQX: the listing loses the equinox, says so, ends with 2", "upper_case_eqx.csv", {"2026"}, 2, "",
+         doubtful(eqx)},
+        {"EQX: --date gives no answer", "upper_case_eqx.csv", {"--date", "2026-03-20"}, 2, "", doubtful(eqx)},
+        {"EQX: workdays gives no count", "upper_case_eqx.csv",
+         {"workdays", "--from", "2026-03-01", "--to", "2026-03-31"}, 2, "", doubtful(eqx)},
+        {"EQX: why gives no answer", "upper_case_eqx.csv", {"why", "2026-03-20"}, 2, "", doubtful(eqx)},
+        {"EQX: csv prints what it has", "upper_case_eqx.csv", {"--format", "csv", "2026"}, 2, "date,name\r\n",
+         doubtful(eqx)},
+        {"a month that wraps: never shown as a wrapped date", "wrapped_month.csv", {"check"}, 1,
+         check_of(month, month + ":2: the month '65537' lies outside 0 to 65535 and wraps round: it is read as 1\n",
+                  "1 definition lines, 1900 to 2099: 1 problem"),
+         ""},
+        {"a month that wraps: the listing", "wrapped_month.csv", {"2026"}, 2, "2026/01/01(Thu)\t元日\n",
+         doubtful(month)},
+        {"weekday 8", "weekday_out_of_range.csv", {"check"}, 1,
+         check_of(weekday,
+                  weekday + ":2: the day rule 'w2d8' needs w<n>d<weekday> with n from 1 to 5 and weekday from 1 "
+                            "(Sunday) to 7 (Saturday)\n",
+                  "1 definition lines, 1900 to 2099: 1 problem"),
+         ""},
+        {"weekday 8: workday gives no answer", "weekday_out_of_range.csv", {"workday", "2026-01-12"}, 2, "",
+         doubtful(weekday)},
+        {"text after a day", "trailing_text.csv", {"check"}, 1,
+         check_of(trailing, trailing + ":2: the day rule 'd1x' is no plain number: it is read as d1\n",
+                  "1 definition lines, 1900 to 2099: 1 problem"),
+         ""},
+        {"text after a day: json prints what it has", "trailing_text.csv", {"--format", "json", "2026"}, 2,
+         "[\n  {\"date\": \"2026-01-01\", \"name\": \"元日\"}\n]\n", doubtful(trailing)},
+        {"comments only: no holiday at all", "comments_only.csv", {"check"}, 1,
+         check_of(comments, comments + ": the file holds no definition line, so it gives no holiday at all\n",
+                  "0 definition lines, 1900 to 2099: 1 problem"),
+         ""},
+        {"comments only: --date is no \"no\"", "comments_only.csv", {"--date", "2026-01-01"}, 2, "",
+         doubtful(comments)},
+        {"CR-only line ends", "cr_only.csv", {"check"}, 1,
+         check_of(cr_only,
+                  cr_only + ": the lines end in CR alone, so the file reads as one line: save it with LF or CR LF "
+                            "line ends\n" +
+                      cr_only + ": the file holds no definition line, so it gives no holiday at all\n",
+                  "0 definition lines, 1900 to 2099: 2 problems"),
+         ""},
+        {"CR-only line ends: the listing", "cr_only.csv", {"2026"}, 2, "", doubtful(cr_only)},
+        {"UTF-16: one finding, not one a line", "utf16.csv", {"check"}, 1,
+         check_of(utf16,
+                  utf16 + ": the file is UTF-16, which nalo does not read: save it as UTF-8 or as Shift_JIS (code "
+                          "page 932)\n",
+                  "2 definition lines, 1900 to 2099: 1 problem"),
+         ""},
+        {"UTF-16: the listing", "utf16.csv", {"2026"}, 2, "", doubtful(utf16) + bad_line(utf16, 2)},
+        {"UTF-8 appended to a code page 932 file", "utf8_in_cp932.csv", {"check"}, 1,
+         check_of(utf8,
+                  utf8 + ":2: this line is UTF-8 in a file of code page 932 (Shift_JIS): its name reads "
+                         "'莨夂､ｾ蜑ｵ遶玖ｨ伜ｿｵ譌･'; save the line in Shift_JIS\n",
+                  "2 definition lines, 1900 to 2099: 1 problem"),
+         ""},
+        {"UTF-8 appended: a garbled name is no wrong day", "utf8_in_cp932.csv", {"--date", "2026-06-01"}, 0,
+         "莨夂､ｾ蜑ｵ遶玖ｨ伜ｿｵ譌･\n", to_mend(utf8)},
+        {"a stray Latin-1 byte in a UTF-8 file", "stray_latin1.csv", {"check"}, 1,
+         check_of(latin1,
+                  latin1 + ":2: this line is not UTF-8, so the whole file is read as code page 932 (Shift_JIS) and "
+                           "its names are garbled; save it as UTF-8\n",
+                  "2 definition lines, 1900 to 2099: 1 problem"),
+         ""},
+        {"an empty name", "empty_name.csv", {"check"}, 1,
+         check_of(empty_name, empty_name + ":1: the name is empty\n", "1 definition lines, 1900 to 2099: 1 problem"),
+         ""},
+        {"an empty name: the answer stands", "empty_name.csv", {"--date", "2026-01-01"}, 0, "\n", to_mend(empty_name)},
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = {"--file", fixture(c.file)};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome o = run(kNalo, args);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, c.err);
+    }
+}
+
+// The user's language: Japanese under a Japanese locale, the old Japanese
+// texts standing with the file and the line added; English otherwise.
+TEST(Nalo, MessagesInTheUsersLanguage)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the language is the user's UI language, not the environment's";
+#else
+    struct LanguageCase {
+        const char* what;
+        std::vector<std::string> args;
+        const char* locale;
+        int status;
+        std::string out, err;
+    };
+    const std::string feb29 = fixture("company_day_feb29.csv");
+    const std::string absent = fixture("absent.csv");
+    const std::string eqx = fixture("upper_case_eqx.csv");
+    const LanguageCase cases[] = {
+        {"no such day", {"--file", feb29, "--date", "2026-05-05"}, "ja_JP.UTF-8", 2, "",
+         "nalo: 日付に変換できない値が渡されました. (2026 年 2 月 29 日、" + feb29 + " の 3 行)\n"},
+        {"--lang en names holidays only", {"--file", feb29, "--lang", "en", "--date", "2026-05-05"}, "ja_JP.UTF-8", 2,
+         "", "nalo: 日付に変換できない値が渡されました. (2026 年 2 月 29 日、" + feb29 + " の 3 行)\n"},
+        {"a missing file", {"--file", absent, "2026"}, "ja_JP.UTF-8", 2, "",
+         "nalo: 祝日定義ファイルが存在しません。(" + absent + ")\n"},
+        {"a bad line", {"--file", kBadLines, "--date", "2003-01-01"}, "ja_JP.UTF-8", 2, "",
+         "nalo: 祝日定義ファイル 3 行の祝日定義に誤りがありました。(" + kBadLines +
+             ")\nnalo: 祝日定義ファイル 5 行の祝日定義に誤りがありました。(" + kBadLines + ")\n"},
+        {"the pointer at check", {"--file", eqx, "2026"}, "ja_JP.UTF-8", 2, "",
+         "nalo: " + eqx + " に意図どおりに読めない行があり、この答えは誤りかもしれません。nalo check --file " + eqx +
+             " を参照してください\n"},
+        {"check", {"check", "--file", eqx}, "ja_JP.UTF-8", 1,
+         eqx + ":2: 祝日になりません: 日の規則 'EQX' は d<日>、w<週>d<曜日>、eqx のどれでもありません。'eqx' "
+               "のことでしょうか\n" +
+             eqx + ": 定義 1 行、1900 年から 2099 年: 問題 1 件\n",
+         ""},
+        {"English under C.UTF-8", {"--file", absent, "2026"}, "C.UTF-8", 2, "", kMissing},
+    };
+    for (const LanguageCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome o = run(kNalo, c.args, c.locale);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, c.err);
+    }
 #endif
 }
 
@@ -161,17 +366,19 @@ TEST(Nalo, AnErrorIsNeverAnAnswer)
 TEST(Nalo, ControlCharactersOfNamesAreShownEscaped)
 {
     const std::string file = fixture("control_characters.csv");
+    // Control characters in names are cosmetic: a pointer at check, and the answer stands.
+    const std::string mend = to_mend(file);
     expect_outcomes({
         {"a listing", {"--file", file, "2026"}, 0,
-         "2026/01/01(Thu)\tタブ\\t入り\n2026/01/02(Fri)\tエスケープ\\x1b[31m赤\n2026/01/03(Sat)\tCSI\\u009b2J\n", ""},
-        {"a query", {"--file", file, "--date", "2026-01-02"}, 0, "エスケープ\\x1b[31m赤\n", ""},
+         "2026/01/01(Thu)\tタブ\\t入り\n2026/01/02(Fri)\tエスケープ\\x1b[31m赤\n2026/01/03(Sat)\tCSI\\u009b2J\n", mend},
+        {"a query", {"--file", file, "--date", "2026-01-02"}, 0, "エスケープ\\x1b[31m赤\n", mend},
         {"why, the line too", {"why", "--file", file, "2026-01-03"}, 0,
          "2026-01-03 CSI\\u009b2J\n  control_characters.csv:4: CSI\\u009b2J,1,d3,2000,\n"
          "  3 January, every year from 2000\n",
-         ""},
-        {"workday", {"--file", file, "workday", "2026-01-01"}, 1, "タブ\\t入り\n", ""},
+         mend},
+        {"workday", {"--file", file, "workday", "2026-01-01"}, 1, "タブ\\t入り\n", mend},
         {"json keeps its own escaping", {"--file", file, "--format", "json", "--date", "2026-01-01"}, 0,
-         "[\n  {\"date\": \"2026-01-01\", \"name\": \"タブ\\t入り\"}\n]\n", ""},
+         "[\n  {\"date\": \"2026-01-01\", \"name\": \"タブ\\t入り\"}\n]\n", mend},
     });
 }
 
@@ -186,7 +393,7 @@ TEST(Nalo, RefusesANamedPipeBeforeReadingIt)
     // A writer never comes: reading the pipe would block for ever.
     const Outcome pipe = run(kNalo, {"--file", fifo.string(), "2026"});
     EXPECT_EQ(pipe.status, 2);
-    EXPECT_EQ(pipe.err, kMissing);
+    EXPECT_EQ(pipe.err, cannot_read(fifo.string(), "it is no regular file (a pipe, a device or a socket)"));
 #endif
 }
 
@@ -195,10 +402,10 @@ TEST(Nalo, RefusesAnOversizedFileBeforeReadingIt)
     const TempDir dir;
     // Sparse: past the bound by a byte, and not one byte of it written.
     const fs::path huge = dir.write("huge.csv", "");
-    fs::resize_file(huge, (std::uintmax_t{64} << 20) + 1);
+    fs::resize_file(huge, (std::uintmax_t{24} << 10) + 1);
     const Outcome large = run(kNalo, {"--file", huge.string(), "2026"});
     EXPECT_EQ(large.status, 2);
-    EXPECT_EQ(large.err, "祝日定義ファイルが大きすぎます。読み込めるのは 64 MiB (67108864 バイト) までです。\n");
+    EXPECT_EQ(large.err, cannot_read(huge.string(), "it is larger than the limit of 24576 bytes"));
     EXPECT_EQ(large.out, "");
 }
 
@@ -230,12 +437,13 @@ TEST(Nalo, RangesListEveryYearInTurn)
              "2004/07/19(Mon)\t海の日\n",
          ""},
         {"one year", {"--file", sample, "--from", "2003", "--to", "2003"}, 0, kSample2003, ""},
-        {"a bad line is reported for each year listed", {"--file", fixture("bad_lines.csv"), "--from=2003", "--to=2004"},
+        {"a bad line is reported once, in the first year listed", {"--file", fixture("bad_lines.csv"), "--from=2003",
+                                                                    "--to=2004"},
          2, "2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n2004/01/01(Thu)\t元日\n2004/07/19(Mon)\t海の日\n",
-         kBadLine3 + kBadLine5 + kBadLine3 + kBadLine5},
+         kBadLine3 + kBadLine5},
         {"a day that does not exist ends its year only", {"--file", fixture("no_such_day.csv"), "--from", "2003",
                                                           "--to", "2004"},
-         2, "2003/01/01(Wed)\t元日\n2004/01/01(Thu)\t元日\n", kNoSuchDay + kNoSuchDay},
+         2, "2003/01/01(Wed)\t元日\n2004/01/01(Thu)\t元日\n", no_such_day(2003) + no_such_day(2004)},
         {"a file that cannot be opened: one message", {"--file", fixture("absent.csv"), "--from", "1900", "--to",
                                                        "2099"},
          2, "", kMissing},
@@ -273,7 +481,7 @@ TEST(Nalo, QueryPrintsTheNamesOfADay)
         {"a hit", {"--file", shipped, "--date", "2019-05-01"}, 0, "即位の日\n", ""},
         {"a miss prints nothing", {"--file", shipped, "--date", "2019-05-07"}, 1, "", ""},
         {"two holidays on one day, in file order", {"--file", names, "--date", "2000-01-01"}, 0,
-         "元日\n二つ目\n元日\n", ""},
+         "元日\n二つ目\n元日\n", to_mend(names)},
         {"several days, all hits", {"--file", shipped, "--date", "2003-07-21", "--date", "2019-05-01"}, 0,
          "海の日\n即位の日\n", ""},
         {"several days, one a miss", {"--file", shipped, "--date", "2003-07-21", "--date", "2003-07-22"}, 1,
@@ -353,7 +561,7 @@ TEST(Nalo, FormatsOfTheSampleFile)
         {"a document stays whole around an error",
          {"--file", fixture("no_such_day.csv"), "--format", "json", "--from", "2003", "--to", "2004"}, 2,
          "[\n  {\"date\": \"2003-01-01\", \"name\": \"元日\"},\n  {\"date\": \"2004-01-01\", \"name\": \"元日\"}\n]\n",
-         kNoSuchDay + kNoSuchDay},
+         no_such_day(2003) + no_such_day(2004)},
     });
 }
 
@@ -538,7 +746,7 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
     const Outcome missing = run(copy, {"2003"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(missing.err, kMissing);
+    EXPECT_EQ(missing.err, cannot_read((dir.path() / "Nalo_ja.csv").string(), "there is no such file"));
 
     fs::copy_file(kFixtures / "sample.csv", dir.path() / "Nalo_ja.csv");
     const Outcome listed = run(copy, {"2003"});
@@ -766,20 +974,20 @@ TEST(Nalo, AlsoAddsTheHolidaysOfAnotherFileToEveryCommand)
         {"csv", {"--file", sample, "--also", year_end, "--format", "csv", "--date", "2003-01-01", "--date",
                  "2003-01-02"},
          0, "date,name\r\n2003-01-01,元日\r\n2003-01-02,年末年始休業\r\n", ""},
-        {"an added file's messages name it; the main file's do not",
+        {"each message names its file",
          {"--file", bad, "--also", other, "--from", "2003", "--to", "2003"}, 2,
          "2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n2003/01/01(Wed)\t元日\n2003/07/21(Mon)\t海の日\n",
-         kBadLine3 + kBadLine5 + other + ": " + kBadLine3 + other + ": " + kBadLine5},
+         kBadLine3 + kBadLine5 + bad_line(other, 3) + bad_line(other, 5)},
         {"the main file again is read once", {"--file", sample, "--also", sample, "2003"}, 0, kSample2003,
          "nalo: " + sample + " is read already; its holidays are listed once\n"},
         {"an added file twice is read once", {"--file", sample, "--also", year_end, "--also", year_end, "2003"}, 0,
          kSample2003 + year_end_2003, "nalo: " + year_end + " is read already; its holidays are listed once\n"},
         {"a day that does not exist in an added file", {"--file", sample, "--also", fixture("no_such_day.csv"),
                                                         "2003"},
-         2, kSample2003 + "2003/01/01(Wed)\t元日\n", fixture("no_such_day.csv") + ": " + kNoSuchDay},
+         2, kSample2003 + "2003/01/01(Wed)\t元日\n", no_such_day(2003)},
         {"an added file that cannot be opened: nothing is listed", {"--file", sample, "--also",
                                                                    fixture("absent.csv"), "2003"},
-         2, "", fixture("absent.csv") + ": " + kMissing},
+         2, "", kMissing},
         {"why: each holiday from its own file, and the next from any",
          {"--file", sample, "--also", year_end, "why", "2003-12-31", "2003-01-01", "2003-12-28"}, 1,
          "2003-12-31 大晦日\n  year_end.csv:4: 大晦日,12,d31,1900,,New Year's Eve\n  31 December, every year from 1900\n"
@@ -788,7 +996,7 @@ TEST(Nalo, AlsoAddsTheHolidaysOfAnotherFileToEveryCommand)
          ""},
         {"working days: each message once, not once a year, and no count after them",
          {"--file", bad, "--also", other, "workdays", "--from", "1900-01-01", "--to", "2099-12-31"}, 2, "",
-         kBadLine3 + kBadLine5 + other + ": " + kBadLine3 + other + ": " + kBadLine5},
+         kBadLine3 + kBadLine5 + bad_line(other, 3) + bad_line(other, 5)},
     });
 }
 

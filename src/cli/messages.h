@@ -1,0 +1,85 @@
+#pragma once
+// nalo's messages about rule files, in English and in Japanese: one table,
+// message id -> both texts, read on every system. A run speaks one language,
+// the user's (UserUiLanguage), never both. The Japanese texts the program
+// has always shown stand as they are, with the file and the line added.
+//
+// A text holds {1}, {2}, ... where its arguments go; every argument is
+// shown as it is handed over (the caller escapes what comes from a file).
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/ui_language.h"
+
+namespace twnalo::cli {
+
+enum class MessageId {
+    // A rule file that cannot be read: {1} the path.
+    kFileMissing,
+    kFileDenied,
+    kFileFolder,
+    kFileNotRegular,
+    kFileCannotOpen,
+    kFileTooLarge,        // {2} the limit in bytes
+    // What a listing met: {1} the path, {2} the line.
+    kBadLine,
+    kNoSuchDay,           // {3} year, {4} month (1-12), {5} day
+    kNoSuchWeekday,       // {3} year, {4} month (1-12), {5} the day rule
+    kNoSuchMonth,         // {3} the month field
+    // One line after a listing whose file has findings: {1} the path.
+    kDoubtfulReading,     // the answer may be wrong
+    kFileHasFindings,     // cosmetic only
+    // nalo check: a finding, after "path:line: ".
+    kCheckMalformedFields,
+    kCheckFirstYearRange,     // {1} the field
+    kCheckLastYearRange,      // {1}
+    kCheckMonthRange,         // {1}
+    kCheckDayRange,           // {1}
+    kCheckNoSuchDay,          // {1} the date, {2} the first year, {3} the years in all
+    kCheckFirstAfterLast,     // {1} first year, {2} last year
+    kCheckUnknownRule,        // {1} the rule
+    kCheckUnknownRuleMeant,   // {1} the rule, {2} the rule meant
+    kCheckEquinoxMonth,       // {1} the month
+    kCheckNeverInRange,       // {1} first, {2} last of the range
+    kCheckNeverFrom,          // {1}, {2}, {3} the line's first year
+    kCheckNeverFromTo,        // {1}, {2}, {3} and {4} the line's years
+    kCheckDuplicate,          // {1} date, {2} earlier line, {3} first year, {4} years in all
+    kCheckNotANumber,         // {1} which field, {2} the field, {3} what it reads as
+    kCheckTrailingText,       // {1} which field, {2} the field, {3} what it reads as
+    kCheckNumberWraps,        // {1} which field, {2} the field, {3} what it reads as
+    kCheckWeekdayRange,       // {1} the rule
+    kCheckEmptyName,
+    kCheckControlInName,      // {1} the name, escaped
+    kCheckUtf8InCp932,        // {1} the line as code page 932 reads it
+    kCheckNotUtf8,            // the one line of a UTF-8 file that is not
+    kCheckUtf16,
+    kCheckCrOnly,
+    kCheckNoDefinition,
+    // Which field: {1} of the texts above.
+    kFieldMonth,
+    kFieldFirstYear,
+    kFieldLastYear,
+    kFieldDayRule,
+    // The closing line of nalo check: {1} path, {2} lines, {3} first, {4} last year.
+    kCheckSummaryClean,
+    kCheckSummaryOne,
+    kCheckSummaryMany,        // {5} the count
+    kCheckYear,               // "1 year"
+    kCheckYears,              // {1} the count
+};
+
+// The text of id in language, its arguments put in.
+std::string MessageText(MessageId id, UiLanguage language, std::initializer_list<std::string_view> args = {});
+
+// The language of this run's messages: the user's, asked once.
+UiLanguage MessageLanguage();
+
+// MessageText in MessageLanguage().
+std::string Message(MessageId id, std::initializer_list<std::string_view> args = {});
+
+// The English name of month [1, 12]; its number in Japanese ("2 月").
+std::string MonthText(unsigned month, UiLanguage language);
+
+}  // namespace twnalo::cli
