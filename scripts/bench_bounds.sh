@@ -31,6 +31,12 @@ fill("every_line_feb29", b"A,2,d29,1900,\n")
 open(f"{out}/one_line.csv", "wb").write(b"A,1,d1,1900," + b"x" * (limit - 13) + b"\n")
 PY
 
+# A CSV of a date a row, for annotate: every day of 2026.
+rows=$out/rows.data
+python3 -c 'import datetime, sys
+d = datetime.date(2026, 1, 1)
+sys.stdout.write("date,n\n" + "".join(f"{d + datetime.timedelta(i)},{i}\n" for i in range(365)))' >"$rows"
+
 official=$out/official.csv
 printf '国民の祝日・休日月日,国民の祝日・休日名称\r\n2026/1/1,元日\r\n' | iconv -f UTF-8 -t CP932 >"$official"
 
@@ -46,6 +52,8 @@ commands=(
   "workday 2026-01-05 +1"
   "workdays --from 1900-01-01 --to 2099-12-31"
   "compare $official"
+  "breaks --from 1900 --to 2099"
+  "annotate $rows"
 )
 
 echo "rule files of $limit bytes; load average:$(cut -d' ' -f1-3 /proc/loadavg | sed 's/^/ /')"
