@@ -10,6 +10,7 @@
 #include "cli/csv_format.h"
 #include "cli/ics_format.h"
 #include "cli/json_format.h"
+#include "cli/messages.h"
 #include "cli/output.h"
 #include "cli/row_format.h"
 #include "cli/rule_files.h"
@@ -95,9 +96,8 @@ int RunBreaks(const Options& options, int first, int last)
     const std::vector<DaysOffRun> runs = RunsOfDaysOff(calendar, from, to, options.min_days);
     if (runs.empty() && options.format == Format::kIcs) {
         // As a listing without a holiday: a calendar needs one event at least.
-        Report("nalo: no break of " + std::to_string(options.min_days) + " days or more from " +
-               std::to_string(first) + " to " + std::to_string(last) +
-               ": an iCalendar file needs one event at least, so none is written");
+        Report(Message(MessageId::kNoBreakForIcs,
+                       {std::to_string(options.min_days), std::to_string(first), std::to_string(last)}));
         return Finish(false, messages);
     }
     for (const DaysOffRun& run : runs) {

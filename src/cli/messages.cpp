@@ -104,6 +104,26 @@ constexpr std::array kMessages{
           "{1}: 定義 {2} 行、{3} 年から {4} 年: 問題 {5} 件"},
     Texts{MessageId::kCheckYear, "1 year", "1 年"},
     Texts{MessageId::kCheckYears, "{1} years", "{1} 年"},
+    Texts{MessageId::kFileReadAlready, "nalo: {1} is read already; its holidays are listed once",
+          "nalo: {1} は読み込み済みです。その祝日は一度だけ挙げます"},
+    Texts{MessageId::kShippedRulesCover,
+          "nalo: the shipped rules cover {1} to {2} (no substitute day, for one, after them): a listing outside those "
+          "years may lack holidays",
+          "nalo: 付属の規則は {1} 年から {2} 年のものです (その後は振替休日などがありません)。その外の年の一覧には"
+          "祝日が欠けることがあります"},
+    Texts{MessageId::kNoHolidayForIcs,
+          "nalo: no holiday from {1} to {2}: an iCalendar file needs one event at least, so none is written",
+          "nalo: {1} 年から {2} 年に祝日がありません。iCalendar ファイルには予定が 1 つ以上要るため、書き出しません"},
+    Texts{MessageId::kNoBreakForIcs,
+          "nalo: no break of {1} days or more from {2} to {3}: an iCalendar file needs one event at least, so none is "
+          "written",
+          "nalo: {2} 年から {3} 年に {1} 日以上の連休がありません。iCalendar ファイルには予定が 1 つ以上要るため、"
+          "書き出しません"},
+    Texts{MessageId::kBreaksCoveredYears, "nalo: breaks covers the years {1} to {2}, not {3}",
+          "nalo: breaks が扱うのは {1} 年から {2} 年です ({3} 年ではなく)"},
+    Texts{MessageId::kClockGivesNoDate, "nalo: the local clock gives no date; name the year",
+          "nalo: 時計から日付が得られません。年を指定してください"},
+    Texts{MessageId::kCannotWriteOutput, "nalo: cannot write to standard output", "nalo: 標準出力に書き込めません"},
 };
 
 constexpr bool in_order()

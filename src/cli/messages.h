@@ -1,5 +1,5 @@
 #pragma once
-// nalo's messages about rule files, in English and in Japanese: one table,
+// nalo's messages, in English and in Japanese: one table,
 // message id -> both texts, read on every system. A run speaks one language,
 // the user's (UserUiLanguage), never both. The Japanese texts the program
 // has always shown stand as they are, with the file and the line added.
@@ -68,6 +68,14 @@ enum class MessageId {
     kCheckSummaryMany,        // {5} the count
     kCheckYear,               // "1 year"
     kCheckYears,              // {1} the count
+    // nalo's other messages on what it read, listed and wrote.
+    kFileReadAlready,         // {1} the path
+    kShippedRulesCover,       // {1} first, {2} last covered year
+    kNoHolidayForIcs,         // {1} first, {2} last year
+    kNoBreakForIcs,           // {1} the days, {2} first, {3} last year
+    kBreaksCoveredYears,      // {1} first, {2} last covered year, {3} the year asked
+    kClockGivesNoDate,
+    kCannotWriteOutput,
 };
 
 // The text of id in language, its arguments put in.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "cli/messages.h"
 #include "cli/run.h"
 #include "platform/code_page.h"
 #include "platform/console.h"
@@ -46,7 +47,7 @@ void Report(const std::string& text)
 int Finish(bool yes, int errors)
 {
     if (!FlushStandardOutput()) {
-        Report("nalo: cannot write to standard output");
+        Report(Message(MessageId::kCannotWriteOutput));
         return kExitError;
     }
     if (errors > 0) {

@@ -74,7 +74,7 @@ std::optional<RuleFileSet> RuleFileSet::Read(const Options& options)
             return std::filesystem::equivalent(earlier.path, path, error);
         };
         if (std::ranges::any_of(files.sources_, same)) {
-            Report("nalo: " + path + " is read already; its holidays are listed once");
+            Report(Message(MessageId::kFileReadAlready, {path}));
             continue;
         }
         // A path the user typed is shown as typed; the one nalo found, as

@@ -49,7 +49,7 @@ std::optional<std::pair<std::int32_t, std::int32_t>> years_asked(const Options& 
     if (const auto year = options.year ? options.year : clock_year()) {
         return std::pair<std::int32_t, std::int32_t>{*year, *year};
     }
-    Report("nalo: the local clock gives no date; name the year");
+    Report(Message(MessageId::kClockGivesNoDate));
     return std::nullopt;
 }
 
@@ -66,9 +66,8 @@ int list(const Options& options)
     }
     if (!options.file && (!IsCoveredYear(first) || !IsCoveredYear(last)) &&
         rules->Sources().front().path == HolidayFilePathBeside(AppExecutablePath())) {
-        Report("nalo: the shipped rules cover " + std::to_string(kFirstCoveredYear) + " to " +
-               std::to_string(kLastCoveredYear) +
-               " (no substitute day, for one, after them): a listing outside those years may lack holidays");
+        Report(Message(MessageId::kShippedRulesCover,
+                       {std::to_string(kFirstCoveredYear), std::to_string(kLastCoveredYear)}));
     }
     const std::unique_ptr<RowFormat> format = MakeRowFormat(options.format);
     // A calendar without a component is no iCalendar object: it is written
@@ -111,8 +110,7 @@ int list(const Options& options)
     out(format->End());
     if (whole) {
         if (rows == 0) {
-            Report("nalo: no holiday from " + std::to_string(first) + " to " + std::to_string(last) +
-                   ": an iCalendar file needs one event at least, so none is written");
+            Report(Message(MessageId::kNoHolidayForIcs, {std::to_string(first), std::to_string(last)}));
             return Finish(false, messages);
         }
         WriteOut(held);
@@ -201,8 +199,9 @@ int Run(const Options& options)
         if (const auto years = years_asked(options)) {
             // This year by the clock may lie outside the covered years.
             if (!IsCoveredYear(years->first)) {
-                Report("nalo: breaks covers the years " + std::to_string(kFirstCoveredYear) + " to " +
-                       std::to_string(kLastCoveredYear) + ", not " + std::to_string(years->first));
+                Report(Message(MessageId::kBreaksCoveredYears,
+                               {std::to_string(kFirstCoveredYear), std::to_string(kLastCoveredYear),
+                                std::to_string(years->first)}));
                 return kExitError;
             }
             return RunBreaks(options, years->first, years->second);

@@ -349,6 +349,14 @@ TEST(Nalo, MessagesInTheUsersLanguage)
                "のことでしょうか\n" +
              eqx + ": 定義 1 行、1900 年から 2099 年: 問題 1 件\n",
          ""},
+        // nalo's other messages speak the same language as the pointer before them.
+        {"an ics without a holiday", {"--file", eqx, "--format", "ics", "1900"}, "ja_JP.UTF-8", 2, "",
+         "nalo: " + eqx + " に意図どおりに読めない行があり、この答えは誤りかもしれません。nalo check --file " + eqx +
+             " を参照してください\nnalo: 1900 年から 1900 年に祝日がありません。iCalendar ファイルには予定が 1 "
+             "つ以上要るため、書き出しません\n"},
+        {"a file read already", {"--file", eqx, "--also", eqx, "1900"}, "ja_JP.UTF-8", 2, "",
+         "nalo: " + eqx + " に意図どおりに読めない行があり、この答えは誤りかもしれません。nalo check --file " + eqx +
+             " を参照してください\nnalo: " + eqx + " は読み込み済みです。その祝日は一度だけ挙げます\n"},
         {"English under C.UTF-8", {"--file", absent, "2026"}, "C.UTF-8", 2, "", kMissing},
     };
     for (const LanguageCase& c : cases) {
