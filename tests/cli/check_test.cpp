@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "support/rule_mistakes.h"
+
 namespace twnalo::cli {
 namespace {
 
@@ -18,29 +22,7 @@ std::string findings_of(std::string_view text, std::int32_t first = 1900, std::i
 
 TEST(FindingText, EachKindOfMistakeInWords)
 {
-    const std::string text =
-        "# comments, empty lines and good lines give nothing\n"   // 1
-        "\n"                                                       // 2
-        "元日,1,d1,1948,\n"                                         // 3
-        "fewer,1,d1\n"                                             // 4
-        "A,1,d1,99999999999,\n"                                    // 5
-        "B,1,d1,1948,99999999999\n"                                // 6
-        "C,99999999999,d1,1948,\n"                                 // 7
-        "D,1,d99999999999,1948,\n"                                 // 8
-        "E,2,d29,1948,\n"                                          // 9
-        "F,4,w5d2,2000,2020\n"                                     // 10
-        "G,13,w2d2,2003,2003\n"                                    // 11
-        "H,1,d1,2005,2000\n"                                       // 12
-        "I,1,W2D2,1948,\n"                                         // 13
-        "J,6,eqx,1948,\n"                                          // 14
-        "K,1,d1,1800,1850\n"                                       // 15
-        "L,1,d1,2150,\n"                                           // 16
-        "元日だ,1,d1,1990,1995\n"                                   // 17
-        "M,5,d5,2000,2000\n"                                       // 18
-        "N,5,w1d1,2000,2000\n"                                     // 19
-        "O,5,d7,2000,2000\n"                                       // 20
-        "P,5,d7,2000,2000\n"                                       // 21
-        " # no comment\n";                                         // 22
+    const std::string text = testing_support::kEachKindOfMistake;
     EXPECT_EQ(findings_of(text),
               "4: fewer than five fields (name,month,day rule,first year,last year)\n"
               "5: first year out of range: '99999999999'\n"
