@@ -36,7 +36,7 @@ std::optional<unsigned> digits(std::string_view text, std::size_t& pos, std::siz
 
 struct DateField {
     std::optional<year_month_day> date;
-    std::string error;  // without the field, which follows it, and the closing quote
+    OfficialList::Error::Kind error = OfficialList::Error::Kind::kNotADate;  // when there is no date
 };
 
 // "YYYY/M/D" (month and day of one or two digits) or "YYYY-MM-DD".
@@ -44,7 +44,7 @@ DateField parse_date(std::string_view field)
 {
     DateField r;
     const auto not_a_date = [&] {
-        r.error = "not a date (YYYY/M/D or YYYY-MM-DD): '";
+        r.error = OfficialList::Error::Kind::kNotADate;
         return r;
     };
     std::optional<year_month_day> read;
@@ -74,12 +74,11 @@ DateField parse_date(std::string_view field)
     }
     const year_month_day date = *read;
     if (!date.ok()) {
-        r.error = "no such day: '";
+        r.error = OfficialList::Error::Kind::kNoSuchDay;
         return r;
     }
     if (!IsCoveredYear(static_cast<int>(date.year()))) {
-        r.error = "year outside " + std::to_string(kFirstCoveredYear) + " to " +
-                  std::to_string(kLastCoveredYear) + ": '";
+        r.error = OfficialList::Error::Kind::kYearOutside;
         return r;
     }
     r.date = date;
@@ -97,7 +96,7 @@ std::string_view unquoted(std::string_view name)
 // The text's pieces as UTF-8. The list's structure (digits, "/", "-",
 // ",", the quote, CR and LF) is ASCII, which code page 932 never uses as the
 // second byte of a character, so a code page 932 text is cut as it is and
-// only its names and error texts are converted: a few dozen names stand for
+// only its names and the field of an error are converted: a few dozen names stand for
 // a thousand rows.
 class Utf8Pieces {
 public:
@@ -129,8 +128,9 @@ OfficialList ReadOfficialList(std::string_view bytes)
         bytes.remove_prefix(kByteOrderMark.size());
     }
     Utf8Pieces utf8(IsValidUtf8(bytes));
-    const auto fail = [&](std::int64_t line_number, std::string text) {
-        list.error = OfficialList::Error{line_number, std::move(text)};
+    using Kind = OfficialList::Error::Kind;
+    const auto fail = [&](std::int64_t line_number, Kind kind, std::string field = {}) {
+        list.error = OfficialList::Error{line_number, kind, std::move(field)};
         return list;
     };
     std::int64_t line_number = 0;
@@ -155,16 +155,16 @@ OfficialList ReadOfficialList(std::string_view bytes)
             continue;  // the header
         }
         if (comma == std::string_view::npos) {
-            return fail(line_number, "a row without a comma (date,name)");
+            return fail(line_number, Kind::kNoComma);
         }
         const DateField date = parse_date(first);
         if (!date.date) {
-            return fail(line_number, date.error + utf8(first) + "'");
+            return fail(line_number, date.error, utf8(first));
         }
         std::string_view name = line.substr(comma + 1);
         name = unquoted(name.substr(0, name.find(',')));
         if (name.empty()) {
-            return fail(line_number, "a row without a name");
+            return fail(line_number, Kind::kNoName);
         }
         list.days.push_back({*date.date, utf8(name), line_number});
     }

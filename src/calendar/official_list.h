@@ -34,11 +34,20 @@ struct OfficialDay {
 
 struct OfficialList {
     std::vector<OfficialDay> days;  // in the order of the file
-    // The first line that is not such a list, and what is wrong with it
-    // (English); days then holds the rows before it.
+    // The first line that is not such a list, and what is wrong with it;
+    // days then holds the rows before it. The reader words nothing: the
+    // caller says it in the user's language.
     struct Error {
+        enum class Kind {
+            kNoComma,     // a row without a comma (date,name)
+            kNoName,      // a row without a name
+            kNotADate,    // field is none of the dates' forms
+            kNoSuchDay,   // field names a day that does not exist
+            kYearOutside  // field names a day outside the covered years
+        };
         std::int64_t line_number = 0;
-        std::string text;
+        Kind kind = Kind::kNoComma;
+        std::string field;  // UTF-8; the date field of kNotADate, kNoSuchDay and kYearOutside
     };
     std::optional<Error> error;
 };

@@ -14,6 +14,7 @@
 #include "calendar/iso_date.h"
 #include "calendar/workdays.h"
 #include "cli/csv_format.h"
+#include "cli/messages.h"
 #include "cli/output.h"
 #include "cli/row_format.h"
 #include "cli/rule_files.h"
@@ -115,12 +116,12 @@ public:
         if (path.empty() || path == "-") {
             copy_.reset(std::tmpfile());
             if (!copy_) {
-                Report("nalo: cannot make a temporary copy of standard input");
+                Report(Message(MessageId::kInputNoCopy));
                 return false;
             }
             utf8_ = all_utf8(ReadStandardInput, copy_.get(), read_error);
             if (read_error || std::fflush(copy_.get()) != 0) {
-                Report("nalo: cannot read standard input");
+                Report(Message(MessageId::kStandardInputCannotRead));
                 return false;
             }
             return true;
@@ -130,7 +131,7 @@ public:
             return FileRead::kRead;
         });
         if (read != FileRead::kRead || read_error) {
-            Report("nalo: cannot " + std::string(read_error ? "read " : "open ") + path);
+            Report(Message(read_error ? MessageId::kInputCannotRead : MessageId::kInputCannotOpen, {path}));
             return false;
         }
         return true;
@@ -159,7 +160,8 @@ public:
             read_ok = read_ok && opened == FileRead::kRead;
         }
         if (!read_ok) {
-            Report("nalo: cannot read " + (copy_ ? std::string("standard input") : path_));
+            Report(copy_ ? Message(MessageId::kStandardInputCannotRead)
+                         : Message(MessageId::kInputCannotRead, {path_}));
         }
         return read_ok;
     }
@@ -545,7 +547,7 @@ private:
                 const auto& name = *options_.annotate.column;
                 const auto it = std::find(first_fields_.begin(), first_fields_.end(), cells_.InInputEncoding(name));
                 if (it == first_fields_.end()) {
-                    WriteErrorLine(name_ + ":" + std::to_string(line) + ": the header has no column '" + name + "'");
+                    WriteErrorLine(Message(MessageId::kInputNoColumnNamed, {name_, std::to_string(line), name}));
                     return false;
                 }
                 column_ = static_cast<std::size_t>(it - first_fields_.begin());
@@ -572,9 +574,10 @@ private:
             out.Append(cells_.Empty());
             ++bad_rows_;
             const std::string what =
-                name_ + ":" + std::to_string(line) + ": " +
-                (has_column ? "no date from 1900 to 2099: '" + printable(field_text_) + "'"
-                            : "no column " + std::to_string(column_ + 1));
+                has_column ? Message(MessageId::kInputNoDate,
+                                     {name_, std::to_string(line), printable(field_text_),
+                                      std::to_string(kFirstCoveredYear), std::to_string(kLastCoveredYear)})
+                           : Message(MessageId::kInputNoColumn, {name_, std::to_string(line), std::to_string(column_ + 1)});
             if (options_.annotate.strict) {
                 WriteErrorLine(what);
                 return false;
@@ -701,7 +704,7 @@ int RunAnnotate(const Options& options)
     if (a.output) {
         file = std::make_unique<ReplacingFile>(*a.output);
         if (!file->Ok()) {
-            Report("nalo: cannot write " + *a.output);
+            Report(Message(MessageId::kCannotWriteFile, {*a.output}));
             return kExitError;
         }
     }
@@ -712,14 +715,19 @@ int RunAnnotate(const Options& options)
                    }));
     const std::int64_t bad_rows = annotate(out);
     if (bad_rows < 0 || ended == Annotator::Ended::kStopped) {
-        out.Flush();
+        // Stopped: the header lacks the column named, so no row can be
+        // annotated, and the header's bytes, still in the buffer, are not
+        // written either.
+        if (ended != Annotator::Ended::kStopped) {
+            out.Flush();
+        }
         return Finish(false, 1);  // the temporary of --output goes with file
     }
     if (bad_rows > kRowsReported) {
-        WriteErrorLine(name + ": " + std::to_string(bad_rows - kRowsReported) + " more rows without a date");
+        WriteErrorLine(Message(MessageId::kInputMoreRowsWithoutDate, {name, std::to_string(bad_rows - kRowsReported)}));
     }
     if (file && (!out.Flush() || !file->Commit())) {
-        Report("nalo: cannot write " + *a.output);
+        Report(Message(MessageId::kCannotWriteFile, {*a.output}));
         return kExitError;
     }
     out.Flush();

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <map>
 
+#include "calendar/covered_years.h"
+#include "calendar/official_list.h"
+#include "cli/messages.h"
 #include "cli/row_format.h"
 #include "cli/run.h"
 #include "cli/output.h"
@@ -33,8 +36,25 @@ std::string plural(int count, const char* one, const char* many)
 // Every error goes to standard error as one line; the status is kExitError.
 int not_a_list(const std::string& text)
 {
-    WriteErrorLine("nalo: " + text);
+    WriteErrorLine(text);
     return kExitError;
+}
+
+std::string error_text(const std::string& path, const OfficialList::Error& error)
+{
+    using Kind = OfficialList::Error::Kind;
+    const std::string line = std::to_string(error.line_number);
+    const std::string field = ShownText(error.field);
+    switch (error.kind) {
+    case Kind::kNoComma: return Message(MessageId::kOfficialNoComma, {path, line});
+    case Kind::kNoName: return Message(MessageId::kOfficialNoName, {path, line});
+    case Kind::kNotADate: return Message(MessageId::kOfficialNotADate, {path, line, field});
+    case Kind::kNoSuchDay: return Message(MessageId::kOfficialNoSuchDay, {path, line, field});
+    case Kind::kYearOutside:
+        return Message(MessageId::kOfficialYearOutside, {path, line, field, std::to_string(kFirstCoveredYear),
+                                                         std::to_string(kLastCoveredYear)});
+    }
+    return {};
 }
 
 }  // namespace
@@ -76,27 +96,26 @@ int RunCompare(const Options& options)
     std::string bytes;
     const FileRead read = ReadRegularFile(options.official, kMaxOfficialListBytes, bytes);
     if (CannotOpen(read)) {
-        return not_a_list("cannot open the official list '" + options.official + "'");
+        return not_a_list(Message(MessageId::kOfficialCannotOpen, {options.official}));
     }
     if (read == FileRead::kTooLarge) {
-        return not_a_list("'" + options.official + "' is larger than " +
-                          std::to_string(kMaxOfficialListBytes >> 20) + " MiB: no official list");
+        return not_a_list(Message(MessageId::kOfficialTooLarge,
+                                  {options.official, std::to_string(kMaxOfficialListBytes >> 20)}));
     }
     const OfficialList official = ReadOfficialList(bytes);
     if (official.error) {
-        return not_a_list(options.official + ":" + std::to_string(official.error->line_number) + ": " +
-                          official.error->text);
+        return not_a_list(error_text(options.official, *official.error));
     }
     if (official.days.empty()) {
-        return not_a_list(options.official + ": no day in it");
+        return not_a_list(Message(MessageId::kOfficialNoDay, {options.official}));
     }
     // A date given twice is one day of the list: said, and counted once.
     std::map<std::chrono::sys_days, std::int64_t> first_lines;
     for (const OfficialDay& day : official.days) {
         const auto [first, fresh] = first_lines.try_emplace(std::chrono::sys_days(day.date), day.line_number);
         if (!fresh) {
-            Report("nalo: " + options.official + ":" + std::to_string(day.line_number) + ": " + IsoDate(day.date) +
-                   " given again (first on line " + std::to_string(first->second) + ")");
+            Report(Message(MessageId::kOfficialDateAgain, {options.official, std::to_string(day.line_number),
+                                                           IsoDate(day.date), std::to_string(first->second)}));
         }
     }
 

@@ -76,6 +76,42 @@ enum class MessageId {
     kBreaksCoveredYears,      // {1} first, {2} last covered year, {3} the year asked
     kClockGivesNoDate,
     kCannotWriteOutput,
+    // compare: the official list, {1} its path.
+    kOfficialCannotOpen,
+    kOfficialTooLarge,        // {2} the limit in MiB
+    kOfficialNoComma,         // {2} the line
+    kOfficialNoName,          // {2}
+    kOfficialNotADate,        // {2}, {3} the field
+    kOfficialNoSuchDay,       // {2}, {3}
+    kOfficialYearOutside,     // {2}, {3}, {4} first, {5} last covered year
+    kOfficialNoDay,
+    kOfficialDateAgain,       // {2} the line, {3} the date, {4} the line it was first on
+    // annotate: its input, {1} the input's name (its path or "-").
+    kInputNoCopy,             // of standard input
+    kInputCannotOpen,
+    kInputCannotRead,
+    kStandardInputCannotRead,
+    kInputNoColumnNamed,      // {2} the line, {3} the column's name
+    kInputNoDate,             // {2}, {3} the field, shown, {4} first, {5} last covered year
+    kInputNoColumn,           // {2}, {3} the column's number
+    kInputMoreRowsWithoutDate,  // {2} how many
+    kCannotWriteFile,         // {1} the path
+    // A day outside the covered days: {1} the day or the step's text, {2}
+    // the last or first covered day. A usage error ({1} the error) says so
+    // in English before anything else; a step that leaves the covered days
+    // is met later, in the run's language.
+    kOutsideAfter,
+    kOutsideBefore,
+    kUsageError,
+    // The step's texts.
+    kStepOneWorkingDay,
+    kStepWorkingDays,         // {1} how many
+    kStepAfter,               // {1} working days, {2} the day
+    kStepBefore,              // {1}, {2}
+    kStepFirstWorkingDay,     // {1} the day
+    kStepRolled,              // {1} the day, {2} the roll
+    kStepRolledOn,            // {1}, {2}, {3} working days
+    kStepRolledBack,          // {1}, {2}, {3}
 };
 
 // The text of id in language, its arguments put in.

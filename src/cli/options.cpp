@@ -11,6 +11,7 @@
 
 #include "calendar/iso_date.h"
 #include "calendar/workdays.h"
+#include "cli/messages.h"
 
 namespace twnalo::cli {
 namespace {
@@ -795,7 +796,7 @@ ParseResult ParseOptions(const std::vector<std::string_view>& args)
 
 std::string UsageErrorLine(const std::string& error)
 {
-    return "nalo: " + error + "; see nalo --help";
+    return MessageText(MessageId::kUsageError, UiLanguage::kEnglish, {error});
 }
 
 std::vector<CommandOptions> CommandOptionsTable()

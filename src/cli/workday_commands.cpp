@@ -7,6 +7,7 @@
 #include "calendar/covered_years.h"
 #include "calendar/workdays.h"
 #include "cli/json_format.h"
+#include "cli/messages.h"
 #include "cli/output.h"
 #include "cli/row_format.h"
 #include "cli/rule_files.h"
@@ -31,21 +32,25 @@ std::string working_days(std::int64_t n)
     if (n < 0) {
         count.erase(0, 1);  // -n would overflow for the smallest n
     }
-    return count + (count == "1" ? " working day" : " working days");
+    return count == "1" ? Message(MessageId::kStepOneWorkingDay) : Message(MessageId::kStepWorkingDays, {count});
 }
 
 // "3 working days after 2099-12-29", for a step that leaves the covered days;
 // "2099-12-31 rolled following, then 3 working days on" with a roll.
 std::string step_text(const std::chrono::year_month_day& day, std::int64_t n, std::optional<Roll> roll)
 {
+    const std::string date = IsoDate(day);
     if (roll) {
-        const std::string rolled = IsoDate(day) + " rolled " + std::string(RollName(*roll));
-        return n == 0 ? rolled : rolled + ", then " + working_days(n) + (n > 0 ? " on" : " back");
+        const std::string_view name = RollName(*roll);
+        if (n == 0) {
+            return Message(MessageId::kStepRolled, {date, name});
+        }
+        return Message(n > 0 ? MessageId::kStepRolledOn : MessageId::kStepRolledBack, {date, name, working_days(n)});
     }
     if (n == 0) {
-        return "the first working day from " + IsoDate(day);
+        return Message(MessageId::kStepFirstWorkingDay, {date});
     }
-    return working_days(n) + (n > 0 ? " after " : " before ") + IsoDate(day);
+    return Message(n > 0 ? MessageId::kStepAfter : MessageId::kStepBefore, {working_days(n), date});
 }
 
 int verdict(const Options& options, const RuleFileSet& rules, const WorkdayCalendar& calendar)
@@ -98,7 +103,8 @@ int step(const Options& options, const RuleFileSet& rules)
         const bool after = n != 0 || !w.roll ? n >= 0
                                              : day - std::chrono::sys_days{kFirstCoveredDay} >
                                                    std::chrono::sys_days{kLastCoveredDay} - day;
-        WriteErrorLine(UsageErrorLine(OutsideCoveredDaysText(step_text(*w.day, n, w.roll), after)));
+        WriteErrorLine(Message(MessageId::kUsageError,
+                               {OutsideCoveredDaysText(step_text(*w.day, n, w.roll), after, MessageLanguage())}));
         return kExitError;
     }
     if (options.format == Format::kJson) {

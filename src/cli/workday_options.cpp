@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "cli/messages.h"
 #include "cli/options.h"
 #include "cli/row_format.h"
 
@@ -77,10 +78,10 @@ std::string TakeWorkdayArguments(const std::vector<std::string_view>& words, Wor
     return error;
 }
 
-std::string OutsideCoveredDaysText(const std::string& what, bool after)
+std::string OutsideCoveredDaysText(const std::string& what, bool after, UiLanguage language)
 {
-    return after ? what + " is after " + IsoDate(kLastCoveredDay) + ", the last day the holiday file covers"
-                 : what + " is before " + IsoDate(kFirstCoveredDay) + ", the first day the holiday file covers";
+    return after ? MessageText(MessageId::kOutsideAfter, language, {what, IsoDate(kLastCoveredDay)})
+                 : MessageText(MessageId::kOutsideBefore, language, {what, IsoDate(kFirstCoveredDay)});
 }
 
 std::optional<std::chrono::year_month_day> ParseCoveredDay(std::string_view text, std::string& error)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calendar/workdays.h"
+#include "platform/ui_language.h"
 
 namespace twnalo::cli {
 
@@ -30,8 +31,9 @@ struct WorkdayOptions {
 };
 
 // "<what> is before 1900-01-01, the first day the holiday file covers", or
-// "... is after 2099-12-31, the last ..." when after.
-std::string OutsideCoveredDaysText(const std::string& what, bool after);
+// "... is after 2099-12-31, the last ..." when after; in English, as usage
+// errors are, unless language says otherwise.
+std::string OutsideCoveredDaysText(const std::string& what, bool after, UiLanguage language = UiLanguage::kEnglish);
 
 // A day as ParseIsoDate takes it, within the covered days; the error text
 // otherwise, which names the first or last covered day.

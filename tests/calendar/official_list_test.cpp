@@ -9,7 +9,20 @@
 namespace twnalo {
 namespace {
 
-// "<line>: <yyyy-mm-dd> <name>" a day, then "<line>: error: <text>".
+std::string kind_text(OfficialList::Error::Kind kind)
+{
+    using Kind = OfficialList::Error::Kind;
+    switch (kind) {
+    case Kind::kNoComma: return "no comma";
+    case Kind::kNoName: return "no name";
+    case Kind::kNotADate: return "not a date";
+    case Kind::kNoSuchDay: return "no such day";
+    case Kind::kYearOutside: return "year outside";
+    }
+    return "?";
+}
+
+// "<line>: <yyyy-mm-dd> <name>" a day, then "<line>: error: <kind> '<field>'".
 std::vector<std::string> read(std::string_view bytes)
 {
     const OfficialList list = ReadOfficialList(bytes);
@@ -21,7 +34,8 @@ std::vector<std::string> read(std::string_view bytes)
         log.push_back(std::to_string(day.line_number) + ": " + date + " " + day.name);
     }
     if (list.error) {
-        log.push_back(std::to_string(list.error->line_number) + ": error: " + list.error->text);
+        log.push_back(std::to_string(list.error->line_number) + ": error: " + kind_text(list.error->kind) + " '" +
+                      list.error->field + "'");
     }
     return log;
 }
@@ -56,20 +70,20 @@ TEST(ReadOfficialList, ReadsEachFormOfTheList)
         {"an empty text", "", {}},
         {"a header alone", kHeaderCp932 + "\r\n", {}},
         {"a row without a comma", "h,n\n1955/1/1,元日\n1955/1/15\n1955/2/11,x\n",
-         {"2: 1955-01-01 元日", "3: error: a row without a comma (date,name)"}},
-        {"a row without a name", "1955/1/1,\n", {"1: error: a row without a name"}},
-        {"a day that does not exist", "h,n\n2019/2/29,x\n", {"2: error: no such day: '2019/2/29'"}},
+         {"2: 1955-01-01 元日", "3: error: no comma ''"}},
+        {"a row without a name", "1955/1/1,\n", {"1: error: no name ''"}},
+        {"a day that does not exist", "h,n\n2019/2/29,x\n", {"2: error: no such day '2019/2/29'"}},
         {"a year outside 1900 to 2099", "h,n\n2100/1/1,元日\n",
-         {"2: error: year outside 1900 to 2099: '2100/1/1'"}},
-        {"a year of the 1800s", "1899/12/31,x\n", {"1: error: year outside 1900 to 2099: '1899/12/31'"}},
+         {"2: error: year outside '2100/1/1'"}},
+        {"a year of the 1800s", "1899/12/31,x\n", {"1: error: year outside '1899/12/31'"}},
         {"not a date after the header", "h,n\n元日,1955/1/1\n",
-         {"2: error: not a date (YYYY/M/D or YYYY-MM-DD): '元日'"}},
-        {"a two-digit year", "55/1/1,x\n", {"1: error: not a date (YYYY/M/D or YYYY-MM-DD): '55/1/1'"}},
+         {"2: error: not a date '元日'"}},
+        {"a two-digit year", "55/1/1,x\n", {"1: error: not a date '55/1/1'"}},
         {"a three-digit month", "1955/001/1,x\n",
-         {"1: error: not a date (YYYY/M/D or YYYY-MM-DD): '1955/001/1'"}},
-        {"ISO needs two digits", "1955-1-1,x\n", {"1: error: not a date (YYYY/M/D or YYYY-MM-DD): '1955-1-1'"}},
-        {"mixed separators", "1955/1-1,x\n", {"1: error: not a date (YYYY/M/D or YYYY-MM-DD): '1955/1-1'"}},
-        {"a blank in the date", "1955/1/1 ,x\n", {"1: error: not a date (YYYY/M/D or YYYY-MM-DD): '1955/1/1 '"}},
+         {"1: error: not a date '1955/001/1'"}},
+        {"ISO needs two digits", "1955-1-1,x\n", {"1: error: not a date '1955-1-1'"}},
+        {"mixed separators", "1955/1-1,x\n", {"1: error: not a date '1955/1-1'"}},
+        {"a blank in the date", "1955/1/1 ,x\n", {"1: error: not a date '1955/1/1 '"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

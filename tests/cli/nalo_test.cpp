@@ -331,6 +331,7 @@ TEST(Nalo, MessagesInTheUsersLanguage)
     const std::string feb29 = fixture("company_day_feb29.csv");
     const std::string absent = fixture("absent.csv");
     const std::string eqx = fixture("upper_case_eqx.csv");
+    const std::string no_such_official = fixture("official_no_such_day.csv");
     const LanguageCase cases[] = {
         {"no such day", {"--file", feb29, "--date", "2026-05-05"}, "ja_JP.UTF-8", 2, "",
          "nalo: 日付に変換できない値が渡されました. (2026 年 2 月 29 日、" + feb29 + " の 3 行)\n"},
@@ -357,6 +358,15 @@ TEST(Nalo, MessagesInTheUsersLanguage)
         {"a file read already", {"--file", eqx, "--also", eqx, "1900"}, "ja_JP.UTF-8", 2, "",
          "nalo: " + eqx + " に意図どおりに読めない行があり、この答えは誤りかもしれません。nalo check --file " + eqx +
              " を参照してください\nnalo: " + eqx + " は読み込み済みです。その祝日は一度だけ挙げます\n"},
+        {"compare on its input's rows", {"compare", "--file", kShipped.string(), no_such_official}, "ja_JP.UTF-8",
+         2, "", "nalo: " + no_such_official + ":3: 存在しない日です: '2019/2/29'\n"},
+        {"annotate on its input's rows",
+         {"--file", kShipped.string(), "annotate", no_such_official, "--column", "日付"}, "ja_JP.UTF-8", 2, "",
+         no_such_official + ":1: 見出しに列 '日付' がありません\n"},
+        {"a step that leaves the covered days", {"--file", kShipped.string(), "workday", "2099-12-30", "+5"},
+         "ja_JP.UTF-8", 2, "",
+         "nalo: 2099-12-30 の 5 営業日後 は、祝日定義ファイルが扱う最後の日 2099-12-31 より後です。nalo --help "
+         "を参照してください\n"},
         {"English under C.UTF-8", {"--file", absent, "2026"}, "C.UTF-8", 2, "", kMissing},
     };
     for (const LanguageCase& c : cases) {
