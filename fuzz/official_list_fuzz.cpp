@@ -2,7 +2,7 @@
 //
 // Every day it gives exists, lies in 1900-2099 and has a name without a
 // comma or a line feed; line numbers rise, and an error stands after the
-// last day read. The days, written back as UTF-8 rows with ISO dates and
+// last day read and names no more than the date field. The days, written back as UTF-8 rows with ISO dates and
 // quoted names, read back as the same days, and a second read of the same
 // bytes gives the same.
 
@@ -28,7 +28,8 @@ bool same(const OfficialList& a, const OfficialList& b)
             return false;
         }
     }
-    return !a.error || (a.error->line_number == b.error->line_number && a.error->text == b.error->text);
+    return !a.error || (a.error->line_number == b.error->line_number && a.error->kind == b.error->kind &&
+                         a.error->field == b.error->field);
 }
 
 void check(std::string_view bytes)
@@ -51,7 +52,7 @@ void check(std::string_view bytes)
     }
     if (list.error) {
         FUZZ_CHECK(list.error->line_number > last_line);
-        FUZZ_CHECK(!list.error->text.empty());
+        FUZZ_CHECK(list.error->field.find_first_of(",\n") == std::string::npos);  // the date field alone
     }
     FUZZ_CHECK(same(ReadOfficialList(bytes), list));
 
