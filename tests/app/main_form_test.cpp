@@ -22,8 +22,6 @@
 
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -65,16 +63,7 @@ const fs::path& Folder()
 fs::path HolidayFile() { return Folder() / "Nalo_ja.csv"; }
 fs::path SettingsFile() { return Folder() / "TWNalo.ini"; }
 
-void WriteFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 
 struct Message {
@@ -184,7 +173,7 @@ private:
 
 TEST_F(MainFormTest, ListsTheClockYearAtCreationAndShowsItOnceShown)
 {
-    WriteFile(HolidayFile(), "# the rules\r\n" + kGanjitsu + ",1,d1,1949,\r\n" + kSeijin + ",1,w2d2,2000,\r\n");
+    WriteFileBytes(HolidayFile(), "# the rules\r\n" + kGanjitsu + ",1,d1,1949,\r\n" + kSeijin + ",1,w2d2,2000,\r\n");
     const int before = ClockYear();
     TfrmTWHoliday form;
     const int after = ClockYear();
@@ -203,7 +192,7 @@ TEST_F(MainFormTest, ListsTheClockYearAtCreationAndShowsItOnceShown)
 
 TEST_F(MainFormTest, ListsRowsInFileOrderWithDateTextAndConvertedNames)
 {
-    WriteFile(HolidayFile(), kShunbun + ",3,eqx,1949,\n" + kGanjitsu + ",1,d1,1949,\n" + kSeijin + ",1,w2d2,2000,\n");
+    WriteFileBytes(HolidayFile(), kShunbun + ",3,eqx,1949,\n" + kGanjitsu + ",1,d1,1949,\n" + kSeijin + ",1,w2d2,2000,\n");
     TfrmTWHoliday form;
     Show(form);
     TypeYear(form, "2003");
@@ -220,7 +209,7 @@ TEST_F(MainFormTest, ListsRowsInFileOrderWithDateTextAndConvertedNames)
 
 TEST_F(MainFormTest, RowsTellTheirRuleAndReasonInATooltip)
 {
-    WriteFile(HolidayFile(), "# rules\r\n" + kKenpo + ",5,d3,1949,\r\n" + kMidori + ",5,d4,2007,\r\n" + kKodomo +
+    WriteFileBytes(HolidayFile(), "# rules\r\n" + kKenpo + ",5,d3,1949,\r\n" + kMidori + ",5,d4,2007,\r\n" + kKodomo +
                                  ",5,d5,1949,\r\n" + kFurikae + ",5,d6,2026,2026,Substitute Holiday\r\n");
     TfrmTWHoliday form;
     Show(form);
@@ -271,7 +260,7 @@ TEST_F(MainFormTest, ContextKeyShowsTheCurrentRowsReason)
         {"F10 alone", 3, Qt::Key_F10, Qt::NoModifier, {}},
         {"no current row", -1, Qt::Key_Menu, Qt::NoModifier, {}},
     };
-    WriteFile(HolidayFile(), "# rules\r\n" + kKenpo + ",5,d3,1949,\r\n" + kMidori + ",5,d4,2007,\r\n" + kKodomo +
+    WriteFileBytes(HolidayFile(), "# rules\r\n" + kKenpo + ",5,d3,1949,\r\n" + kMidori + ",5,d4,2007,\r\n" + kKodomo +
                                  ",5,d5,1949,\r\n" + kFurikae + ",5,d6,2026,2026,Substitute Holiday\r\n");
     TfrmTWHoliday form;
     Show(form);
@@ -311,7 +300,7 @@ TEST_F(MainFormTest, ContextKeyShowsTheCurrentRowsReason)
 
 TEST_F(MainFormTest, TypingAndSteppingListTheYearAgain)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     Show(form);
     for (const YearFieldCase& c : YearFieldCases()) {
@@ -370,7 +359,7 @@ TEST_F(MainFormTest, YearFieldsMenuPastesOnlyWhatTheFieldTakes)
         {"abcd", false, "2003", 2003},
         {"2019年", false, "2003", 2003},
     };
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     Show(form);
     for (const Case& c : cases) {
@@ -414,7 +403,7 @@ TEST_F(MainFormTest, YearFieldShowsAnUnderscoreInEachEmptyPlace)
         {"", "____", "", 2003},
         {"2010", "2010", "2010", 2010},
     };
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     Show(form);
     for (const Case& c : cases) {
@@ -445,7 +434,7 @@ TEST_F(MainFormTest, MissingFileIsReportedAtCreationAndAgainWhenShown)
 
 TEST_F(MainFormTest, MissingFileLeavesTheRowsOfTheYearBefore)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     Show(form);
     TypeYear(form, "2003");
@@ -459,7 +448,7 @@ TEST_F(MainFormTest, MissingFileLeavesTheRowsOfTheYearBefore)
 
 TEST_F(MainFormTest, BadLineIsReportedWithItsLineNumberAndTheRestListed)
 {
-    WriteFile(HolidayFile(), "# one\r\n#two\r\n\r\nno rule here\r\n" + kGanjitsu + ",1,d1,1900,\r\n");
+    WriteFileBytes(HolidayFile(), "# one\r\n#two\r\n\r\nno rule here\r\n" + kGanjitsu + ",1,d1,1900,\r\n");
     TfrmTWHoliday form;
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0].text, "祝日定義ファイル 4 行の祝日定義に誤りがありました。");
@@ -470,7 +459,7 @@ TEST_F(MainFormTest, BadLineIsReportedWithItsLineNumberAndTheRestListed)
 TEST_F(MainFormTest, ConversionErrorGoesToTheErrorReportAndKeepsTheRowsBefore)
 {
     // Day 31 of April does not exist: the listing ends at line 2.
-    WriteFile(HolidayFile(), kGanjitsu + ",1,d1,1900,\n" + "x,4,d31,1900,\n" + kShunbun + ",3,eqx,1900,\n");
+    WriteFileBytes(HolidayFile(), kGanjitsu + ",1,d1,1900,\n" + "x,4,d31,1900,\n" + kShunbun + ",3,eqx,1900,\n");
     TfrmTWHoliday form;
 
     ASSERT_EQ(messages_.size(), 1u);
@@ -485,7 +474,7 @@ TEST_F(MainFormTest, ConversionErrorGoesToTheErrorReportAndKeepsTheRowsBefore)
     // The program carries on: the window shows, and a good file lists in full.
     Show(form);
     EXPECT_TRUE(form.isVisible());
-    WriteFile(HolidayFile(), kGanjitsu + ",1,d1,1900,\n" + kShunbun + ",3,eqx,1900,\n");
+    WriteFileBytes(HolidayFile(), kGanjitsu + ",1,d1,1900,\n" + kShunbun + ",3,eqx,1900,\n");
     TypeYear(form, "2003");
     EXPECT_EQ(form.lvHoliday->topLevelItemCount(), 2);
 }
@@ -494,15 +483,10 @@ TEST_F(MainFormTest, ConversionErrorGoesToTheErrorReportAndKeepsTheRowsBefore)
 
 TEST_F(MainFormTest, ColumnsShareTheListWidth)
 {
-    struct Case {
-        int list_width;
-        int column_width;
-    };
-    const Case cases[] = {{272, 134}, {273, 134}, {400, 198}, {401, 198}};
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     Show(form);
-    for (const Case& c : cases) {
+    for (const ColumnWidthCase& c : kColumnWidthCases) {
         SCOPED_TRACE(c.list_width);
         form.resize(c.list_width, 300);
         QApplication::processEvents();
@@ -516,36 +500,14 @@ TEST_F(MainFormTest, ColumnsShareTheListWidth)
 // resize and whenever the scroll bar comes or goes: no horizontal one.
 TEST_F(MainFormTest, ColumnsShareTheWidthInsideTheVerticalScrollBar)
 {
-    struct Case {
-        const char* what;
-        int rows;          // holidays listed
-        QSize size;        // the window's client size
-        bool scroll_bar;  // whether the vertical scroll bar shows
-    };
-    const Case cases[] = {
-        {"few rows", 3, {272, 300}, false},
-        {"more rows than fit", 40, {272, 300}, true},
-        {"more rows than fit, wider", 40, {401, 300}, true},
-        {"more rows than fit, narrow", 40, {210, 200}, true},
-        {"the rows fit again", 3, {272, 300}, false},
-        {"taller: the rows fit", 15, {272, 900}, false},
-        {"lower: they no longer do", 15, {272, 150}, true},
-        {"a long name", 40, {272, 300}, true},
-    };
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     Show(form);
-    for (const Case& c : cases) {
+    for (const ScrollBarCase& c : kScrollBarCases) {
         SCOPED_TRACE(c.what);
-        // A row a day of January: the year's rows are the first c.rows lines.
-        std::string rules;
-        for (int day = 1; day <= c.rows; ++day) {
-            const std::string name = std::string(c.what) == "a long name" ? std::string(60, 'W') : kGanjitsu;
-            rules += name + "," + std::to_string(1 + (day - 1) / 28) + ",d" + std::to_string(1 + (day - 1) % 28) + ",1900,\r\n";
-        }
-        WriteFile(HolidayFile(), rules);
+        WriteFileBytes(HolidayFile(), DailyRules(c.rows, c.long_name ? std::string(60, 'W') : kGanjitsu));
         TypeYear(form, "2003");
-        form.resize(c.size);
+        form.resize(c.width, c.height);
         ASSERT_TRUE(QTest::qWaitFor([&] { return form.lvHoliday->verticalScrollBar()->isVisible() == c.scroll_bar; }));
         QApplication::processEvents();
 
@@ -564,7 +526,7 @@ TEST_F(MainFormTest, ColumnsShareTheWidthInsideTheVerticalScrollBar)
 
 TEST_F(MainFormTest, TopRowAndListAsLaidOut)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     Show(form);
     EXPECT_EQ(form.windowTitle(), "Tarnwick/Holiday Ver.1.0");
@@ -583,7 +545,7 @@ TEST_F(MainFormTest, TopRowAndListAsLaidOut)
 
 TEST_F(MainFormTest, WindowHasTheProgramsIconAtEverySize)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     const QList<QSize> sizes = form.windowIcon().availableSizes();
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
@@ -598,7 +560,7 @@ TEST_F(MainFormTest, WindowHasTheProgramsIconAtEverySize)
 
 TEST_F(MainFormTest, JapaneseNamesHaveGlyphsInTheWindowFont)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     // Checked in the font itself, not through fallback: a Latin-only font
     // fails here even where fallback would show the glyphs elsewhere.
@@ -610,7 +572,7 @@ TEST_F(MainFormTest, JapaneseNamesHaveGlyphsInTheWindowFont)
 
 TEST_F(MainFormTest, KeyboardReachesTheListAndTheYearField)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     Show(form);
     QApplication::setActiveWindow(&form);
@@ -630,7 +592,7 @@ TEST_F(MainFormTest, KeyboardReachesTheListAndTheYearField)
 
 TEST_F(MainFormTest, BoundsRoundTripThroughTheSettingsFile)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     QRect saved;
     {
         TfrmTWHoliday form;
@@ -645,7 +607,7 @@ TEST_F(MainFormTest, BoundsRoundTripThroughTheSettingsFile)
     EXPECT_EQ(GetIniFile().ReadInteger("Window", "Top", -1), saved.y());
     EXPECT_EQ(GetIniFile().ReadInteger("Window", "Width", -1), saved.width());
     EXPECT_EQ(GetIniFile().ReadInteger("Window", "Height", -1), saved.height());
-    const std::string text = ReadFile(SettingsFile());
+    const std::string text = ReadFileBytes(SettingsFile());
     EXPECT_LT(text.find("[Window]"), text.find("Left="));
     EXPECT_LT(text.find("Left="), text.find("Top="));
     EXPECT_LT(text.find("Top="), text.find("Width="));
@@ -659,7 +621,7 @@ TEST_F(MainFormTest, BoundsRoundTripThroughTheSettingsFile)
 
 TEST_F(MainFormTest, FirstStartWithoutSettingsKeepsTheLayoutSize)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     EXPECT_EQ(form.windowWidth(), 280);
     EXPECT_EQ(form.windowHeight(), 320);
@@ -694,10 +656,10 @@ TEST_F(MainFormTest, StoredValuesApplyEachOnItsOwn)
         {"zero height", "[Window]\nLeft=100\nTop=50\nWidth=300\nHeight=0\n", {287, 172, 280, 320}},
         {"narrow", "[Window]\nLeft=100\nTop=50\nWidth=100\nHeight=400\n", {287, 172, 280, 320}},
     };
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteFile(SettingsFile(), c.settings);
+        WriteFileBytes(SettingsFile(), c.settings);
         TfrmTWHoliday form;
         EXPECT_EQ(QRect(form.windowLeft(), form.windowTop(), form.windowWidth(), form.windowHeight()), c.bounds);
     }
@@ -718,10 +680,10 @@ TEST_F(MainFormTest, SizeBelowTheSmallestOpensTheLayoutSizeAndSavesBoundsOnAScre
         {"title bar above the screen", "[Window]\nLeft=100\nTop=-20\nWidth=300\nHeight=400\n", false},
         {"past the screen's corner", "[Window]\nLeft=700\nTop=500\nWidth=300\nHeight=400\n", false},
     };
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteFile(SettingsFile(), c.settings);
+        WriteFileBytes(SettingsFile(), c.settings);
         TfrmTWHoliday form;
         Show(form);
         QApplication::processEvents();
@@ -754,10 +716,10 @@ TEST_F(MainFormTest, StoredPositionPlacesTheWindowOnlyOnAScreen)
         {"left of every screen", {-5000, 50}, false},
         {"below every screen", {100, 100000}, false},
     };
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteFile(SettingsFile(), "[Window]\nLeft=" + std::to_string(c.stored.x()) +
+        WriteFileBytes(SettingsFile(), "[Window]\nLeft=" + std::to_string(c.stored.x()) +
                                       "\nTop=" + std::to_string(c.stored.y()) + "\n");
         TfrmTWHoliday form;
         Show(form);
@@ -769,8 +731,8 @@ TEST_F(MainFormTest, StoredPositionPlacesTheWindowOnlyOnAScreen)
 
 TEST_F(MainFormTest, HugeStoredSizeIsBoundedByTheScreen)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
-    WriteFile(SettingsFile(), "[Window]\nWidth=2147483647\nHeight=-2147483648\n");
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(SettingsFile(), "[Window]\nWidth=2147483647\nHeight=-2147483648\n");
     TfrmTWHoliday form;
     Show(form);
     QApplication::processEvents();
@@ -794,8 +756,8 @@ TEST_F(MainFormTest, SaveKeepsEverythingElseInTheFile)
         "Height=400\r\n"
         "[Last]\r\n"
         "x=y";
-    WriteFile(HolidayFile(), kNewYearOnly);
-    WriteFile(SettingsFile(), before);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(SettingsFile(), before);
     TfrmTWHoliday form;
     Show(form);
     form.move(110, 60);
@@ -811,12 +773,12 @@ TEST_F(MainFormTest, SaveKeepsEverythingElseInTheFile)
     replace("Top=50", bounds.y());
     replace("Width=300", bounds.width());
     replace("Height=400", bounds.height());
-    EXPECT_EQ(ReadFile(SettingsFile()), expected);
+    EXPECT_EQ(ReadFileBytes(SettingsFile()), expected);
 }
 
 TEST_F(MainFormTest, UnwritableSettingsFileKeepsTheWindowOpen)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     // A folder of that name: no file can replace it, not even for root.
     fs::create_directory(SettingsFile());
     TfrmTWHoliday form;

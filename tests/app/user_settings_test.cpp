@@ -12,7 +12,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,14 +51,6 @@ const Install& TheInstall()
     return install;
 }
 
-std::vector<std::string> Names(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    return names;
-}
 
 class UserSettingsTest : public testing::Test {
 protected:
@@ -102,12 +93,11 @@ TEST_F(UserSettingsTest, ClosedWindowReopensAtItsPlaceFromTheUsersFolder)
         EXPECT_FALSE(fs::exists(TheInstall().UserFolder())) << "created by the first save, not before";
         ASSERT_TRUE(form.close());
     }
-    EXPECT_EQ(Names(TheInstall().Program()), std::vector<std::string>{"Nalo_ja.csv"});
+    EXPECT_EQ(testing_support::FileNames(TheInstall().Program()), std::vector<std::string>{"Nalo_ja.csv"});
     struct stat folder {};
     ASSERT_EQ(::stat(TheInstall().UserFolder().c_str(), &folder), 0);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
-    std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = testing_support::ReadFileBytes(file);
     EXPECT_EQ(text, "[Window]\r\nLeft=" + std::to_string(saved.x()) + "\r\nTop=" + std::to_string(saved.y()) +
                         "\r\nWidth=" + std::to_string(saved.width()) +
                         "\r\nHeight=" + std::to_string(saved.height()) + "\r\n");
@@ -133,7 +123,7 @@ TEST_F(UserSettingsTest, UsersFolderThatCannotBeWrittenKeepsTheWindowOpen)
     EXPECT_TRUE(form.isVisible());
     const std::string file = (TheInstall().UserFolder() / "TWNalo.ini").string();
     EXPECT_EQ(messages_, std::vector<std::string>{file + " に書き込めません."});
-    EXPECT_TRUE(Names(TheInstall().UserFolder()).empty());
+    EXPECT_TRUE(testing_support::FileNames(TheInstall().UserFolder()).empty());
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/file_read.h"
@@ -22,21 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ScopedEnv;
 using testing_support::TempDir;
-
-std::string utf8(const fs::path& path)
-{
-    return Utf8FromWide(path.native());
-}
+using testing_support::Utf8Path;
+using testing_support::WriteFileBytes;
 
 fs::path path_of(const std::string& utf8_path)
 {
     return fs::path(WideFromUtf8(utf8_path));
-}
-
-// A file by a wide name (TempDir::write takes names in the ANSI code page).
-void write_file(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // Names whose code page 932 bytes end in 0x5C, the backslash, and one that
@@ -93,11 +83,11 @@ TEST(FileCanBeWritten, ReadOnlyAttributeFolderOfTheNameAndAFileHeldOpen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(FileCanBeWritten(utf8(c.path)), c.writable);
+        EXPECT_EQ(FileCanBeWritten(Utf8Path(c.path)), c.writable);
     }
-    EXPECT_TRUE(FolderCanBeWritten(utf8(dir.path())));
-    EXPECT_FALSE(FolderCanBeWritten(utf8(dir.path() / "missing")));
-    EXPECT_FALSE(FolderCanBeWritten(utf8(plain))) << "a file is no folder";
+    EXPECT_TRUE(FolderCanBeWritten(Utf8Path(dir.path())));
+    EXPECT_FALSE(FolderCanBeWritten(Utf8Path(dir.path() / "missing")));
+    EXPECT_FALSE(FolderCanBeWritten(Utf8Path(plain))) << "a file is no folder";
     ::CloseHandle(holder);
     ::SetFileAttributesW(read_only.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
@@ -120,7 +110,7 @@ TEST(SettingsFilePath, ReadOnlyOrAFolderBesideTheProgramGoesToAppData)
         const TempDir root;
         const fs::path program = root.path() / "bin";
         fs::create_directories(program);
-        const ScopedEnv app_data("APPDATA", utf8(root.path() / "AppData").c_str());
+        const ScopedEnv app_data("APPDATA", Utf8Path(root.path() / "AppData").c_str());
         if (c.read_only_file) {
             const fs::path ini = root.write("bin/nalo.ini", "[Window]\r\n");
             ::SetFileAttributesW(ini.c_str(), FILE_ATTRIBUTE_READONLY);
@@ -128,9 +118,9 @@ TEST(SettingsFilePath, ReadOnlyOrAFolderBesideTheProgramGoesToAppData)
         if (c.folder_of_the_name) {
             fs::create_directory(program / "nalo.ini");
         }
-        SetAppExecutablePath(utf8(program / "nalo.exe"));
+        SetAppExecutablePath(Utf8Path(program / "nalo.exe"));
         const fs::path expected = c.beside ? program / "nalo.ini" : root.path() / "AppData" / "twnalo" / "nalo.ini";
-        EXPECT_EQ(SettingsFilePath(), utf8(expected));
+        EXPECT_EQ(SettingsFilePath(), Utf8Path(expected));
         SetAppExecutablePath(std::nullopt);
         if (c.read_only_file) {
             ::SetFileAttributesW((program / "nalo.ini").c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -146,24 +136,24 @@ TEST(HolidayFilePath, FoundInFoldersWhoseNamesCodePage932WouldCut)
         const fs::path folder = root.path() / path_of(name) / path_of("デスクトップ");
         fs::create_directories(folder);
         const std::string rules = "Mine,6,d1,2025,\r\n";
-        write_file(folder / "Nalo_ja.csv", rules);
-        const std::string exe = utf8(folder / "nalo.exe");
-        const ScopedEnv app_data("APPDATA", utf8(root.path() / "AppData").c_str());
+        WriteFileBytes(folder / "Nalo_ja.csv", rules);
+        const std::string exe = Utf8Path(folder / "nalo.exe");
+        const ScopedEnv app_data("APPDATA", Utf8Path(root.path() / "AppData").c_str());
 
         SetAppExecutablePath(exe);
         const std::string beside = HolidayFilePath();
-        EXPECT_EQ(beside, utf8(folder / "Nalo_ja.csv"));
+        EXPECT_EQ(beside, Utf8Path(folder / "Nalo_ja.csv"));
         std::string bytes;
         EXPECT_EQ(ReadRegularFile(beside, 1024, bytes), FileRead::kRead);
         EXPECT_EQ(bytes, rules);
-        EXPECT_EQ(SettingsFilePath(), utf8(folder / "nalo.ini"));
+        EXPECT_EQ(SettingsFilePath(), Utf8Path(folder / "nalo.ini"));
 
         // The user's own copy under a folder of the same kind of name. The
         // wide call: ScopedEnv's values are in the ANSI code page.
         fs::create_directories(folder / "twnalo");
-        write_file(folder / "twnalo" / "Nalo_ja.csv", rules);
+        WriteFileBytes(folder / "twnalo" / "Nalo_ja.csv", rules);
         ASSERT_EQ(::_wputenv_s(L"APPDATA", folder.c_str()), 0);
-        EXPECT_EQ(HolidayFilePath(), utf8(folder / "twnalo" / "Nalo_ja.csv"));
+        EXPECT_EQ(HolidayFilePath(), Utf8Path(folder / "twnalo" / "Nalo_ja.csv"));
         ::_wputenv_s(L"APPDATA", (root.path() / "AppData").c_str());
         SetAppExecutablePath(std::nullopt);
     }
@@ -188,13 +178,13 @@ TEST(ReadRegularFile, PathLongerThanMaxPath)
     ::WriteFile(h, "A,1,d1,2000,\r\n", 14, &written, nullptr);
     ::CloseHandle(h);
 
-    const std::string path = utf8(folder / "Nalo_ja.csv");
+    const std::string path = Utf8Path(folder / "Nalo_ja.csv");
     ASSERT_GT(path.size(), 260u);
     std::string bytes;
     EXPECT_EQ(ReadRegularFile(path, 1024, bytes), FileRead::kRead);
     EXPECT_EQ(bytes, "A,1,d1,2000,\r\n");
     EXPECT_TRUE(FileCanBeWritten(path));
-    EXPECT_TRUE(FolderCanBeWritten(utf8(folder)));
+    EXPECT_TRUE(FolderCanBeWritten(Utf8Path(folder)));
 }
 
 }  // namespace

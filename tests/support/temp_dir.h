@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace twnalo::testing_support {
 
@@ -77,6 +78,23 @@ inline std::string ReadFileBytes(const std::filesystem::path& path)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Writes bytes to the file at path (a name TempDir::write cannot take: one
+// outside the ANSI code page on Windows).
+inline void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The names of what folder holds, as the system lists them.
+inline std::vector<std::string> FileNames(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(Utf8Path(entry.path().filename()));
+    }
+    return names;
 }
 
 }  // namespace twnalo::testing_support

@@ -1,8 +1,9 @@
 #pragma once
 // What both windows' tests share: the holiday names as the rule file holds
-// them, and the cases of the year field, typed, pasted and stepped, with
-// what the field then shows and which year the list then holds. Each window's
-// test carries the actions out in its own toolkit's way.
+// them; the cases of the columns' widths; and the cases of the year field,
+// typed, pasted and stepped, with what the field then shows and which year
+// the list then holds. Each window's test carries the actions out in its own
+// toolkit's way.
 
 #include <string>
 #include <vector>
@@ -20,6 +21,46 @@ inline const std::string kFurikae = "\x90\x55\x91\xd6\x8b\x78\x93\xfa";         
 
 // Lists 1 January of every year: the first row's date tells the year listed.
 inline const std::string kNewYearOnly = kGanjitsu + ",1,d1,1900,\r\n";
+
+// Lists rows holidays a year, one a day from 1 January on (28 days a month),
+// all named name.
+inline std::string DailyRules(int rows, const std::string& name)
+{
+    std::string rules;
+    for (int day = 1; day <= rows; ++day) {
+        rules += name + "," + std::to_string(1 + (day - 1) / 28) + ",d" + std::to_string(1 + (day - 1) % 28) +
+                 ",1900,\r\n";
+    }
+    return rules;
+}
+
+// The list's width, and the width each of the two columns then has.
+struct ColumnWidthCase {
+    int list_width;
+    int column_width;
+};
+inline constexpr ColumnWidthCase kColumnWidthCases[] = {{272, 134}, {273, 134}, {400, 198}, {401, 198}};
+
+// The columns share the width inside the vertical scroll bar, on every
+// resize and whenever the scroll bar comes or goes. The cases run in turn
+// on one window.
+struct ScrollBarCase {
+    const char* what;
+    int rows;            // holidays listed
+    int width, height;   // the window's client size
+    bool scroll_bar;     // whether the vertical scroll bar shows
+    bool long_name = false;  // the names far wider than their column
+};
+inline const ScrollBarCase kScrollBarCases[] = {
+    {"few rows", 3, 272, 300, false},
+    {"more rows than fit", 40, 272, 300, true},
+    {"more rows than fit, wider", 40, 401, 300, true},
+    {"more rows than fit, narrow", 40, 210, 200, true},
+    {"the rows fit again", 3, 272, 300, false},
+    {"taller: the rows fit", 15, 272, 900, false},
+    {"lower: they no longer do", 15, 272, 150, true},
+    {"a long name", 40, 272, 300, true, true},
+};
 
 enum YearFieldAction {
     kType,        // over the selected year, deleted first

@@ -9,9 +9,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,18 +61,8 @@ const fs::path& Folder()
 
 fs::path HolidayFile() { return Folder() / "Nalo_ja.csv"; }
 fs::path SettingsFile() { return Folder() / "TWNalo.ini"; }
-std::string Utf8(const fs::path& path) { return Utf8FromWide(path.wstring()); }
 
-void WriteFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 
 struct Message {
@@ -178,7 +167,7 @@ protected:
         // The settings file's place is chosen at its first use in a run;
         // chosen here, with the folder empty, it is the file beside the
         // program in every test, whichever test runs first.
-        ASSERT_EQ(GetIniFile().FileName(), Utf8(SettingsFile()));
+        ASSERT_EQ(GetIniFile().FileName(), Utf8Path(SettingsFile()));
         SetApplicationTitle(kApplicationTitle);
         previous_handler_ = SetMessageBoxHandler(
             [this](const std::string& text, const std::string& caption, std::uint32_t flags) {
@@ -296,7 +285,7 @@ private:
 
 TEST_F(MainFormTest, ListsTheClockYearAtCreationAndShowsItOnceShown)
 {
-    WriteFile(HolidayFile(), "# the rules\r\n" + kGanjitsu + ",1,d1,1949,\r\n" + kSeijin + ",1,w2d2,2000,\r\n");
+    WriteFileBytes(HolidayFile(), "# the rules\r\n" + kGanjitsu + ",1,d1,1949,\r\n" + kSeijin + ",1,w2d2,2000,\r\n");
     const int before = ClockYear();
     TfrmTWHoliday form;
     const int after = ClockYear();
@@ -315,7 +304,7 @@ TEST_F(MainFormTest, ListsTheClockYearAtCreationAndShowsItOnceShown)
 
 TEST_F(MainFormTest, ListsRowsInFileOrderWithDateTextAndConvertedNames)
 {
-    WriteFile(HolidayFile(), kShunbun + ",3,eqx,1949,\n" + kGanjitsu + ",1,d1,1949,\n" + kSeijin + ",1,w2d2,2000,\n");
+    WriteFileBytes(HolidayFile(), kShunbun + ",3,eqx,1949,\n" + kGanjitsu + ",1,d1,1949,\n" + kSeijin + ",1,w2d2,2000,\n");
     TfrmTWHoliday form;
     Show(form);
     TypeYear(form, "2003");
@@ -359,7 +348,7 @@ TEST_F(MainFormTest, ListsWhatTheListingGivesForEveryKindOfYear)
         TypeYear(form, std::to_string(year).c_str());
         Recorder expected;
         WindowListing listing;
-        listing.ListYear(year, Utf8(HolidayFile()), expected);
+        listing.ListYear(year, Utf8Path(HolidayFile()), expected);
         ASSERT_FALSE(expected.rows.empty());
         EXPECT_EQ(Rows(form), expected.rows);
     }
@@ -368,7 +357,7 @@ TEST_F(MainFormTest, ListsWhatTheListingGivesForEveryKindOfYear)
 
 TEST_F(MainFormTest, RowsTellTheirRuleAndReasonInATooltip)
 {
-    WriteFile(HolidayFile(), "# rules\r\n" + kKenpo + ",5,d3,1949,\r\n" + kMidori + ",5,d4,2007,\r\n" + kKodomo +
+    WriteFileBytes(HolidayFile(), "# rules\r\n" + kKenpo + ",5,d3,1949,\r\n" + kMidori + ",5,d4,2007,\r\n" + kKodomo +
                                  ",5,d5,1949,\r\n" + kFurikae + ",5,d6,2026,2026,Substitute Holiday\r\n");
     TfrmTWHoliday form;
     Show(form);
@@ -409,7 +398,7 @@ TEST_F(MainFormTest, RowsTellTheirRuleAndReasonInATooltip)
 
 TEST_F(MainFormTest, TypingAndSteppingListTheYearAgain)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     Show(form);
     for (const YearFieldCase& c : YearFieldCases()) {
@@ -465,7 +454,7 @@ TEST_F(MainFormTest, MissingFileIsReportedAtCreationAndAgainWhenShown)
 
 TEST_F(MainFormTest, MissingFileLeavesTheRowsOfTheYearBefore)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     Show(form);
     TypeYear(form, "2003");
@@ -479,7 +468,7 @@ TEST_F(MainFormTest, MissingFileLeavesTheRowsOfTheYearBefore)
 
 TEST_F(MainFormTest, BadLineIsReportedWithItsLineNumberAndTheRestListed)
 {
-    WriteFile(HolidayFile(), "# one\r\n#two\r\n\r\nno rule here\r\n" + kGanjitsu + ",1,d1,1900,\r\n");
+    WriteFileBytes(HolidayFile(), "# one\r\n#two\r\n\r\nno rule here\r\n" + kGanjitsu + ",1,d1,1900,\r\n");
     TfrmTWHoliday form;
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0].text, "祝日定義ファイル 4 行の祝日定義に誤りがありました。");
@@ -492,7 +481,7 @@ TEST_F(MainFormTest, BadLineIsReportedWithItsLineNumberAndTheRestListed)
 // the list is drawn again with the rows before it.
 TEST_F(MainFormTest, MessagesComeInLineOrderAndTheMissingDayAfterTheRedraw)
 {
-    WriteFile(HolidayFile(), kGanjitsu + ",1,d1,1900,\r\nbad one\r\n" + kSeijin + ",1,w2d2,2000,\r\nbad,two\r\n" +
+    WriteFileBytes(HolidayFile(), kGanjitsu + ",1,d1,1900,\r\nbad one\r\n" + kSeijin + ",1,w2d2,2000,\r\nbad,two\r\n" +
                                  "x,4,d31,1900,\r\n" + kShunbun + ",3,eqx,1900,\r\n");
     TfrmTWHoliday form;
     frmTWHoliday = &form;  // the recorder looks at its list
@@ -527,7 +516,7 @@ TEST_F(MainFormTest, MessagesComeInLineOrderAndTheMissingDayAfterTheRedraw)
 TEST_F(MainFormTest, ConversionErrorGoesToTheErrorReportAndKeepsTheRowsBefore)
 {
     // Day 31 of April does not exist: the listing ends at line 2.
-    WriteFile(HolidayFile(), kGanjitsu + ",1,d1,1900,\n" + "x,4,d31,1900,\n" + kShunbun + ",3,eqx,1900,\n");
+    WriteFileBytes(HolidayFile(), kGanjitsu + ",1,d1,1900,\n" + "x,4,d31,1900,\n" + kShunbun + ",3,eqx,1900,\n");
     TfrmTWHoliday form;
 
     ASSERT_EQ(messages_.size(), 1u);
@@ -541,7 +530,7 @@ TEST_F(MainFormTest, ConversionErrorGoesToTheErrorReportAndKeepsTheRowsBefore)
     // The program carries on: the window shows, and a good file lists in full.
     Show(form);
     EXPECT_TRUE(::IsWindowVisible(form.Handle()));
-    WriteFile(HolidayFile(), kGanjitsu + ",1,d1,1900,\n" + kShunbun + ",3,eqx,1900,\n");
+    WriteFileBytes(HolidayFile(), kGanjitsu + ",1,d1,1900,\n" + kShunbun + ",3,eqx,1900,\n");
     TypeYear(form, "2003");
     EXPECT_EQ(RowCount(form), 2);
 }
@@ -550,15 +539,10 @@ TEST_F(MainFormTest, ConversionErrorGoesToTheErrorReportAndKeepsTheRowsBefore)
 
 TEST_F(MainFormTest, ColumnsShareTheListWidth)
 {
-    struct Case {
-        int list_width;
-        int column_width;
-    };
-    const Case cases[] = {{272, 134}, {273, 134}, {400, 198}, {401, 198}};
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     Show(form);
-    for (const Case& c : cases) {
+    for (const ColumnWidthCase& c : kColumnWidthCases) {
         SCOPED_TRACE(c.list_width);
         ResizeClient(form, c.list_width, 300);
         const RECT list = ChildRect(form, form.lvHoliday);
@@ -572,36 +556,14 @@ TEST_F(MainFormTest, ColumnsShareTheListWidth)
 // resize and whenever the scroll bar comes or goes: no horizontal one.
 TEST_F(MainFormTest, ColumnsShareTheWidthInsideTheVerticalScrollBar)
 {
-    struct Case {
-        const char* what;
-        int rows;         // holidays listed
-        SIZE size;        // the window's client size
-        bool scroll_bar;  // whether the vertical scroll bar shows
-    };
-    const Case cases[] = {
-        {"few rows", 3, {272, 300}, false},
-        {"more rows than fit", 40, {272, 300}, true},
-        {"more rows than fit, wider", 40, {401, 300}, true},
-        {"more rows than fit, narrow", 40, {210, 200}, true},
-        {"the rows fit again", 3, {272, 300}, false},
-        {"taller: the rows fit", 15, {272, 900}, false},
-        {"lower: they no longer do", 15, {272, 150}, true},
-        {"a long name", 40, {272, 300}, true},
-    };
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     Show(form);
-    for (const Case& c : cases) {
+    for (const ScrollBarCase& c : kScrollBarCases) {
         SCOPED_TRACE(c.what);
-        // A row a day of January: the year's rows are the first c.rows lines.
-        std::string rules;
-        for (int day = 1; day <= c.rows; ++day) {
-            const std::string name = std::string(c.what) == "a long name" ? std::string(60, 'W') : kGanjitsu;
-            rules += name + "," + std::to_string(1 + (day - 1) / 28) + ",d" + std::to_string(1 + (day - 1) % 28) + ",1900,\r\n";
-        }
-        WriteFile(HolidayFile(), rules);
+        WriteFileBytes(HolidayFile(), DailyRules(c.rows, c.long_name ? std::string(60, 'W') : kGanjitsu));
         TypeYear(form, "2003");
-        ResizeClient(form, c.size.cx, c.size.cy);
+        ResizeClient(form, c.width, c.height);
 
         ASSERT_EQ(RowCount(form), c.rows);
         EXPECT_EQ(HasStyle(form.lvHoliday, WS_VSCROLL), c.scroll_bar);
@@ -620,7 +582,7 @@ TEST_F(MainFormTest, ColumnsShareTheWidthInsideTheVerticalScrollBar)
 // run again with wine's desktop set to 192 (tests/win32/run_window_tests.sh).
 TEST_F(MainFormTest, TopRowAndListAsLaidOutAtTheMonitorsScale)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     Show(form);
     const char* wanted = std::getenv("TWNALO_TEST_DPI");
@@ -660,7 +622,7 @@ TEST_F(MainFormTest, TopRowAndListAsLaidOutAtTheMonitorsScale)
 
 TEST_F(MainFormTest, WindowHasTheProgramsIconAtEverySize)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     EXPECT_NE(::GetClassLongPtrW(form.Handle(), GCLP_HICON), 0);
     EXPECT_NE(::GetClassLongPtrW(form.Handle(), GCLP_HICONSM), 0);
@@ -727,7 +689,7 @@ TEST_F(MainFormTest, ProgramCarriesItsVersionAndManifest)
 
 TEST_F(MainFormTest, JapaneseNamesHaveGlyphsInTheWindowFont)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     LOGFONTW font{};
     ASSERT_TRUE(::GetObjectW(form.Font(), sizeof(font), &font));
@@ -751,7 +713,7 @@ TEST_F(MainFormTest, JapaneseNamesHaveGlyphsInTheWindowFont)
 
 TEST_F(MainFormTest, KeyboardReachesTheListAndTheYearField)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     Show(form);
     ASSERT_EQ(::GetFocus(), form.lvHoliday);
@@ -773,7 +735,7 @@ TEST_F(MainFormTest, KeyboardReachesTheListAndTheYearField)
 
 TEST_F(MainFormTest, BoundsRoundTripThroughTheSettingsFile)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     RECT saved{};
     {
         TfrmTWHoliday form;
@@ -787,7 +749,7 @@ TEST_F(MainFormTest, BoundsRoundTripThroughTheSettingsFile)
     EXPECT_EQ(GetIniFile().ReadInteger("Window", "Top", -1), saved.top);
     EXPECT_EQ(GetIniFile().ReadInteger("Window", "Width", -1), saved.right - saved.left);
     EXPECT_EQ(GetIniFile().ReadInteger("Window", "Height", -1), saved.bottom - saved.top);
-    const std::string text = ReadFile(SettingsFile());
+    const std::string text = ReadFileBytes(SettingsFile());
     EXPECT_LT(text.find("[Window]"), text.find("Left="));
     EXPECT_LT(text.find("Left="), text.find("Top="));
     EXPECT_LT(text.find("Top="), text.find("Width="));
@@ -800,7 +762,7 @@ TEST_F(MainFormTest, BoundsRoundTripThroughTheSettingsFile)
 
 TEST_F(MainFormTest, FirstStartWithoutSettingsKeepsTheLayoutSize)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
     Show(form);
     const RECT outer = WindowRect(form);
@@ -836,10 +798,10 @@ TEST_F(MainFormTest, StoredValuesApplyEachOnItsOwn)
         {"zero height", "[Window]\nLeft=100\nTop=50\nWidth=300\nHeight=0\n", std::nullopt, {280, 320}},
         {"narrow", "[Window]\nLeft=100\nTop=50\nWidth=100\nHeight=400\n", std::nullopt, {280, 320}},
     };
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteFile(SettingsFile(), c.settings);
+        WriteFileBytes(SettingsFile(), c.settings);
         TfrmTWHoliday form;
         const RECT outer = WindowRect(form);
         const int dpi = static_cast<int>(form.Dpi());
@@ -870,10 +832,10 @@ TEST_F(MainFormTest, StoredPositionPlacesTheWindowOnlyOnAScreen)
         {"left of every screen", {-5000, 50}, false},
         {"below every screen", {100, 100000}, false},
     };
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteFile(SettingsFile(), "[Window]\nLeft=" + std::to_string(c.stored.x) +
+        WriteFileBytes(SettingsFile(), "[Window]\nLeft=" + std::to_string(c.stored.x) +
                                       "\nTop=" + std::to_string(c.stored.y) + "\n");
         TfrmTWHoliday form;
         Show(form);
@@ -886,8 +848,8 @@ TEST_F(MainFormTest, StoredPositionPlacesTheWindowOnlyOnAScreen)
 
 TEST_F(MainFormTest, HugeStoredSizeIsBoundedByTheScreen)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
-    WriteFile(SettingsFile(), "[Window]\nWidth=2147483647\nHeight=-2147483648\n");
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(SettingsFile(), "[Window]\nWidth=2147483647\nHeight=-2147483648\n");
     TfrmTWHoliday form;
     Show(form);
     const RECT outer = WindowRect(form);
@@ -912,8 +874,8 @@ TEST_F(MainFormTest, SaveKeepsEverythingElseInTheFile)
         "Height=400\r\n"
         "[Last]\r\n"
         "x=y";
-    WriteFile(HolidayFile(), kNewYearOnly);
-    WriteFile(SettingsFile(), before);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(SettingsFile(), before);
     TfrmTWHoliday form;
     Show(form);
     ::SetWindowPos(form.Handle(), nullptr, 110, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -929,17 +891,17 @@ TEST_F(MainFormTest, SaveKeepsEverythingElseInTheFile)
     replace("Top=50", bounds.top);
     replace("Width=300", bounds.right - bounds.left);
     replace("Height=400", bounds.bottom - bounds.top);
-    EXPECT_EQ(ReadFile(SettingsFile()), expected);
+    EXPECT_EQ(ReadFileBytes(SettingsFile()), expected);
 }
 
 TEST_F(MainFormTest, UnwritableSettingsFileKeepsTheWindowOpen)
 {
-    WriteFile(HolidayFile(), kNewYearOnly);
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
     // A folder of that name: no file can replace it.
     fs::create_directory(SettingsFile());
     TfrmTWHoliday form;
     Show(form);
-    const std::string message = Utf8(SettingsFile()) + " に書き込めません.";
+    const std::string message = Utf8Path(SettingsFile()) + " に書き込めません.";
 
     EXPECT_FALSE(Close(form));
     EXPECT_TRUE(::IsWindowVisible(form.Handle()));

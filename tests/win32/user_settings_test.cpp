@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,10 @@ namespace twnalo {
 namespace {
 
 namespace fs = std::filesystem;
+
+using testing_support::FileNames;
+using testing_support::ReadFileBytes;
+using testing_support::Utf8Path;
 
 class Install {
 public:
@@ -55,22 +58,8 @@ const Install& TheInstall()
     return install;
 }
 
-std::vector<std::string> Names(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    return names;
-}
 
-std::string Utf8(const fs::path& path) { return Utf8FromWide(path.wstring()); }
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 RECT WindowRect(const TfrmTWHoliday& form)
 {
@@ -102,7 +91,7 @@ protected:
         if (!TheInstall().Present()) {
             GTEST_SKIP() << "needs the read-only program folder of run_window_tests.sh";
         }
-        ASSERT_FALSE(FileCanBeWritten(Utf8(TheInstall().Program() / "TWNalo.ini")));
+        ASSERT_FALSE(FileCanBeWritten(Utf8Path(TheInstall().Program() / "TWNalo.ini")));
         fs::permissions(TheInstall().UserFolder(), fs::perms::owner_all, fs::perm_options::add, ignored_);
         fs::remove_all(TheInstall().UserFolder());
         SetApplicationTitle(kApplicationTitle);
@@ -124,7 +113,7 @@ TEST_F(UserSettingsTest, ClosedWindowReopensAtItsPlaceFromTheUsersFolder)
     RECT saved{};
     {
         TfrmTWHoliday form;
-        EXPECT_EQ(GetIniFile().FileName(), Utf8(file));
+        EXPECT_EQ(GetIniFile().FileName(), Utf8Path(file));
         form.Show(SW_SHOWNORMAL);
         ::SetWindowPos(form.Handle(), nullptr, 120, 80, 300, 400, SWP_NOZORDER);
         Pump();
@@ -132,9 +121,9 @@ TEST_F(UserSettingsTest, ClosedWindowReopensAtItsPlaceFromTheUsersFolder)
         EXPECT_FALSE(fs::exists(TheInstall().UserFolder())) << "created by the first save, not before";
         ASSERT_TRUE(Close(form));
     }
-    EXPECT_EQ(Names(TheInstall().Program()), (std::vector<std::string>{"Nalo_ja.csv", "TWNalo.ini"}));
-    EXPECT_EQ(ReadFile(TheInstall().Program() / "TWNalo.ini"), "[Window]\r\nLeft=5\r\n") << "left as it was";
-    EXPECT_EQ(ReadFile(file), "[Window]\r\nLeft=" + std::to_string(saved.left) + "\r\nTop=" + std::to_string(saved.top) +
+    EXPECT_EQ(FileNames(TheInstall().Program()), (std::vector<std::string>{"Nalo_ja.csv", "TWNalo.ini"}));
+    EXPECT_EQ(ReadFileBytes(TheInstall().Program() / "TWNalo.ini"), "[Window]\r\nLeft=5\r\n") << "left as it was";
+    EXPECT_EQ(ReadFileBytes(file), "[Window]\r\nLeft=" + std::to_string(saved.left) + "\r\nTop=" + std::to_string(saved.top) +
                         "\r\nWidth=" + std::to_string(saved.right - saved.left) +
                         "\r\nHeight=" + std::to_string(saved.bottom - saved.top) + "\r\n");
 
@@ -159,7 +148,7 @@ TEST_F(UserSettingsTest, UsersFolderThatCannotBeWrittenKeepsTheWindowOpen)
 
     EXPECT_FALSE(Close(form));
     EXPECT_TRUE(::IsWindowVisible(form.Handle()));
-    const std::string file = Utf8(TheInstall().UserFolder() / "TWNalo.ini");
+    const std::string file = Utf8Path(TheInstall().UserFolder() / "TWNalo.ini");
     EXPECT_EQ(messages_, std::vector<std::string>{file + " に書き込めません."});
     fs::remove(TheInstall().UserFolder());
 }

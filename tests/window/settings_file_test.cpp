@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "support/temp_dir.h"
@@ -18,16 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+
 
 constexpr ScreenRect kLayout{287, 172, 280, 320};
 
@@ -55,7 +47,7 @@ TEST(WindowSettings, ReadsEachBoundOnItsOwn)
         SCOPED_TRACE(c.what);
         fs::remove(path);
         if (c.settings != nullptr) {
-            WriteFile(path, c.settings);
+            WriteFileBytes(path, c.settings);
         }
         EXPECT_EQ(ReadWindowBounds(file, kLayout), c.bounds);
     }
@@ -68,15 +60,15 @@ TEST(WindowSettings, WritesTheFourKeysInOrderAndKeepsTheRest)
     const TIniFile file(path.string());
 
     WriteWindowBounds(file, {100, 50, 300, 400});
-    const std::string fresh = ReadFile(path);
+    const std::string fresh = ReadFileBytes(path);
     EXPECT_LT(fresh.find("[Window]"), fresh.find("Left=100"));
     EXPECT_LT(fresh.find("Left=100"), fresh.find("Top=50"));
     EXPECT_LT(fresh.find("Top=50"), fresh.find("Width=300"));
     EXPECT_LT(fresh.find("Width=300"), fresh.find("Height=400"));
 
-    WriteFile(path, "; kept\r\n[Other]\r\nWidth=1\r\n[Window]\r\nLeft=0x20\r\nExtra = keep me\r\nTop=\"5\"\r\n");
+    WriteFileBytes(path, "; kept\r\n[Other]\r\nWidth=1\r\n[Window]\r\nLeft=0x20\r\nExtra = keep me\r\nTop=\"5\"\r\n");
     WriteWindowBounds(file, {-8, 0, 280, 320});
-    EXPECT_EQ(ReadFile(path),
+    EXPECT_EQ(ReadFileBytes(path),
               "; kept\r\n[Other]\r\nWidth=1\r\n[Window]\r\nLeft=-8\r\nExtra = keep me\r\nTop=0\r\nWidth=280\r\n"
               "Height=320\r\n");
     EXPECT_EQ(ReadWindowBounds(file, kLayout), (ScreenRect{-8, 0, 280, 320}));
