@@ -65,6 +65,11 @@ std::int32_t saturate_signed(const Scanned& s)
 
 }  // namespace
 
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), is_digit);
+}
+
 std::optional<std::int32_t> ParseSigned32(std::string_view text)
 {
     const Scanned s = scan_number(text, 0);

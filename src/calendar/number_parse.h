@@ -18,6 +18,9 @@ std::optional<std::int32_t> ParseSigned32(std::string_view text);
 // [0, 4294967295] and a leading "-" negates modulo 2^32.
 std::optional<std::uint32_t> ParseUnsigned32(std::string_view text);
 
+// True when text is ASCII decimal digits, one at least, and nothing else.
+bool AllDigits(std::string_view text);
+
 // True when ParseSigned32 and ParseUnsigned32 find digits in text: false
 // for a text they read as 0 for want of any.
 bool ReadsDigits(std::string_view text);

@@ -11,7 +11,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool is_digit(char c)
 {
@@ -124,8 +123,8 @@ private:
 OfficialList ReadOfficialList(std::string_view bytes)
 {
     OfficialList list;
-    if (bytes.starts_with(kByteOrderMark)) {
-        bytes.remove_prefix(kByteOrderMark.size());
+    if (bytes.starts_with(kUtf8ByteOrderMark)) {
+        bytes.remove_prefix(kUtf8ByteOrderMark.size());
     }
     Utf8Pieces utf8(IsValidUtf8(bytes));
     using Kind = OfficialList::Error::Kind;

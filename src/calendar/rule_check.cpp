@@ -59,15 +59,10 @@ RuleFinding never_holds(const LineRecord& r)
     return f;
 }
 
-bool all_digits(std::string_view text)
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // A signed decimal number and nothing else.
 bool plain_number(std::string_view text)
 {
-    return all_digits(text.starts_with('-') ? text.substr(1) : text);
+    return AllDigits(text.starts_with('-') ? text.substr(1) : text);
 }
 
 std::string low16_text(std::int64_t value)
@@ -82,12 +77,12 @@ bool plain_weekday_rule(std::string_view rule)
         return false;
     }
     const std::size_t d = rule.find('d');
-    return d != std::string_view::npos && all_digits(rule.substr(1, d - 1)) && all_digits(rule.substr(d + 1));
+    return d != std::string_view::npos && AllDigits(rule.substr(1, d - 1)) && AllDigits(rule.substr(d + 1));
 }
 
 bool plain_day_rule(std::string_view rule)
 {
-    return rule == "eqx" || (rule.starts_with('d') && all_digits(rule.substr(1))) || plain_weekday_rule(rule);
+    return rule == "eqx" || (rule.starts_with('d') && AllDigits(rule.substr(1))) || plain_weekday_rule(rule);
 }
 
 // The rule likely meant by rule, which is of no known form: the rule in
@@ -183,7 +178,7 @@ private:
             }
             if (!ReadsDigits(field.substr(1))) {
                 add(Kind::kNotANumber, field, Field::kDayRule, "d0");
-            } else if (!all_digits(field.substr(1))) {
+            } else if (!AllDigits(field.substr(1))) {
                 add(Kind::kTrailingText, field, Field::kDayRule, "d" + low16_text(*day));
             } else if (*day > 0xFFFF) {
                 add(Kind::kNumberWraps, field, Field::kDayRule, "d" + low16_text(*day));

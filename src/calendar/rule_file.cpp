@@ -9,7 +9,6 @@ namespace twnalo {
 namespace {
 
 constexpr char kCtrlZ = '\x1A';
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Drops the CR bytes of text[begin, end) in place; returns the new end.
 std::size_t drop_cr(char* text, std::size_t begin, std::size_t end)
@@ -97,14 +96,14 @@ RuleFile::RuleFile(std::string bytes)
 {
     const std::string_view before_ctrl_z = std::string_view(bytes).substr(0, bytes.find(kCtrlZ));
     const bool byte_order_mark =
-        before_ctrl_z.starts_with(kByteOrderMark) && IsValidUtf8(before_ctrl_z.substr(kByteOrderMark.size()));
+        before_ctrl_z.starts_with(kUtf8ByteOrderMark) && IsValidUtf8(before_ctrl_z.substr(kUtf8ByteOrderMark.size()));
     cp932_ = !byte_order_mark && !IsValidUtf8(before_ctrl_z);
     shape_ = shape_of(before_ctrl_z);
     auto text = std::make_shared<std::string>(std::move(bytes));
     lines_ = CutIntoLines(*text);
     text_ = std::move(text);
     if (byte_order_mark) {
-        lines_.front().remove_prefix(kByteOrderMark.size());
+        lines_.front().remove_prefix(kUtf8ByteOrderMark.size());
     }
 
     definitions_.reserve(lines_.size());

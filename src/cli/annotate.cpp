@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "calendar/covered_years.h"
 #include "calendar/iso_date.h"
+#include "calendar/number_parse.h"
 #include "calendar/workdays.h"
 #include "cli/csv_format.h"
 #include "cli/messages.h"
@@ -38,26 +40,11 @@ constexpr std::size_t kMaxDateText = 16;
 // A header field kept for --column NAME; longer names are cut.
 constexpr std::size_t kMaxHeaderField = 1024;
 constexpr int kRowsReported = 10;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
-
-bool digits(std::string_view text)
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-unsigned number(std::string_view text)
-{
-    unsigned n = 0;
-    for (const char c : text) {
-        n = n * 10 + static_cast<unsigned>(c - '0');
-    }
-    return n;
-}
 
 // True when every byte that read_some gives is well-formed UTF-8. Each
 // piece is read in after the up to three bytes of a sequence that the last
@@ -335,8 +322,10 @@ public:
         : options_(options), cells_(cells), name_(std::move(name))
     {
         const auto& column = options.annotate.column;
-        if (column && digits(*column)) {
-            column_ = number(*column) - 1;
+        if (column && AllDigits(*column)) {
+            std::size_t n = 0;  // 1 to 999999, as the option takes it
+            std::from_chars(column->data(), column->data() + column->size(), n);
+            column_ = n - 1;
             column_known_ = true;
         } else if (!column) {
             column_known_ = true;
@@ -359,9 +348,9 @@ public:
             }
             std::string_view bytes(chunk.data(), static_cast<std::size_t>(n));
             std::size_t start = 0;
-            if (first_chunk && bytes.starts_with(kByteOrderMark)) {
-                out.Append(kByteOrderMark);  // copied, but no part of the first field
-                start = kByteOrderMark.size();
+            if (first_chunk && bytes.starts_with(kUtf8ByteOrderMark)) {
+                out.Append(kUtf8ByteOrderMark);  // copied, but no part of the first field
+                start = kUtf8ByteOrderMark.size();
             }
             first_chunk = false;
             if (!scan(bytes, start, out)) {
@@ -555,7 +544,7 @@ private:
                 field_text_ = first_fields_[column_].substr(0, kMaxDateText + 1);
             }
             // A column named by its header name means a header.
-            const bool named = options_.annotate.column && !digits(*options_.annotate.column);
+            const bool named = options_.annotate.column && !AllDigits(*options_.annotate.column);
             const bool header = options_.annotate.header.value_or(named || !ReadDataDate(field_text_));
             first_fields_.clear();
             first_fields_.shrink_to_fit();

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "calendar/iso_date.h"
+#include "calendar/number_parse.h"
 #include "calendar/workdays.h"
 #include "cli/messages.h"
 
@@ -155,11 +156,6 @@ std::string take_breaks(const CommandWords& w, Options& o)
     return "";
 }
 
-bool all_digits(std::string_view text)
-{
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 std::string take_annotate(const CommandWords& w, Options& o)
 {
     if (w.words.size() > 1) {
@@ -169,7 +165,7 @@ std::string take_annotate(const CommandWords& w, Options& o)
         o.annotate.input = w.words.front();
     }
     const auto& column = o.annotate.column;
-    if (column && !all_digits(*column) && o.annotate.header == false) {
+    if (column && !AllDigits(*column) && o.annotate.header == false) {
         return "--column '" + *column + "' names a column of a header, but --no-header says there is none";
     }
     return "";
@@ -530,7 +526,7 @@ constexpr Row kTable[] = {
         .value = "a column's name or number",
         .refused = "--column goes with annotate only",
         .take = [](std::string_view value, Options& o) {
-            if (value.empty() || (all_digits(value) && (value.size() > 6 || value.find_first_not_of('0') ==
+            if (value.empty() || (AllDigits(value) && (value.size() > 6 || value.find_first_not_of('0') ==
                                                                                   std::string_view::npos))) {
                 return "--column: not a column: '" + std::string(value) + "' (a header name, or 1 to 999999)";
             }

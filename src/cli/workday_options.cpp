@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "calendar/number_parse.h"
 #include "cli/messages.h"
 #include "cli/options.h"
 #include "cli/row_format.h"
@@ -96,8 +97,7 @@ std::optional<std::chrono::year_month_day> ParseCoveredDay(std::string_view text
 
 std::optional<std::int64_t> ParseStep(std::string_view text, std::string& error)
 {
-    const bool signed_digits = text.size() > 1 && (text[0] == '+' || text[0] == '-') &&
-                               text.find_first_not_of("0123456789", 1) == std::string_view::npos;
+    const bool signed_digits = (text.starts_with('+') || text.starts_with('-')) && AllDigits(text.substr(1));
     if (!signed_digits) {
         error = "not a step (+N or -N working days): '" + std::string(text) + "'";
         return std::nullopt;

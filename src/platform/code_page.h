@@ -34,6 +34,10 @@ constexpr std::size_t ControlCharacterLength(std::string_view utf8, std::size_t 
     return 0;
 }
 
+// The byte-order mark that may begin a UTF-8 text (a Windows editor's
+// "UTF-8 with BOM"); it is no part of the text.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // True when bytes are well-formed UTF-8: no overlong forms, no surrogates,
 // nothing beyond U+10FFFF, no cut-off sequence.
 bool IsValidUtf8(std::string_view bytes);
