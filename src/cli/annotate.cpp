@@ -7,6 +7,8 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <set>
+#include <variant>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "calendar/number_parse.h"
 #include "calendar/workdays.h"
 #include "cli/csv_format.h"
+#include "cli/holiday_names.h"
 #include "cli/messages.h"
 #include "cli/output.h"
 #include "cli/row_format.h"
@@ -26,6 +29,7 @@
 #include "platform/console.h"
 #include "platform/file_read.h"
 #include "platform/file_write.h"
+#include "platform/scratch_file.h"
 
 namespace twnalo::cli {
 namespace {
@@ -41,57 +45,30 @@ constexpr std::size_t kMaxDateText = 16;
 constexpr std::size_t kMaxHeaderField = 1024;
 constexpr int kRowsReported = 10;
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-// True when every byte that read_some gives is well-formed UTF-8. Each
-// piece is read in after the up to three bytes of a sequence that the last
-// piece began, so the check needs no copy of the input. With copy, every
-// byte is written there too (and the check goes on to the end). read_error
-// tells a read error or a failed copy.
-bool all_utf8(const ReadSome& read_some, std::FILE* copy, bool& read_error)
+// Reads the bytes that read_some gives, each piece handed to on_piece, to
+// their end or until on_piece returns false; false on a read error.
+bool read_all(const ReadSome& read_some, const std::function<bool(std::string_view)>& on_piece)
 {
-    std::string buffer(kChunk + 3, '\0');
-    std::size_t carried = 0;  // [0, 3]
-    bool valid = true;
+    std::string buffer(kChunk, '\0');
     for (;;) {
-        const std::ptrdiff_t n = read_some(buffer.data() + carried, kChunk);
+        const std::ptrdiff_t n = read_some(buffer.data(), buffer.size());
         if (n < 0) {
-            read_error = true;
             return false;
         }
         if (n == 0) {
-            return valid && carried == 0;
+            return true;
         }
-        const auto read = static_cast<std::size_t>(n);
-        if (copy != nullptr && std::fwrite(buffer.data() + carried, 1, read, copy) != read) {
-            read_error = true;
-            return false;
-        }
-        if (valid) {
-            const std::string_view bytes(buffer.data(), carried + read);
-            const std::size_t prefix = ValidUtf8Prefix(bytes);
-            carried = bytes.size() - prefix;
-            valid = carried <= 3;
-            if (valid) {
-                std::memmove(buffer.data(), buffer.data() + prefix, carried);
-            }
-        } else {
-            carried = 0;
-        }
-        if (!valid && copy == nullptr) {
-            return false;
+        if (!on_piece(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) {
+            return true;
         }
     }
 }
 
 // The CSV's bytes, which annotate reads more than once: once to decide their
 // encoding, once to annotate (and once before that with --strict, to check
-// that every row has its date). A file is read again from its path;
-// standard input, which can be read once only, is copied to a temporary
-// file as it is first read.
+// that every row has its date). A regular file is read again from its path;
+// standard input, a pipe or a device, which can be read once only, is
+// copied to a scratch file as it is first read.
 class Input {
 public:
     // Reads the input once, to decide its encoding; false when it could
@@ -99,29 +76,31 @@ public:
     bool Open(const std::string& path)
     {
         path_ = path;
-        bool read_error = false;
         if (path.empty() || path == "-") {
-            copy_.reset(std::tmpfile());
-            if (!copy_) {
-                Report(Message(MessageId::kInputNoCopy));
-                return false;
-            }
-            utf8_ = all_utf8(ReadStandardInput, copy_.get(), read_error);
-            if (read_error || std::fflush(copy_.get()) != 0) {
-                Report(Message(MessageId::kStandardInputCannotRead));
-                return false;
-            }
-            return true;
+            return copy(ReadStandardInput);
         }
-        const FileRead read = ReadRegularFileBy(path, [&](const ReadSome& read_some) {
-            utf8_ = all_utf8(read_some, nullptr, read_error);
+        bool ok = true;
+        const FileRead read = ReadFileOrStreamBy(path, [&](const ReadSome& read_some, bool regular) {
+            if (!regular) {
+                ok = copy(read_some);
+                return FileRead::kRead;
+            }
+            Utf8Check check;
+            ok = read_all(read_some, [&](std::string_view piece) {
+                check.Add(piece);
+                return check.MayBeValid();  // no need to read on: code page 932
+            });
+            utf8_ = check.Valid();
+            if (!ok) {
+                Report(Message(MessageId::kInputCannotRead, {path}));
+            }
             return FileRead::kRead;
         });
-        if (read != FileRead::kRead || read_error) {
-            Report(Message(read_error ? MessageId::kInputCannotRead : MessageId::kInputCannotOpen, {path}));
+        if (read != FileRead::kRead) {
+            Report(Message(MessageId::kInputCannotOpen, {path}));
             return false;
         }
-        return true;
+        return ok;
     }
 
     // UTF-8 when the input is valid UTF-8 throughout, else code page 932.
@@ -133,12 +112,7 @@ public:
     {
         bool read_ok = false;
         if (copy_) {
-            std::rewind(copy_.get());
-            std::FILE* copy = copy_.get();
-            read_ok = read([copy](char* data, std::size_t size) -> std::ptrdiff_t {
-                const std::size_t n = std::fread(data, 1, size, copy);
-                return n == 0 && std::ferror(copy) ? -1 : static_cast<std::ptrdiff_t>(n);
-            });
+            read_ok = read(copy_->ReadFromStart());
         } else {
             const FileRead opened = ReadRegularFileBy(path_, [&](const ReadSome& read_some) {
                 read_ok = read(read_some);
@@ -147,122 +121,174 @@ public:
             read_ok = read_ok && opened == FileRead::kRead;
         }
         if (!read_ok) {
-            Report(copy_ ? Message(MessageId::kStandardInputCannotRead)
-                         : Message(MessageId::kInputCannotRead, {path_}));
+            Report(Message(MessageId::kInputCannotRead, {Name()}));
         }
         return read_ok;
     }
 
+    // The input as a message about it names it: its path, or standard input.
+    std::string Name() const
+    {
+        return path_.empty() || path_ == "-" ? Message(MessageId::kStandardInput) : path_;
+    }
+
 private:
+    // Copies what read_some gives to a scratch file, checking its encoding
+    // on the way; false when that failed (reported).
+    bool copy(const ReadSome& read_some)
+    {
+        copy_ = std::make_unique<ScratchFile>();
+        if (!copy_->Ok()) {
+            Report(Message(MessageId::kInputNoCopy, {Name(), copy_->Folder()}));
+            return false;
+        }
+        Utf8Check check;
+        const bool read = read_all(read_some, [&](std::string_view piece) {
+            check.Add(piece);
+            return copy_->Write(piece);
+        });
+        utf8_ = check.Valid();
+        if (!copy_->Ok()) {
+            Report(Message(copy_->DiskFull() ? MessageId::kInputCopyDiskFull : MessageId::kInputNoCopy,
+                           {Name(), copy_->Folder()}));
+            return false;
+        }
+        if (!read) {
+            Report(Message(MessageId::kInputCannotRead, {Name()}));
+        }
+        return read;
+    }
+
     std::string path_;
-    File copy_;  // of standard input
+    std::unique_ptr<ScratchFile> copy_;  // of a stream
     bool utf8_ = true;
 };
 
 // The added fields of each covered day, made at first use.
 class Cells {
 public:
-    Cells(const Options& options, const WorkdayCalendar& calendar, std::vector<ListedHoliday> holidays, bool utf8)
+    // The added fields of a day, each after a comma, and the first added
+    // column whose answer lies outside the covered days (its field empty).
+    struct Fields {
+        std::string_view text;  // holds until the next call of Of
+        std::optional<AddedColumn> outside;
+    };
+
+    // Every name of holidays must be one that the output's encoding holds
+    // (NameOutsideCp932 tells).
+    Cells(const Options& options, const WorkdayCalendar& calendar, const std::vector<ListedHoliday>& holidays,
+          bool utf8)
         : options_(options), calendar_(calendar), utf8_(utf8)
     {
-        for (ListedHoliday& h : holidays) {
-            std::string& names = names_[index(h.date)];
-            if (names.find(h.name) == std::string::npos) {
-                names += (names.empty() ? "" : ", ") + h.name;
-            }
+        for (const ListedHoliday& h : holidays) {
+            AddNameOnce(names_[index(h.date)], h.name);
         }
         spans_.resize(static_cast<std::size_t>(index(kLastCoveredDay) + 1));
         empty_ = std::string(options.annotate.add.size(), ',');
     }
 
-    // The added fields of a covered day, each after a comma. The view holds
-    // until the next call.
-    std::string_view Of(const year_month_day& date)
+    Fields Of(const year_month_day& date)
     {
         Span& span = spans_[static_cast<std::size_t>(index(date))];
         if (span.size == 0) {
             std::string cell;
-            for (const AddedColumn column : options_.annotate.add) {
-                cell += ',' + CsvField(text(date, column));
+            span.outside = kNone;
+            for (std::size_t i = 0; i < options_.annotate.add.size(); ++i) {
+                const std::optional<std::string> field = text(date, options_.annotate.add[i]);
+                if (!field && span.outside == kNone) {
+                    span.outside = static_cast<std::uint8_t>(i);
+                }
+                cell += ',' + CsvField(field.value_or(""));
             }
-            span = {static_cast<std::uint32_t>(made_.size()), static_cast<std::uint32_t>(cell.size())};
+            span.offset = static_cast<std::uint32_t>(made_.size());
+            span.size = static_cast<std::uint32_t>(cell.size());
             made_ += cell;
         }
-        return std::string_view(made_).substr(span.offset, span.size);
+        Fields fields{std::string_view(made_).substr(span.offset, span.size), std::nullopt};
+        if (span.outside != kNone) {
+            fields.outside = options_.annotate.add[span.outside];
+        }
+        return fields;
     }
 
     const std::string& Empty() const { return empty_; }
 
-    // UTF-8 text as the input writes it.
-    // A name with a character that code page 932 lacks (from an --also file
-    // in UTF-8) is written with "?" for each byte beyond ASCII.
+    // UTF-8 text as the input writes it: in code page 932 for an input that
+    // is not UTF-8. A text that code page 932 cannot hold stays UTF-8: the
+    // names are checked before (NameOutsideCp932), the rest is ASCII or the
+    // program's own Japanese.
     std::string InInputEncoding(const std::string& utf8) const
     {
         if (utf8_) {
             return utf8;
         }
-        if (std::optional<std::string> cp932 = Cp932FromUtf8(utf8)) {
-            return std::move(*cp932);
-        }
-        std::string ascii;
-        for (const char c : utf8) {
-            ascii += static_cast<unsigned char>(c) < 0x80 ? c : '?';
-        }
-        return ascii;
+        std::optional<std::string> cp932 = Cp932FromUtf8(utf8);
+        return cp932 ? std::move(*cp932) : utf8;
     }
 
     std::string Header() const
     {
-        const bool ja = options_.language == Language::kJa;
         std::string header;
         for (const AddedColumn column : options_.annotate.add) {
-            switch (column) {
-            case AddedColumn::kHoliday: header += ja ? ",祝日" : ",holiday"; break;
-            case AddedColumn::kWorkday: header += ja ? ",営業日" : ",workday"; break;
-            case AddedColumn::kNextWorkday: header += ja ? ",翌営業日" : ",next-workday"; break;
-            case AddedColumn::kPreviousWorkday: header += ja ? ",前営業日" : ",previous-workday"; break;
-            case AddedColumn::kRolled: header += ja ? ",調整日" : ",rolled"; break;
-            }
+            header += ',' + ColumnName(column, options_.language == Language::kJa);
         }
         return InInputEncoding(header);
     }
 
+    // The column's name in the header (in Japanese or English as ja says).
+    static std::string ColumnName(AddedColumn column, bool ja)
+    {
+        switch (column) {
+        case AddedColumn::kHoliday: return ja ? "祝日" : "holiday";
+        case AddedColumn::kWorkday: return ja ? "営業日" : "workday";
+        case AddedColumn::kNextWorkday: return ja ? "翌営業日" : "next-workday";
+        case AddedColumn::kPreviousWorkday: return ja ? "前営業日" : "previous-workday";
+        case AddedColumn::kRolled: return ja ? "調整日" : "rolled";
+        }
+        return "";
+    }
+
 private:
+    static constexpr std::uint8_t kNone = 0xFF;
+
     static std::int64_t index(const year_month_day& date)
     {
         return (sys_days{date} - sys_days{kFirstCoveredDay}).count();
     }
 
-    std::string text(const year_month_day& date, AddedColumn column) const
+    // The field of column on date; nullopt for a day that lies outside the
+    // covered days.
+    std::optional<std::string> text(const year_month_day& date, AddedColumn column) const
     {
-        const auto day = [&](Roll roll) {
+        const auto day = [&](Roll roll) -> std::optional<std::string> {
             const auto rolled = calendar_.Rolled(date, roll);
-            return rolled ? IsoDate(*rolled) : std::string();
+            return rolled ? std::optional(IsoDate(*rolled)) : std::nullopt;
         };
         switch (column) {
         case AddedColumn::kHoliday: {
             const auto names = names_.find(index(date));
-            return names == names_.end() ? std::string() : InInputEncoding(names->second);
+            return names == names_.end() ? std::string() : InInputEncoding(JoinedNames(names->second));
         }
         case AddedColumn::kWorkday: return calendar_.Classify(date).workday ? "1" : "0";
         case AddedColumn::kNextWorkday: return day(Roll::kFollowing);
         case AddedColumn::kPreviousWorkday: return day(Roll::kPreceding);
         case AddedColumn::kRolled: return day(options_.workday.roll.value_or(Roll::kFollowing));
         }
-        return "";
+        return std::string();
     }
 
     const Options& options_;
     const WorkdayCalendar& calendar_;
     bool utf8_;
-    std::map<std::int64_t, std::string> names_;  // UTF-8, by day
+    std::map<std::int64_t, std::vector<std::string>> names_;  // UTF-8, by day
     // Where a day's added fields lie in made_: rows of a big file fall on
     // days all over the covered years, so the day's lookup is one small
-    // entry of a flat table (8 bytes a day, some 600 KB for the 73,000
+    // entry of a flat table (12 bytes a day, some 900 KB for the 73,000
     // days), and the fields themselves lie together, made at first use.
     struct Span {
         std::uint32_t offset = 0;
         std::uint32_t size = 0;  // 0: not made yet (made, it holds a comma at least)
+        std::uint8_t outside = kNone;  // the index in add of the first column outside the covered days
     };
     std::vector<Span> spans_;
     std::string made_;
@@ -310,10 +336,45 @@ constexpr std::array<bool, 256> kStops = [] {
     return stops;
 }();
 
+// Where the next of one byte lies in the piece being scanned, looked for
+// once: the scan asks again at each record, and a piece with few of that
+// byte (none at all: a file with CR line ends has no LF) is still scanned
+// once, not once a record.
+class NextOf {
+public:
+    explicit NextOf(char byte) : byte_(byte) {}
+
+    // Forgets the last piece.
+    void Reset() { at_ = std::string_view::npos; }
+
+    // The index of the first byte at or after i in bytes, bytes.size() when
+    // there is none. i must not go back within a piece.
+    std::size_t In(std::string_view bytes, std::size_t i)
+    {
+        if (at_ == std::string_view::npos || at_ < i) {
+            const void* found = std::memchr(bytes.data() + i, byte_, bytes.size() - i);
+            at_ = found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data()) : bytes.size();
+        }
+        return at_;
+    }
+
+private:
+    char byte_;
+    std::size_t at_ = std::string_view::npos;
+};
+
+// True when a first row's field in the date column reads as a column's
+// name: text without a digit (a date always has some).
+bool LooksLikeAName(std::string_view field)
+{
+    return !field.empty() && std::none_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // One pass over the CSV: each record's bytes copied as they are, the added
-// fields put before its line end. The bytes are read in large pieces and
-// scanned a stretch at a time: only the date column's field (and, for the
-// header, the first record's fields) is copied aside.
+// fields put before its line end (LF, CR LF or CR, as the record ends). The
+// bytes are read in large pieces and scanned a stretch at a time: only the
+// date column's field (and, for the header, the first record's fields) is
+// copied aside.
 class Annotator {
 public:
     enum class Ended { kDone, kStopped, kReadError };
@@ -332,8 +393,9 @@ public:
         }
     }
 
-    // kStopped when --strict met a row without a date, or the header lacks
-    // the --column named (both reported).
+    // kStopped when the input cannot be annotated as a whole (the header
+    // lacks the --column named or names it twice, a quote is never closed)
+    // or --strict met a bad row: each reported.
     Ended Run(const ReadSome& read_some, Out& out)
     {
         std::string chunk(kChunk, '\0');
@@ -358,8 +420,15 @@ public:
             }
         }
         if (held_cr_) {
-            out.Append("\r");
-            take(std::string_view("\r"));
+            held_cr_ = false;
+            ++line_;
+            if (!end_record(out, "\r")) {
+                return Ended::kStopped;
+            }
+        }
+        if (in_quotes_ && !quote_seen_) {
+            WriteErrorLine(Message(MessageId::kInputUnterminatedQuote, {name_, std::to_string(quote_line_)}));
+            return Ended::kStopped;
         }
         if (record_bytes_ && !end_record(out, "")) {
             return Ended::kStopped;
@@ -373,19 +442,20 @@ private:
     // Scans bytes from i; the bytes before i are written already.
     bool scan(std::string_view bytes, std::size_t i, Out& out)
     {
+        next_lf_.Reset();
+        next_cr_.Reset();
+        next_quote_.Reset();
         std::size_t span = i;  // the first byte not yet written
         if (held_cr_) {
+            // The CR that ended the last piece ends a record, with the LF
+            // that may begin this one.
             held_cr_ = false;
-            if (!bytes.empty() && bytes[0] == '\n') {
-                ++line_;
-                if (!end_record(out, "\r\n")) {
-                    return false;
-                }
-                span = i = 1;
-            } else {
-                out.Append("\r");
-                take(std::string_view("\r"));
+            ++line_;
+            const bool crlf = !bytes.empty() && bytes[0] == '\n';
+            if (!end_record(out, crlf ? "\r\n" : "\r")) {
+                return false;
             }
+            span = i = crlf ? 1 : 0;
         }
         const char* const data = bytes.data();
         const std::size_t size = bytes.size();
@@ -418,14 +488,12 @@ private:
                     in_quotes_ = false;  // that was the closing quote: data[i] is outside quotes
                 } else {
                     // Up to the next quote, line breaks and all.
-                    const void* quote = std::memchr(data + i, '"', size - i);
-                    const std::size_t end =
-                        quote ? static_cast<std::size_t>(static_cast<const char*>(quote) - data) : size;
+                    const std::size_t end = next_quote_.In(bytes, i);
                     const std::string_view inside(data + i, end - i);
                     line_ += std::count(inside.begin(), inside.end(), '\n');
                     take(inside);
-                    quote_seen_ = quote != nullptr;
-                    i = quote ? end + 1 : size;
+                    quote_seen_ = end < size;
+                    i = end < size ? end + 1 : size;
                     continue;
                 }
             }
@@ -437,22 +505,24 @@ private:
                 ++i;
             } else if (c == '"' && field_start_) {
                 in_quotes_ = true;
+                quote_line_ = line_;
                 field_start_ = false;
                 record_bytes_ = true;
                 ++i;
-            } else if (c == '\n' || (c == '\r' && i + 1 < size && data[i + 1] == '\n')) {
-                const bool crlf = c == '\r';
+            } else if (c == '\r' && i + 1 == size) {
+                out.Append(bytes.substr(span, i - span));
+                held_cr_ = true;  // a line end, CR LF if the next piece begins with LF
+                return true;
+            } else if (c == '\n' || c == '\r') {
+                // LF, CR LF, or a CR alone as Excel for the classic Mac ends a line.
+                const bool crlf = c == '\r' && data[i + 1] == '\n';
                 out.Append(bytes.substr(span, i - span));
                 ++line_;
-                if (!end_record(out, crlf ? "\r\n" : "\n")) {
+                if (!end_record(out, crlf ? "\r\n" : c == '\r' ? "\r" : "\n")) {
                     return false;
                 }
                 i += crlf ? 2 : 1;
                 span = i;
-            } else if (c == '\r' && i + 1 == size) {
-                out.Append(bytes.substr(span, i - span));
-                held_cr_ = true;  // a line end if the next piece begins with LF
-                return true;
             } else {
                 // A stretch of the field up to the next byte that may end it.
                 std::size_t end = i + 1;
@@ -473,15 +543,16 @@ private:
     }
 
     // One past the LF that ends the record at i, when that record has no
-    // quote and ends within bytes; 0 otherwise.
-    static std::size_t plain_record_end(std::string_view bytes, std::size_t i)
+    // quote, no CR but the one of a CR LF, and ends within bytes; 0
+    // otherwise.
+    std::size_t plain_record_end(std::string_view bytes, std::size_t i)
     {
-        const void* lf = std::memchr(bytes.data() + i, '\n', bytes.size() - i);
-        if (lf == nullptr) {
+        const std::size_t lf = next_lf_.In(bytes, i);
+        if (lf == bytes.size() || next_quote_.In(bytes, i) < lf) {
             return 0;
         }
-        const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes.data()) + 1;
-        return std::memchr(bytes.data() + i, '"', end - i) == nullptr ? end : 0;
+        const std::size_t cr = next_cr_.In(bytes, i);
+        return cr < lf && cr + 1 != lf ? 0 : lf + 1;
     }
 
     // Takes a whole record without quotes, its line end left out: its
@@ -521,6 +592,77 @@ private:
         }
     }
 
+    // Finds the column that --column names in the first record; false when
+    // the header has none of that name, or two (reported).
+    bool find_named_column(std::int64_t line)
+    {
+        const std::string& name = *options_.annotate.column;
+        const std::string wanted = cells_.InInputEncoding(name);
+        std::vector<std::size_t> found;
+        for (std::size_t k = 0; k < first_fields_.size(); ++k) {
+            if (first_fields_[k] == wanted) {
+                found.push_back(k);
+            }
+        }
+        if (found.empty()) {
+            WriteErrorLine(Message(MessageId::kInputNoColumnNamed, {name_, std::to_string(line), name}));
+            return false;
+        }
+        if (found.size() > 1) {
+            WriteErrorLine(Message(MessageId::kUsageError,
+                                   {Message(MessageId::kInputColumnTwice, {name_, name, std::to_string(found[0] + 1),
+                                                                           std::to_string(found[1] + 1)})}));
+            return false;
+        }
+        column_ = found.front();
+        column_known_ = true;
+        field_text_ = first_fields_[column_].substr(0, kMaxDateText + 1);
+        return true;
+    }
+
+    // Takes the first record: true when it is the header (then written
+    // with the added columns' names); false in ok when the run must stop.
+    bool take_header(Out& out, std::string_view line_end, std::int64_t line, bool& ok)
+    {
+        header_done_ = true;
+        ok = column_known_ || find_named_column(line);
+        if (!ok) {
+            return false;
+        }
+        // A column named by its header name means a header; without a word
+        // from the user, a name where the date would stand means one too,
+        // and the guess is said.
+        const bool named = options_.annotate.column && !AllDigits(*options_.annotate.column);
+        const bool header = options_.annotate.header.value_or(named || LooksLikeAName(field_text_));
+        if (header && !options_.annotate.header && !named) {
+            WriteErrorLine(Message(MessageId::kInputHeaderTaken,
+                                   {name_, std::to_string(line), std::to_string(column_ + 1), printable(field_text_)}));
+        }
+        first_fields_.clear();
+        first_fields_.shrink_to_fit();
+        if (header) {
+            out.Append(cells_.Header());
+            out.Append(line_end);
+            reset_record();
+        }
+        return header;
+    }
+
+    // Reports a row that gets no answer, or only part of one; false when
+    // --strict stops the run there.
+    bool bad_row(const std::string& what)
+    {
+        ++bad_rows_;
+        if (options_.annotate.strict) {
+            WriteErrorLine(what);
+            return false;
+        }
+        if (bad_rows_ <= kRowsReported) {
+            WriteErrorLine(what);
+        }
+        return true;
+    }
+
     // Puts the added fields after the record's bytes, then its line end.
     bool end_record(Out& out, std::string_view line_end)
     {
@@ -531,49 +673,34 @@ private:
             return true;
         }
         if (!header_done_) {
-            header_done_ = true;
-            if (!column_known_) {
-                const auto& name = *options_.annotate.column;
-                const auto it = std::find(first_fields_.begin(), first_fields_.end(), cells_.InInputEncoding(name));
-                if (it == first_fields_.end()) {
-                    WriteErrorLine(Message(MessageId::kInputNoColumnNamed, {name_, std::to_string(line), name}));
-                    return false;
-                }
-                column_ = static_cast<std::size_t>(it - first_fields_.begin());
-                column_known_ = true;
-                field_text_ = first_fields_[column_].substr(0, kMaxDateText + 1);
-            }
-            // A column named by its header name means a header.
-            const bool named = options_.annotate.column && !AllDigits(*options_.annotate.column);
-            const bool header = options_.annotate.header.value_or(named || !ReadDataDate(field_text_));
-            first_fields_.clear();
-            first_fields_.shrink_to_fit();
-            if (header) {
-                out.Append(cells_.Header());
-                out.Append(line_end);
-                reset_record();
-                return true;
+            bool ok = true;
+            if (take_header(out, line_end, line, ok) || !ok) {
+                return ok;
             }
         }
         const bool has_column = field_ >= column_;
         const std::optional<year_month_day> date = has_column ? ReadDataDate(field_text_) : std::nullopt;
+        bool go_on = true;
         if (date) {
-            out.Append(cells_.Of(*date));
+            const Cells::Fields fields = cells_.Of(*date);
+            out.Append(fields.text);
+            if (fields.outside) {
+                go_on = bad_row(Message(MessageId::kInputAnswerOutside,
+                                        {name_, std::to_string(line),
+                                         Cells::ColumnName(*fields.outside, MessageLanguage() == UiLanguage::kJapanese),
+                                         IsoDate(*date), std::to_string(kFirstCoveredYear),
+                                         std::to_string(kLastCoveredYear)}));
+            }
         } else {
             out.Append(cells_.Empty());
-            ++bad_rows_;
-            const std::string what =
-                has_column ? Message(MessageId::kInputNoDate,
-                                     {name_, std::to_string(line), printable(field_text_),
-                                      std::to_string(kFirstCoveredYear), std::to_string(kLastCoveredYear)})
-                           : Message(MessageId::kInputNoColumn, {name_, std::to_string(line), std::to_string(column_ + 1)});
-            if (options_.annotate.strict) {
-                WriteErrorLine(what);
-                return false;
-            }
-            if (bad_rows_ <= kRowsReported) {
-                WriteErrorLine(what);
-            }
+            go_on = bad_row(has_column ? Message(MessageId::kInputNoDate,
+                                                 {name_, std::to_string(line), printable(field_text_),
+                                                  std::to_string(kFirstCoveredYear), std::to_string(kLastCoveredYear)})
+                                       : Message(MessageId::kInputNoColumn,
+                                                 {name_, std::to_string(line), std::to_string(column_ + 1)}));
+        }
+        if (!go_on) {
+            return false;
         }
         out.Append(line_end);
         reset_record();
@@ -609,7 +736,9 @@ private:
     bool field_start_ = true, in_quotes_ = false, quote_seen_ = false, record_bytes_ = false, held_cr_ = false;
     std::string field_text_;  // of the date column, at most kMaxDateText + 1 bytes
     std::int64_t line_ = 1, record_line_ = 1;
+    std::int64_t quote_line_ = 0;  // where the last quoted field opened
     std::int64_t bad_rows_ = 0;
+    NextOf next_lf_{'\n'}, next_cr_{'\r'}, next_quote_{'"'};
 };
 
 }  // namespace
@@ -659,6 +788,42 @@ std::optional<year_month_day> ReadDataDate(std::string_view text)
     return IsCoveredDay(date) ? std::optional(date) : std::nullopt;
 }
 
+namespace {
+
+// The message for the first holiday of covered whose name code page 932
+// cannot hold, naming its rule line; nullopt when every name fits.
+std::optional<std::string> NameOutsideCp932(const CoveredDays& covered)
+{
+    std::set<std::string> names;
+    for (const ListedHoliday& holiday : covered.holidays) {
+        names.insert(holiday.name);
+    }
+    std::string lacking;
+    for (const std::string& name : names) {
+        if (!Cp932FromUtf8(name)) {
+            lacking = name;
+            break;
+        }
+    }
+    if (lacking.empty()) {
+        return std::nullopt;
+    }
+    for (std::int32_t year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
+        for (const RuleFileSet::FileListing& part : covered.rules.ListYear(year)) {
+            for (const HolidayListing::Entry& entry : part.listing.entries) {
+                const auto* holiday = std::get_if<ListedHoliday>(&entry);
+                if (holiday != nullptr && holiday->name == lacking) {
+                    return Message(MessageId::kNameOutsideCp932,
+                                   {part.source->shown, std::to_string(holiday->line_number), ShownText(lacking)});
+                }
+            }
+        }
+    }
+    return Message(MessageId::kNameOutsideCp932, {"", "", ShownText(lacking)});  // not met again: no line to name
+}
+
+}  // namespace
+
 int RunAnnotate(const Options& options)
 {
     const AnnotateOptions& a = options.annotate;
@@ -667,12 +832,23 @@ int RunAnnotate(const Options& options)
     if (!in.Open(a.input)) {
         return kExitError;
     }
+    // Every error of the rule files is known before the first byte is
+    // written: a run that ends in one writes nothing, and --output stays as
+    // it was.
     std::optional<CoveredDays> covered = ReadCoveredDays(options);
     if (!covered) {
         return kExitError;
     }
-    const int messages = covered->messages;
-    Cells cells(options, covered->calendar, std::move(covered->holidays), in.Utf8());
+    if (covered->messages > 0) {
+        return Finish(false, covered->messages);
+    }
+    if (!in.Utf8()) {
+        if (const std::optional<std::string> lacking = NameOutsideCp932(*covered)) {
+            Report(*lacking);
+            return kExitError;
+        }
+    }
+    Cells cells(options, covered->calendar, covered->holidays, in.Utf8());
     Annotator::Ended ended = Annotator::Ended::kDone;
     const auto annotate = [&](Out& out) {
         Annotator annotator(options, cells, name);
@@ -689,8 +865,10 @@ int RunAnnotate(const Options& options)
             return kExitError;
         }
     }
+    // "-" is standard output, as for the input.
+    const bool to_file = a.output && *a.output != "-";
     std::unique_ptr<ReplacingFile> file;
-    if (a.output) {
+    if (to_file) {
         file = std::make_unique<ReplacingFile>(*a.output);
         if (!file->Ok()) {
             Report(Message(MessageId::kCannotWriteFile, {*a.output}));
@@ -704,13 +882,13 @@ int RunAnnotate(const Options& options)
                    }));
     const std::int64_t bad_rows = annotate(out);
     if (bad_rows < 0 || ended == Annotator::Ended::kStopped) {
-        // Stopped: the header lacks the column named, so no row can be
-        // annotated, and the header's bytes, still in the buffer, are not
-        // written either.
-        if (ended != Annotator::Ended::kStopped) {
+        // Stopped: what the buffer holds is not written (the header, say,
+        // that lacks the column named); --output is left as it was, its
+        // temporary removed with file.
+        if (ended != Annotator::Ended::kStopped && !file) {
             out.Flush();
         }
-        return Finish(false, 1);  // the temporary of --output goes with file
+        return Finish(false, 1);
     }
     if (bad_rows > kRowsReported) {
         WriteErrorLine(Message(MessageId::kInputMoreRowsWithoutDate, {name, std::to_string(bad_rows - kRowsReported)}));
@@ -720,7 +898,7 @@ int RunAnnotate(const Options& options)
         return kExitError;
     }
     out.Flush();
-    return Finish(bad_rows == 0, messages);
+    return Finish(bad_rows == 0);
 }
 
 }  // namespace twnalo::cli

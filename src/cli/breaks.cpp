@@ -8,6 +8,7 @@
 #include "calendar/days_off.h"
 #include "calendar/iso_date.h"
 #include "cli/csv_format.h"
+#include "cli/holiday_names.h"
 #include "cli/ics_format.h"
 #include "cli/json_format.h"
 #include "cli/messages.h"
@@ -32,20 +33,9 @@ std::vector<std::string> names_in(const DaysOffRun& run, const std::vector<Liste
     auto it = std::lower_bound(by_date.begin(), by_date.end(), run.first,
                                [](const ListedHoliday& h, const year_month_day& d) { return h.date < d; });
     for (; it != by_date.end() && it->date <= run.last; ++it) {
-        if (std::find(names.begin(), names.end(), it->name) == names.end()) {
-            names.push_back(it->name);
-        }
+        AddNameOnce(names, it->name);
     }
     return names;
-}
-
-std::string joined(const std::vector<std::string>& names)
-{
-    std::string text;
-    for (const std::string& name : names) {
-        text += (text.empty() ? "" : ", ") + name;
-    }
-    return text;
 }
 
 // "5日" or "5 days".
@@ -60,7 +50,7 @@ std::string text_row(const DaysOffRun& run, const std::vector<std::string>& name
 {
     std::string row = IsoDate(run.first) + " \u2013 " + IsoDate(run.last) + "  " + length_text(run.Days(), language);
     if (!names.empty()) {
-        row += "  " + ShownText(joined(names));
+        row += "  " + ShownText(JoinedNames(names));
     }
     return row + "\n";
 }
@@ -69,7 +59,7 @@ std::string text_row(const DaysOffRun& run, const std::vector<std::string>& name
 std::string ics_summary(const DaysOffRun& run, const std::vector<std::string>& names, Language language)
 {
     std::string summary = std::to_string(run.Days()) + (language == Language::kJa ? "連休" : " days off");
-    return names.empty() ? summary : summary + ": " + joined(names);
+    return names.empty() ? summary : summary + ": " + JoinedNames(names);
 }
 
 }  // namespace
@@ -108,7 +98,7 @@ int RunBreaks(const Options& options, int first, int last)
             break;
         case Format::kCsv:
             out += IsoDate(run.first) + ',' + IsoDate(run.last) + ',' + std::to_string(run.Days()) + ',' +
-                   CsvField(joined(names)) + "\r\n";
+                   CsvField(JoinedNames(names)) + "\r\n";
             break;
         case Format::kJson:
             out += json.Item(

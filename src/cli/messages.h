@@ -86,15 +86,22 @@ enum class MessageId {
     kOfficialYearOutside,     // {2}, {3}, {4} first, {5} last covered year
     kOfficialNoDay,
     kOfficialDateAgain,       // {2} the line, {3} the date, {4} the line it was first on
-    // annotate: its input, {1} the input's name (its path or "-").
-    kInputNoCopy,             // of standard input
+    // annotate: its input, {1} the input's name (its path or "-" in a row's
+    // message; its path or kStandardInput in one about the whole input).
+    kStandardInput,
+    kInputNoCopy,             // of a stream ("-" for standard input), {2} the folder
+    kInputCopyDiskFull,       // {2} the folder
     kInputCannotOpen,
     kInputCannotRead,
-    kStandardInputCannotRead,
     kInputNoColumnNamed,      // {2} the line, {3} the column's name
     kInputNoDate,             // {2}, {3} the field, shown, {4} first, {5} last covered year
     kInputNoColumn,           // {2}, {3} the column's number
     kInputMoreRowsWithoutDate,  // {2} how many
+    kInputUnterminatedQuote,  // {2} the line where it opened
+    kInputHeaderTaken,        // {2} the line, {3} the column's number, {4} the field, shown
+    kInputColumnTwice,        // {2} the name, {3}, {4} the columns' numbers
+    kInputAnswerOutside,      // {2} the line, {3} the added column, {4} the date, {5} first, {6} last covered year
+    kNameOutsideCp932,        // {1} the rule file, {2} the line, {3} the name
     kCannotWriteFile,         // {1} the path
     // A day outside the covered days: {1} the day or the step's text, {2}
     // the last or first covered day. A usage error ({1} the error) says so

@@ -167,14 +167,14 @@ WorkdayCalendar MakeWorkdayCalendar(const std::vector<ListedHoliday>& holidays, 
 
 std::optional<CoveredDays> ReadCoveredDays(const Options& options)
 {
-    const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
+    std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
     if (!rules) {
         return std::nullopt;
     }
     int messages = 0;
     std::vector<ListedHoliday> holidays = CoveredHolidays(*rules, messages);
     WorkdayCalendar calendar = MakeWorkdayCalendar(holidays, options);
-    return CoveredDays{std::move(holidays), std::move(calendar), messages};
+    return CoveredDays{std::move(*rules), std::move(holidays), std::move(calendar), messages};
 }
 
 int RunWorkdays(const Options& options)

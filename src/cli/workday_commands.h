@@ -54,6 +54,7 @@ WorkdayCalendar MakeWorkdayCalendar(const std::vector<ListedHoliday>& holidays, 
 // The rule files of options read, their holidays of every covered year and
 // the working days they make: what breaks and annotate answer from.
 struct CoveredDays {
+    RuleFileSet rules;  // that the holidays come from
     std::vector<ListedHoliday> holidays;
     WorkdayCalendar calendar;
     int messages = 0;  // reported while listing

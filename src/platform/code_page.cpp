@@ -1,5 +1,6 @@
 #include "platform/code_page.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -12,8 +13,9 @@ constexpr std::uint64_t kHighBits = 0x8080808080808080;  // the bit that no ASCI
 
 // Length of the well-formed UTF-8 sequence at the start of s, or 0 when
 // none begins there. The ranges are those of the Unicode standard's table of
-// well-formed byte sequences.
-std::size_t utf8_sequence_length(std::string_view s)
+// well-formed byte sequences. With cut, a start of a sequence that s ends
+// too soon (every byte of it right so far) sets *cut.
+std::size_t utf8_sequence_length(std::string_view s, bool* cut = nullptr)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
     const unsigned char b0 = byte(0);
@@ -35,13 +37,19 @@ std::size_t utf8_sequence_length(std::string_view s)
     } else {
         return 0;
     }
-    if (s.size() < length || byte(1) < lo || byte(1) > hi) {
+    if (s.size() >= 2 && (byte(1) < lo || byte(1) > hi)) {
         return 0;
     }
-    for (std::size_t i = 2; i < length; ++i) {
+    for (std::size_t i = 2; i < std::min(length, s.size()); ++i) {
         if (byte(i) < 0x80 || byte(i) > 0xBF) {
             return 0;
         }
+    }
+    if (s.size() < length) {
+        if (cut != nullptr) {
+            *cut = true;
+        }
+        return 0;
     }
     return length;
 }
@@ -84,6 +92,36 @@ std::size_t ValidUtf8Prefix(std::string_view bytes)
         length += n;
     }
     return length;
+}
+
+void Utf8Check::Add(std::string_view piece)
+{
+    // First the sequence that the last piece cut off, a byte at a time.
+    while (valid_ && carried_size_ > 0 && !piece.empty()) {
+        carried_[carried_size_++] = piece.front();
+        piece.remove_prefix(1);
+        bool cut = false;
+        if (utf8_sequence_length(std::string_view(carried_.data(), carried_size_), &cut) > 0) {
+            carried_size_ = 0;
+        } else {
+            valid_ = cut;  // cut: still short of its last byte, and at most 3 bytes long
+        }
+    }
+    if (!valid_ || piece.empty()) {
+        return;
+    }
+    const std::size_t prefix = ValidUtf8Prefix(piece);
+    if (prefix == piece.size()) {
+        return;
+    }
+    const std::string_view rest = piece.substr(prefix);
+    bool cut = false;
+    utf8_sequence_length(rest, &cut);
+    valid_ = cut;  // a cut sequence is shorter than 4 bytes, so it fits
+    if (valid_) {
+        std::copy(rest.begin(), rest.end(), carried_.begin());
+        carried_size_ = rest.size();
+    }
 }
 
 bool IsValidUtf8(std::string_view bytes)

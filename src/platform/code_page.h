@@ -4,6 +4,7 @@
 // (code_page_posix.cpp: iconv; code_page_windows.cpp: MultiByteToWideChar);
 // both give the same text for the same bytes.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -46,6 +47,26 @@ bool IsValidUtf8(std::string_view bytes);
 // reader of a text in pieces goes on from there with the next piece (up to
 // three bytes there may begin a sequence that the next piece ends).
 std::size_t ValidUtf8Prefix(std::string_view bytes);
+
+// Whether bytes given in pieces of any size, as a pipe delivers them, are
+// well-formed UTF-8 taken together: no copy of the bytes is needed, only
+// the up to three bytes of a sequence that a piece cut off.
+class Utf8Check {
+public:
+    // Takes the next piece.
+    void Add(std::string_view piece);
+
+    // True when everything added so far, ended here, is well-formed UTF-8.
+    bool Valid() const { return valid_ && carried_size_ == 0; }
+
+    // False once the bytes added can no longer be well-formed, whatever follows.
+    bool MayBeValid() const { return valid_; }
+
+private:
+    std::array<char, 4> carried_{};
+    std::size_t carried_size_ = 0;  // [0, 3]
+    bool valid_ = true;
+};
 
 // Converts bytes from the character set from_code (such as "CP932" or
 // "EUC-JP": an iconv name on POSIX; on Windows one of the few names that

@@ -11,7 +11,7 @@ FileRead read_regular_file(const std::string& path, std::size_t max_bytes, std::
 {
     read_error = false;
     bytes.clear();
-    return WithRegularFile(path, [&](unsigned long long size, const ReadSome& read_some) {
+    return WithFile(path, FileKinds::kRegular, [&](unsigned long long size, bool, const ReadSome& read_some) {
         if (size > max_bytes) {
             return FileRead::kTooLarge;
         }
@@ -62,7 +62,16 @@ FileRead ReadWholeRegularFile(const std::string& path, std::size_t max_bytes, st
 
 FileRead ReadRegularFileBy(const std::string& path, const std::function<FileRead(const ReadSome& read_some)>& read)
 {
-    return WithRegularFile(path, [&](unsigned long long, const ReadSome& read_some) { return read(read_some); });
+    return WithFile(path, FileKinds::kRegular,
+                    [&](unsigned long long, bool, const ReadSome& read_some) { return read(read_some); });
+}
+
+FileRead ReadFileOrStreamBy(const std::string& path,
+                            const std::function<FileRead(const ReadSome& read_some, bool regular)>& read)
+{
+    return WithFile(path, FileKinds::kStreamsToo, [&](unsigned long long, bool regular, const ReadSome& read_some) {
+        return read(read_some, regular);
+    });
 }
 
 }  // namespace twnalo

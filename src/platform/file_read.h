@@ -49,4 +49,11 @@ using ReadSome = std::function<std::ptrdiff_t(char* data, std::size_t size)>;
 // start. The file is closed when read returns.
 FileRead ReadRegularFileBy(const std::string& path, const std::function<FileRead(const ReadSome& read_some)>& read);
 
+// For input read once as it comes, such as a CSV to annotate: opens path
+// as ReadRegularFileBy does, but takes a named pipe or a character device
+// too (a shell's <(...), /dev/stdin), whose reads wait for its writer.
+// regular tells read whether the bytes can be read again from path.
+FileRead ReadFileOrStreamBy(const std::string& path,
+                            const std::function<FileRead(const ReadSome& read_some, bool regular)>& read);
+
 }  // namespace twnalo

@@ -9,12 +9,12 @@
 
 namespace twnalo {
 
-FileRead WithRegularFile(const std::string& path,
-                         const std::function<FileRead(unsigned long long size, const ReadSome& read_some)>& read)
+FileRead WithFile(const std::string& path, FileKinds kinds,
+                  const std::function<FileRead(unsigned long long size, bool regular, const ReadSome& read_some)>& read)
 {
-    // O_NONBLOCK: opening a named pipe must not wait for a writer; it is
-    // refused below like every file that is not a regular one.
-    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    // O_NONBLOCK: opening a named pipe must not wait for a writer before
+    // its kind is known; one that is taken is opened again below to wait.
+    UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
         switch (errno) {
         case ENOENT:
@@ -36,10 +36,23 @@ FileRead WithRegularFile(const std::string& path,
     if (S_ISDIR(status.st_mode)) {
         return FileRead::kFolder;
     }
-    if (!S_ISREG(status.st_mode) || status.st_size < 0) {
+    const bool regular = S_ISREG(status.st_mode) && status.st_size >= 0;
+    const bool stream = S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode);
+    if (!regular && !(stream && kinds == FileKinds::kStreamsToo)) {
         return FileRead::kNotRegular;
     }
-    return read(static_cast<unsigned long long>(status.st_size), [&](char* data, std::size_t size) -> std::ptrdiff_t {
+    if (S_ISFIFO(status.st_mode)) {
+        // Opened without O_NONBLOCK, a pipe's first read waits for its
+        // writer instead of telling an end that has not come.
+        file.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+        if (file.get() < 0) {
+            return FileRead::kCannotOpen;
+        }
+    } else if (stream && ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK) != 0) {
+        return FileRead::kCannotOpen;
+    }
+    const auto size = regular ? static_cast<unsigned long long>(status.st_size) : 0ULL;
+    return read(size, regular, [&](char* data, std::size_t size) -> std::ptrdiff_t {
         for (;;) {
             const ssize_t n = ::read(file.get(), data, size);
             if (n < 0 && errno == EINTR) {

@@ -11,11 +11,19 @@
 
 namespace twnalo {
 
-// Opens the regular file at path and gives read its size, a hint, and a
-// reader of its bytes; the file is closed when read returns. Anything that
-// cannot be opened or is no regular file gives its reason (kMissing,
-// kDenied, kFolder, kNotRegular, kCannotOpen), read not called.
-FileRead WithRegularFile(const std::string& path,
-                         const std::function<FileRead(unsigned long long size, const ReadSome& read_some)>& read);
+// Which files WithFile opens.
+enum class FileKinds {
+    kRegular,     // regular files only
+    kStreamsToo,  // named pipes and character devices too, read as streams
+};
+
+// Opens the file at path and gives read its size (a hint; 0 for a stream),
+// whether it is a regular file, and a reader of its bytes; the file is
+// closed when read returns. A stream is opened so that its reads wait for
+// its writer. Anything that cannot be opened or is not of kinds gives its
+// reason (kMissing, kDenied, kFolder, kNotRegular, kCannotOpen), read not
+// called.
+FileRead WithFile(const std::string& path, FileKinds kinds,
+                  const std::function<FileRead(unsigned long long size, bool regular, const ReadSome& read_some)>& read);
 
 }  // namespace twnalo

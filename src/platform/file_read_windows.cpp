@@ -42,8 +42,8 @@ FileRead open_failure(const std::string& path, DWORD error)
 
 }  // namespace
 
-FileRead WithRegularFile(const std::string& path,
-                         const std::function<FileRead(unsigned long long size, const ReadSome& read_some)>& read)
+FileRead WithFile(const std::string& path, FileKinds kinds,
+                  const std::function<FileRead(unsigned long long size, bool regular, const ReadSome& read_some)>& read)
 {
     // A wide name, so that every character of the path is kept; the bytes
     // are read as they are (Ctrl-Z and CR LF are the reader's business). A
@@ -56,17 +56,21 @@ FileRead WithRegularFile(const std::string& path,
         return open_failure(path, ::GetLastError());
     }
     LARGE_INTEGER size{};
-    if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
+    const DWORD type = ::GetFileType(file.get());
+    const bool regular = type == FILE_TYPE_DISK;
+    const bool stream = type == FILE_TYPE_PIPE || type == FILE_TYPE_CHAR;
+    if (!regular && !(stream && kinds == FileKinds::kStreamsToo)) {
         return FileRead::kNotRegular;
     }
-    if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) {
+    if (regular && (!::GetFileSizeEx(file.get(), &size) || size.QuadPart < 0)) {
         return FileRead::kCannotOpen;
     }
-    return read(static_cast<unsigned long long>(size.QuadPart), [&](char* data, std::size_t want) -> std::ptrdiff_t {
+    return read(static_cast<unsigned long long>(size.QuadPart), regular, [&](char* data, std::size_t want) -> std::ptrdiff_t {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(want, 1u << 20));
         DWORD n = 0;
         if (!::ReadFile(file.get(), data, chunk, &n, nullptr)) {
-            return -1;
+            // A pipe whose writer is gone has ended, as POSIX's read tells.
+            return ::GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
         }
         return static_cast<std::ptrdiff_t>(n);
     });

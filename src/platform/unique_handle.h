@@ -5,7 +5,9 @@
 
 #include <utility>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -47,7 +49,16 @@ private:
     Handle handle_ = Traits::none();
 };
 
-#ifndef _WIN32
+#ifdef _WIN32
+struct FileHandleTraits {
+    using Handle = HANDLE;
+    static HANDLE none() { return INVALID_HANDLE_VALUE; }
+    static void close(HANDLE h) { ::CloseHandle(h); }
+};
+
+// A handle of a file, a pipe or a device, as CreateFileW gives it.
+using UniqueFileHandle = UniqueHandle<FileHandleTraits>;
+#else
 struct FdTraits {
     using Handle = int;
     static constexpr int none() { return -1; }

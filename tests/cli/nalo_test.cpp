@@ -1065,6 +1065,136 @@ TEST(Nalo, AnnotateKeepsEveryByteOfTheInput)
     }
 }
 
+// What annotate cannot answer it says, row by row (exit 1) or for the
+// whole input (exit 2, nothing written): never a guessed or empty answer
+// with exit 0.
+TEST(Nalo, AnnotateSaysWhatItCannotAnswer)
+{
+    // 2026-05-06 is a 振替休日; an added file puts a 休日 of its own on it.
+    const std::string furikae = "\xE6\x8C\xAF\xE6\x9B\xBF\xE4\xBC\x91\xE6\x97\xA5";
+    struct Case {
+        const char* what;
+        std::string input;
+        std::vector<std::string> args;
+        int status;
+        std::string out, err;  // err: {in} stands for the input's path, {also} for the added file's
+        std::string also = "";  // the added rule file's bytes (UTF-8)
+    };
+    const Case cases[] = {
+        {"a first row whose date cannot be read is a row, not a header", "2026/13/1,x\n2026-05-07,y\n",
+         {"--lang", "en"}, 1, "2026/13/1,x,,\n2026-05-07,y,,1\n", "{in}:1: no date from 1900 to 2099: '2026/13/1'\n"},
+        {"a name where the date would stand makes a header, and nalo says so", "date,n\n2026-05-07,1\n",
+         {"--lang", "en"}, 0, "date,n,holiday,workday\n2026-05-07,1,,1\n",
+         "{in}:1: taken as the header, as column 1 holds a name, not a date: 'date' (--no-header reads it as a "
+         "row)\n"},
+        {"--header says it: no word", "date,n\n2026-05-07,1\n", {"--lang", "en", "--header"}, 0,
+         "date,n,holiday,workday\n2026-05-07,1,,1\n", ""},
+        {"a quote never closed", "2026-05-07,x\n2026-05-08,\"abc\n2026-05-11,y\n", {"--no-header"}, 2, "",
+         "{in}:2: a quote opened on this line is never closed\n"},
+        {"CR line ends, as the classic Mac's Excel writes them", "2026-05-06,a\r2026-05-07,b\r\r2026/5/7",
+         {"--no-header"}, 0, "2026-05-06,a," + furikae + ",0\r2026-05-07,b,,1\r\r2026/5/7,,1", ""},
+        {"a lone CR inside a row of LF ends a line too", "2026-05-07,a\r2026-05-07\n", {"--no-header"}, 0,
+         "2026-05-07,a,,1\r2026-05-07,,1\n", ""},
+        {"the next working day after the covered days", "2099-12-31,x\n2099-12-30,y\n",
+         {"--add", "next-workday", "--weekend", "thu"}, 1, "2099-12-31,x,\n2099-12-30,y,2099-12-30\n",
+         "{in}:1: the next-workday of 2099-12-31 lies outside 1900 to 2099\n"},
+        {"... and with --strict nothing", "2099-12-31,x\n", {"--add", "next-workday", "--weekend", "thu", "--strict"},
+         2, "", "{in}:1: the next-workday of 2099-12-31 lies outside 1900 to 2099\n"},
+        {"a column named twice in the header", "d,d\n2026-05-07,x\n", {"--column", "d"}, 2, "",
+         "nalo: the header of {in} names column 'd' twice, as columns 1 and 2: give --column its number; see nalo "
+         "--help\n"},
+        {"a 休日 of an added file beside a 振替休日: both names, whole", "2026-05-06\n",
+         {"--no-header", "--also", "{also}"}, 0, "2026-05-06,\"" + furikae + ", \xE4\xBC\x91\xE6\x97\xA5\",0\n", "",
+         "\xE4\xBC\x91\xE6\x97\xA5,5,d6,2026,2026\n"},
+        {"a name that the input's code page 932 cannot hold", "2026-05-07,\x93\xFA\n", {"--also", "{also}"}, 2, "",
+         "nalo: line 2 of {also}: the name '\xE7\xA5\x9D" "A\xF0\x9F\x8E\x89' holds a character that code page 932, "
+         "the input's encoding, lacks\n",
+         "# a name with an emoji\n\xE7\xA5\x9D" "A\xF0\x9F\x8E\x89,5,d7,2026,2026\n"},
+        {"a rule file's error: nothing written", "2026-05-07\n", {"--no-header", "--file", "{bad}"}, 2, "",
+         "nalo: day 29 of February does not exist in 2026 (line 1 of {bad})\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempDir dir;
+        const fs::path input = dir.path() / "in.csv", also = dir.path() / "also.csv", bad = dir.path() / "bad.csv";
+        std::ofstream(input, std::ios::binary) << c.input;
+        std::ofstream(also, std::ios::binary) << c.also;
+        std::ofstream(bad, std::ios::binary) << "X,2,d29,2026,2026\n";
+        const auto put = [&](std::string text) {
+            for (const auto& [from, to] : {std::pair<std::string, fs::path>{"{in}", input}, {"{also}", also},
+                                           {"{bad}", bad}}) {
+                for (std::size_t at; (at = text.find(from)) != std::string::npos;) {
+                    text.replace(at, from.size(), Utf8Path(to));
+                }
+            }
+            return text;
+        };
+        std::vector<std::string> args = {"annotate", Utf8Path(input)};
+        for (const std::string& arg : c.args) {
+            args.push_back(put(arg));
+        }
+        if (std::find(args.begin(), args.end(), "--file") == args.end()) {
+            args.insert(args.begin(), {"--file", kShipped.string()});
+        }
+        const Outcome o = run(kNalo, args);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, put(c.err));
+    }
+}
+
+// Standard input of any size and encoding, through a pipe or named as a
+// path, is annotated as the same bytes given as a file; its copy lies in
+// the user's folder for temporary files.
+TEST(Nalo, AnnotateReadsStandardInputAsAFile)
+{
+    const TempDir dir;
+    // A Shift JIS CSV as Excel saves it, larger than the reader's 1 MiB
+    // pieces: 60,000 rows of "2026/5/N,"ノート, A4 i"".
+    std::string sjis = "\x93\xFA\x95\x74,\x95\x69\x96\xBC\r\n";
+    for (int i = 0; i < 60000; ++i) {
+        sjis += "2026/5/" + std::to_string(i % 31 + 1) + ",\"\x83\x6D\x81\x5B\x83\x67, A4 " + std::to_string(i) +
+                "\"\r\n";
+    }
+    const fs::path file = dir.path() / "sj.csv";
+    std::ofstream(file, std::ios::binary) << sjis;
+    const std::vector<std::pair<std::string, std::string>> env = {
+        {"LC_ALL", "C"}, {"XDG_CONFIG_HOME", kNoConfigHome}, {"APPDATA", kNoConfigHome}};
+    const auto annotate = [&](const std::vector<std::string>& input_args, const std::string* input,
+                              const std::vector<std::pair<std::string, std::string>>& more_env = {}) {
+        std::vector<std::string> args = {"--file", kShipped.string(), "annotate", "--header"};
+        args.insert(args.end(), input_args.begin(), input_args.end());
+        auto all_env = env;
+        all_env.insert(all_env.end(), more_env.begin(), more_env.end());
+        return twnalo::testing_support::RunProcess(kNalo, args, all_env, false, input);
+    };
+    const Outcome by_path = annotate({Utf8Path(file)}, nullptr);
+    ASSERT_EQ(by_path.status, 0) << by_path.err;
+    EXPECT_NE(by_path.out.find("\r\n2026/5/6,\"\x83\x6D\x81\x5B\x83\x67, A4 5\",\x90\x55\x91\xD6\x8B\x78\x93\xFA,0\r\n"),
+              std::string::npos);
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {{"standard input", {}}, {"-", {"-"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome piped = annotate(c.args, &sjis);
+        EXPECT_EQ(piped.status, 0);
+        EXPECT_EQ(piped.err, "");
+        EXPECT_TRUE(piped.out == by_path.out) << "the piped output differs";
+    }
+#ifndef _WIN32
+    const Outcome dev_stdin = annotate({"/dev/stdin"}, &sjis);
+    EXPECT_EQ(dev_stdin.status, 0) << dev_stdin.err;
+    EXPECT_TRUE(dev_stdin.out == by_path.out) << "/dev/stdin's output differs";
+    const Outcome no_tmp = annotate({}, &sjis, {{"TMPDIR", "/nonexistent/tmp"}});
+    EXPECT_EQ(no_tmp.status, 2);
+    EXPECT_EQ(no_tmp.out, "");
+    EXPECT_EQ(no_tmp.err, "nalo: cannot make a temporary copy of standard input in /nonexistent/tmp\n");
+#endif
+}
+
 // --strict writes nothing; --output is written whole, or removed.
 TEST(Nalo, AnnotateStrictAndOutput)
 {

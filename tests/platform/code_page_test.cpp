@@ -10,14 +10,12 @@ namespace {
 
 const std::string kFffd = "\xEF\xBF\xBD";
 
-TEST(IsValidUtf8, AcceptsOnlyWellFormedSequences)
-{
-    struct Case {
-        const char* what;
-        std::string bytes;
-        bool valid;
-    };
-    const Case cases[] = {
+struct Utf8Case {
+    const char* what;
+    std::string bytes;
+    bool valid;
+};
+const Utf8Case kUtf8Cases[] = {
         {"empty", "", true},
         {"ASCII", "Holiday, 1, d1", true},
         {"Japanese", "振替休日", true},
@@ -33,11 +31,47 @@ TEST(IsValidUtf8, AcceptsOnlyWellFormedSequences)
         {"byte F5", "\xF5\x80\x80\x80", false},
         {"cut off at the end", "\xE7\xA5", false},
         {"cut off before ASCII", "\xE7\xA5" "a", false},
-    };
-    for (const Case& c : cases) {
+        {"code page 932 after a whole character", "\xE6\x8C\xAF" "\x90\x55\x91\xd6" "abc", false},
+        {"a cut-off sequence completed wrongly", "ab\xE7\xA5\xE7\xA5\x9D", false},
+        {"five characters of every length", "a\xC3\xA9\xE6\x8C\xAF\xF0\x9F\x8E\x8C\xF4\x8F\xBF\xBF", true},
+};
+
+TEST(IsValidUtf8, AcceptsOnlyWellFormedSequences)
+{
+    for (const Utf8Case& c : kUtf8Cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(IsValidUtf8(c.bytes), c.valid);
     }
+}
+
+// However a pipe cuts the bytes, the answer is the one for the whole.
+TEST(Utf8Check, AnswersForTheWholeWhereverThePiecesAreCut)
+{
+    for (const Utf8Case& c : kUtf8Cases) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t size = 1; size <= c.bytes.size() + 1; ++size) {
+            Utf8Check check;
+            for (std::size_t at = 0; at < c.bytes.size(); at += size) {
+                check.Add(std::string_view(c.bytes).substr(at, size));
+            }
+            EXPECT_EQ(check.Valid(), c.valid) << "pieces of " << size;
+        }
+        for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+            Utf8Check check;
+            check.Add(std::string_view(c.bytes).substr(0, cut));
+            check.Add("");
+            check.Add(std::string_view(c.bytes).substr(cut));
+            EXPECT_EQ(check.Valid(), c.valid) << "cut at " << cut;
+        }
+    }
+    // An invalid piece early stays invalid through many more pieces.
+    Utf8Check check;
+    check.Add("\x90\x55\x91");
+    EXPECT_FALSE(check.MayBeValid());
+    for (int i = 0; i < 1000; ++i) {
+        check.Add("\xE6\x8C\xAF" "abc");
+    }
+    EXPECT_FALSE(check.Valid());
 }
 
 TEST(ValidUtf8Prefix, EndsAtTheFirstByteThatBeginsNoWholeSequence)

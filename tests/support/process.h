@@ -16,11 +16,18 @@ struct ProcessOutcome {
 };
 
 // Runs program with args (in UTF-8) in the environment of this process with
-// the variables of env set over it, standard input empty, and standard
-// output and error to files (or both to one file when merged, err then
-// empty); waits for it. process_posix.cpp spawns it; process_windows.cpp
-// builds a wide command line with Windows' quoting for CreateProcessW.
+// the variables of env set over it, standard input empty (or, with input,
+// those bytes through a pipe, written in pieces of a few KiB as a pipe
+// delivers them), and standard output and error to files (or both to one
+// file when merged, err then empty); waits for it. process_posix.cpp spawns
+// it; process_windows.cpp builds a wide command line with Windows' quoting
+// for CreateProcessW.
 ProcessOutcome RunProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                          const std::vector<std::pair<std::string, std::string>>& env, bool merged);
+                          const std::vector<std::pair<std::string, std::string>>& env, bool merged,
+                          const std::string* input = nullptr);
+
+// The size of the pieces in which RunProcess writes its input: not a
+// power of two, so that pieces end in the middle of characters and lines.
+inline constexpr std::size_t kInputPiece = 4093;
 
 }  // namespace twnalo::testing_support

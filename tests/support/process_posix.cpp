@@ -1,10 +1,14 @@
 #include "support/process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <string_view>
+#include <thread>
 
 #include "support/temp_dir.h"
 
@@ -13,7 +17,8 @@ extern char** environ;
 namespace twnalo::testing_support {
 
 ProcessOutcome RunProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                          const std::vector<std::pair<std::string, std::string>>& env, bool merged)
+                          const std::vector<std::pair<std::string, std::string>>& env, bool merged,
+                          const std::string* input)
 {
     const TempDir dir;
     const std::string out_path = (dir.path() / "out").string();
@@ -45,7 +50,17 @@ ProcessOutcome RunProcess(const std::filesystem::path& program, const std::vecto
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    int pipe_fds[2] = {-1, -1};
+    if (input != nullptr) {
+        // A program that stops reading early must not end this one.
+        ::signal(SIGPIPE, SIG_IGN);
+        if (::pipe2(pipe_fds, O_CLOEXEC) != 0) {
+            return {};
+        }
+        posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], 0);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    }
     posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (merged) {
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
@@ -55,14 +70,33 @@ ProcessOutcome RunProcess(const std::filesystem::path& program, const std::vecto
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    std::thread writer;
+    if (input != nullptr) {
+        ::close(pipe_fds[0]);
+        writer = std::thread([fd = pipe_fds[1], input] {
+            for (std::size_t at = 0; at < input->size();) {
+                const ssize_t n = ::write(fd, input->data() + at, std::min(kInputPiece, input->size() - at));
+                if (n <= 0) {
+                    break;
+                }
+                at += static_cast<std::size_t>(n);
+            }
+            ::close(fd);
+        });
+    }
     ProcessOutcome o;
+    if (rc == 0) {
+        o.started = true;
+        int wstatus = 0;
+        if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) {
+            o.status = WEXITSTATUS(wstatus);
+        }
+    }
+    if (writer.joinable()) {
+        writer.join();
+    }
     if (rc != 0) {
         return o;
-    }
-    o.started = true;
-    int wstatus = 0;
-    if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) {
-        o.status = WEXITSTATUS(wstatus);
     }
     o.out = ReadFileBytes(out_path);
     if (!merged) {

@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <map>
+#include <thread>
 
 #include "platform/wide_text.h"
 #include "support/temp_dir.h"
@@ -80,7 +82,8 @@ std::wstring environment_block(const std::vector<std::pair<std::string, std::str
 }  // namespace
 
 ProcessOutcome RunProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                          const std::vector<std::pair<std::string, std::string>>& env, bool merged)
+                          const std::vector<std::pair<std::string, std::string>>& env, bool merged,
+                          const std::string* input)
 {
     const TempDir dir;
     const std::filesystem::path out_path = dir.path() / "out";
@@ -88,8 +91,32 @@ ProcessOutcome RunProcess(const std::filesystem::path& program, const std::vecto
     ProcessOutcome o;
     {
         SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-        const HANDLE in = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                                        OPEN_EXISTING, 0, nullptr);
+        HANDLE in = INVALID_HANDLE_VALUE;
+        HANDLE in_writer = INVALID_HANDLE_VALUE;
+        if (input != nullptr) {
+            // The child inherits the pipe's read end only.
+            if (!::CreatePipe(&in, &in_writer, &inherit, 0)) {
+                return o;
+            }
+            ::SetHandleInformation(in_writer, HANDLE_FLAG_INHERIT, 0);
+        } else {
+            in = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
+                               nullptr);
+        }
+        std::thread writer;
+        if (input != nullptr) {
+            writer = std::thread([in_writer, input] {
+                for (std::size_t at = 0; at < input->size();) {
+                    DWORD n = 0;
+                    const auto piece = static_cast<DWORD>(std::min(kInputPiece, input->size() - at));
+                    if (!::WriteFile(in_writer, input->data() + at, piece, &n, nullptr) || n == 0) {
+                        break;
+                    }
+                    at += n;
+                }
+                ::CloseHandle(in_writer);
+            });
+        }
         const HANDLE out = output_file(out_path);
         const HANDLE err = merged ? out : output_file(err_path);
 
@@ -117,6 +144,9 @@ ProcessOutcome RunProcess(const std::filesystem::path& program, const std::vecto
             ::CloseHandle(process.hProcess);
         }
         ::CloseHandle(in);
+        if (writer.joinable()) {
+            writer.join();
+        }
         ::CloseHandle(out);
         if (!merged) {
             ::CloseHandle(err);
