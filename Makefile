@@ -62,7 +62,7 @@ test-windows: windows-package
 
 # The libFuzzer targets of fuzz/, each run FUZZ_SECONDS seconds; a finding fails.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = check holiday_def holiday_list ini_file official_list path_string
+FUZZ_TARGETS = annotate check holiday_def holiday_list ini_file official_list path_string
 
 fuzz: setup
 	CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

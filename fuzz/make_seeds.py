@@ -173,6 +173,24 @@ def official_list(official_fixtures):
         write("official_list", name, data)
 
 
+# The annotate target: a byte of flags (1: --header, 2: the date in column
+# 2, 4: code page 932), a byte that seeds the pieces' sizes, then the CSV.
+def annotate():
+    sjis_rows = "".join(f'2026/5/{d},"ノート, A4 {d}"\r\n' for d in range(1, 32)).encode("cp932")
+    cases = {
+        "header_lf": (1, "date,memo\n2026-05-06,\"a\nb\"\n2026-05-07,x\n".encode()),
+        "crlf_doubled_quote": (0, b'2026-05-07,"say ""hi"""\r\n2026/5/6\r\n'),
+        "cr_only": (0, b"2026-05-06,a\r2026-05-07,b\r\r2026/5/7"),
+        "bom_column_2": (3, "\ufeffn,date\n1,20260506\n2,2099-12-31\n3\n".encode()),
+        "shift_jis": (5, "日付,品名\r\n".encode("cp932") + sjis_rows),
+        "unterminated": (0, b'2026-05-07,x\n2026-05-08,"abc\n'),
+        "empty_lines_no_end": (0, b"\n\n2026-05-06\r\n\r\n2026-05-06"),
+    }
+    for name, (flags, csv) in cases.items():
+        for seed in (0, 7):
+            write("annotate", f"{name}_{seed}", bytes([flags, seed]) + csv)
+
+
 def main():
     shipped = (ROOT / "data" / "Nalo_ja.csv").read_bytes()
     fixture_dir = ROOT / "tests" / "cli" / "fixtures"
@@ -186,6 +204,7 @@ def main():
     ini_file()
     path_string()
     official_list(official_fixtures)
+    annotate()
     return 0
 
 

@@ -377,10 +377,10 @@ bool LooksLikeAName(std::string_view field)
 // copied aside.
 class Annotator {
 public:
-    enum class Ended { kDone, kStopped, kReadError };
+    using Ended = AnnotateOutcome::Ended;
 
-    Annotator(const Options& options, Cells& cells, std::string name)
-        : options_(options), cells_(cells), name_(std::move(name))
+    Annotator(const Options& options, Cells& cells, std::string name, const AnnotateReport& report)
+        : options_(options), cells_(cells), name_(std::move(name)), report_(report)
     {
         const auto& column = options.annotate.column;
         if (column && AllDigits(*column)) {
@@ -398,17 +398,18 @@ public:
     // or --strict met a bad row: each reported.
     Ended Run(const ReadSome& read_some, Out& out)
     {
-        std::string chunk(kChunk, '\0');
+        // Left unfilled: a short input touches only the pages it reads into.
+        const std::unique_ptr<char[]> chunk = std::make_unique_for_overwrite<char[]>(kChunk);
         bool first_chunk = true;
         for (;;) {
-            const std::ptrdiff_t n = read_some(chunk.data(), kChunk);
+            const std::ptrdiff_t n = read_some(chunk.get(), kChunk);
             if (n < 0) {
                 return Ended::kReadError;
             }
             if (n == 0) {
                 break;
             }
-            std::string_view bytes(chunk.data(), static_cast<std::size_t>(n));
+            std::string_view bytes(chunk.get(), static_cast<std::size_t>(n));
             std::size_t start = 0;
             if (first_chunk && bytes.starts_with(kUtf8ByteOrderMark)) {
                 out.Append(kUtf8ByteOrderMark);  // copied, but no part of the first field
@@ -427,7 +428,7 @@ public:
             }
         }
         if (in_quotes_ && !quote_seen_) {
-            WriteErrorLine(Message(MessageId::kInputUnterminatedQuote, {name_, std::to_string(quote_line_)}));
+            report_(Message(MessageId::kInputUnterminatedQuote, {name_, std::to_string(quote_line_)}));
             return Ended::kStopped;
         }
         if (record_bytes_ && !end_record(out, "")) {
@@ -605,11 +606,11 @@ private:
             }
         }
         if (found.empty()) {
-            WriteErrorLine(Message(MessageId::kInputNoColumnNamed, {name_, std::to_string(line), name}));
+            report_(Message(MessageId::kInputNoColumnNamed, {name_, std::to_string(line), name}));
             return false;
         }
         if (found.size() > 1) {
-            WriteErrorLine(Message(MessageId::kUsageError,
+            report_(Message(MessageId::kUsageError,
                                    {Message(MessageId::kInputColumnTwice, {name_, name, std::to_string(found[0] + 1),
                                                                            std::to_string(found[1] + 1)})}));
             return false;
@@ -635,7 +636,7 @@ private:
         const bool named = options_.annotate.column && !AllDigits(*options_.annotate.column);
         const bool header = options_.annotate.header.value_or(named || LooksLikeAName(field_text_));
         if (header && !options_.annotate.header && !named) {
-            WriteErrorLine(Message(MessageId::kInputHeaderTaken,
+            report_(Message(MessageId::kInputHeaderTaken,
                                    {name_, std::to_string(line), std::to_string(column_ + 1), printable(field_text_)}));
         }
         first_fields_.clear();
@@ -654,11 +655,11 @@ private:
     {
         ++bad_rows_;
         if (options_.annotate.strict) {
-            WriteErrorLine(what);
+            report_(what);
             return false;
         }
         if (bad_rows_ <= kRowsReported) {
-            WriteErrorLine(what);
+            report_(what);
         }
         return true;
     }
@@ -727,6 +728,7 @@ private:
     const Options& options_;
     Cells& cells_;
     std::string name_;
+    const AnnotateReport& report_;
     std::size_t column_ = 0;
     bool column_known_ = false;
     bool header_done_ = false;
@@ -786,6 +788,24 @@ std::optional<year_month_day> ReadDataDate(std::string_view text)
     const year_month_day date{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
                               std::chrono::day{static_cast<unsigned>(d)}};
     return IsCoveredDay(date) ? std::optional(date) : std::nullopt;
+}
+
+AnnotateOutcome AnnotateStream(const Options& options, const WorkdayCalendar& calendar,
+                               const std::vector<ListedHoliday>& holidays, bool utf8, const std::string& name,
+                               const ReadSome& read_some, const AnnotateWrite& write, const AnnotateReport& report)
+{
+    Cells cells(options, calendar, holidays, utf8);
+    Annotator annotator(options, cells, name, report);
+    Out out(write);
+    AnnotateOutcome outcome;
+    outcome.ended = annotator.Run(read_some, out);
+    outcome.bad_rows = annotator.BadRows();
+    // Stopped: what the buffer holds is not written (the header, say, that
+    // lacks the column named).
+    if (outcome.ended != AnnotateOutcome::Ended::kStopped && !out.Flush()) {
+        outcome.ended = AnnotateOutcome::Ended::kWriteError;
+    }
+    return outcome;
 }
 
 namespace {
@@ -848,22 +868,18 @@ int RunAnnotate(const Options& options)
             return kExitError;
         }
     }
-    Cells cells(options, covered->calendar, covered->holidays, in.Utf8());
-    Annotator::Ended ended = Annotator::Ended::kDone;
-    const auto annotate = [&](Out& out) {
-        Annotator annotator(options, cells, name);
+    AnnotateOutcome outcome;
+    // False when the pass failed (reported, but for a write error).
+    const auto annotate = [&](const AnnotateWrite& write) {
         const bool read = in.ReadAgain([&](const ReadSome& read_some) {
-            ended = annotator.Run(read_some, out);
-            return ended != Annotator::Ended::kReadError;
+            outcome = AnnotateStream(options, covered->calendar, covered->holidays, in.Utf8(), name, read_some, write,
+                                     [](const std::string& text) { WriteErrorLine(text); });
+            return outcome.ended != AnnotateOutcome::Ended::kReadError;
         });
-        return read ? annotator.BadRows() : std::int64_t{-1};
+        return read && outcome.ended == AnnotateOutcome::Ended::kDone;
     };
-    if (a.strict) {
-        // Nothing is written unless every row has its date.
-        Out none(nullptr);
-        if (annotate(none) < 0 || ended == Annotator::Ended::kStopped) {
-            return kExitError;
-        }
+    if (a.strict && !annotate(nullptr)) {
+        return kExitError;  // nothing is written unless every row has its date
     }
     // "-" is standard output, as for the input.
     const bool to_file = a.output && *a.output != "-";
@@ -875,29 +891,22 @@ int RunAnnotate(const Options& options)
             return kExitError;
         }
     }
-    Out out(file ? Out::Write([&](std::string_view bytes) { return file->Write(bytes); })
-                 : Out::Write([](std::string_view bytes) {
-                       WriteStandardOutput(bytes);
-                       return true;  // a failure shows in Finish
-                   }));
-    const std::int64_t bad_rows = annotate(out);
-    if (bad_rows < 0 || ended == Annotator::Ended::kStopped) {
-        // Stopped: what the buffer holds is not written (the header, say,
-        // that lacks the column named); --output is left as it was, its
-        // temporary removed with file.
-        if (ended != Annotator::Ended::kStopped && !file) {
-            out.Flush();
-        }
-        return Finish(false, 1);
-    }
-    if (bad_rows > kRowsReported) {
+    const bool done = annotate(file ? AnnotateWrite([&](std::string_view bytes) { return file->Write(bytes); })
+                                    : AnnotateWrite([](std::string_view bytes) {
+                                          WriteStandardOutput(bytes);
+                                          return true;  // a failure shows in Finish
+                                      }));
+    const std::int64_t bad_rows = outcome.bad_rows;
+    if (done && bad_rows > kRowsReported) {
         WriteErrorLine(Message(MessageId::kInputMoreRowsWithoutDate, {name, std::to_string(bad_rows - kRowsReported)}));
     }
-    if (file && (!out.Flush() || !file->Commit())) {
+    if (file && (outcome.ended == AnnotateOutcome::Ended::kWriteError || (done && !file->Commit()))) {
         Report(Message(MessageId::kCannotWriteFile, {*a.output}));
         return kExitError;
     }
-    out.Flush();
+    if (!done) {
+        return Finish(false, 1);  // --output is left as it was, its temporary removed with file
+    }
     return Finish(bad_rows == 0);
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#ifndef _WIN32
+#include <sys/sysmacros.h>
+#endif
 
 #include <algorithm>
 #include <ctime>
@@ -1195,26 +1198,84 @@ TEST(Nalo, AnnotateReadsStandardInputAsAFile)
 #endif
 }
 
-// --strict writes nothing; --output is written whole, or removed.
-TEST(Nalo, AnnotateStrictAndOutput)
+// --output is replaced whole on success, its mode kept, and left as it was
+// by every run that fails; "-" is standard output.
+TEST(Nalo, AnnotateOutputIsWholeOrUntouched)
 {
+    const std::string old_bytes = "old,rows\n";
+    struct Case {
+        const char* what;
+        std::string input;
+        std::vector<std::string> args;
+        int status;
+        std::string out, err;   // {in} stands for the input's path, {bad} for the bad rule file's
+        std::string file;       // out.csv's bytes after the run
+    };
+    const Case cases[] = {
+        {"written whole, a bad row reported", "2026-05-07\nnot a date\n", {}, 1, "",
+         "{in}:2: no date from 1900 to 2099: 'not a date'\n", "2026-05-07,,1\nnot a date,,\n"},
+        {"--strict and a bad row", "2026-05-07\nnot a date\n", {"--strict"}, 2, "",
+         "{in}:2: no date from 1900 to 2099: 'not a date'\n", old_bytes},
+        {"a rule file's error", "2026-05-07\n", {"--file", "{bad}"}, 2, "",
+         "nalo: day 29 of February does not exist in 2026 (line 1 of {bad})\n", old_bytes},
+        {"a quote never closed", "2026-05-07,\"x\n", {}, 2, "", "{in}:1: a quote opened on this line is never closed\n",
+         old_bytes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempDir dir;
+        const fs::path input = dir.path() / "in.csv", output = dir.path() / "out.csv", bad = dir.path() / "bad.csv";
+        std::ofstream(input, std::ios::binary) << c.input;
+        std::ofstream(output, std::ios::binary) << old_bytes;
+        std::ofstream(bad, std::ios::binary) << "X,2,d29,2026,2026\n";
+        fs::permissions(output, fs::perms::owner_read | fs::perms::owner_write);
+        const auto put = [&](std::string text) {
+            for (const auto& [from, to] : {std::pair<std::string, fs::path>{"{in}", input}, {"{bad}", bad}}) {
+                for (std::size_t at; (at = text.find(from)) != std::string::npos;) {
+                    text.replace(at, from.size(), Utf8Path(to));
+                }
+            }
+            return text;
+        };
+        std::vector<std::string> args = {"annotate", Utf8Path(input), "--no-header", "--output", Utf8Path(output)};
+        for (const std::string& arg : c.args) {
+            args.push_back(put(arg));
+        }
+        if (std::find(args.begin(), args.end(), "--file") == args.end()) {
+            args.insert(args.begin(), {"--file", kShipped.string()});
+        }
+        const Outcome o = run(kNalo, args);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, put(c.err));
+        EXPECT_EQ(ReadFileBytes(output), c.file);
+#ifndef _WIN32
+        EXPECT_EQ(fs::status(output).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+#endif
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3)
+            << "a temporary is left beside out.csv";
+    }
     const TempDir dir;
-    const fs::path input = dir.path() / "in.csv", output = dir.path() / "out.csv";
-    std::ofstream(input, std::ios::binary) << "2026-05-07\nnot a date\n";
-    const Outcome strict = run(kNalo, {"--file", kShipped.string(), "annotate", input.string(), "--strict"});
-    EXPECT_EQ(strict.status, 2);
-    EXPECT_EQ(strict.out, "");
-    EXPECT_EQ(strict.err, input.string() + ":2: no date from 1900 to 2099: 'not a date'\n");
-    const Outcome to_file = run(kNalo, {"--file", kShipped.string(), "annotate", input.string(), "--strict",
-                                        "--output", output.string()});
-    EXPECT_EQ(to_file.status, 2);
-    EXPECT_FALSE(fs::exists(output));
-    EXPECT_FALSE(fs::exists(output.string() + ".part"));
-    const Outcome written =
-        run(kNalo, {"--file", kShipped.string(), "annotate", input.string(), "--output", output.string()});
-    EXPECT_EQ(written.status, 1);
-    EXPECT_EQ(written.out, "");
-    EXPECT_EQ(ReadFileBytes(output), "2026-05-07,,1\nnot a date,,\n");
+    const fs::path input = dir.path() / "in.csv";
+    std::ofstream(input, std::ios::binary) << "2026-05-07\n";
+    fs::current_path(dir.path());
+    const Outcome dash = run(kNalo, {"--file", kShipped.string(), "annotate", Utf8Path(input), "--output", "-"});
+    fs::current_path(fs::temp_directory_path());
+    EXPECT_EQ(dash.status, 0);
+    EXPECT_EQ(dash.out, "2026-05-07,,1\n");
+    EXPECT_FALSE(fs::exists(dir.path() / "-"));
+#ifndef _WIN32
+    // A device is written into, never replaced: a null device of the test's
+    // own, where it may make one (as root), so that a fault never costs the
+    // machine its /dev/null.
+    const fs::path null_device = dir.path() / "null";
+    if (::mknod(null_device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        const Outcome device =
+            run(kNalo, {"--file", kShipped.string(), "annotate", Utf8Path(input), "--output", null_device.string()});
+        EXPECT_EQ(device.status, 0) << device.err;
+        EXPECT_TRUE(fs::is_character_file(null_device));
+    }
+#endif
 }
 
 }  // namespace
