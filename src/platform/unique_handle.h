@@ -7,6 +7,8 @@
 
 #ifndef _WIN32
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace twnalo {
@@ -48,10 +50,16 @@ private:
 };
 
 #ifndef _WIN32
+// Letting a descriptor go keeps errno, which tells the failure that let it go.
 struct FdTraits {
     using Handle = int;
     static constexpr int none() { return -1; }
-    static void close(int fd) { ::close(fd); }
+    static void close(int fd)
+    {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
 };
 
 // An open file descriptor.
