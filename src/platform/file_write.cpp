@@ -55,28 +55,30 @@ bool RewriteFile(const std::string& path, std::size_t max_bytes, const FileEdit&
 
 ReplacingFile::ReplacingFile(const std::string& path) : state_(nullptr, DeleteReplacement)
 {
-    RewriteTarget target;
-    if (ResolveRewriteTarget(path, target)) {
-        state_.reset(OpenReplacement(target));
-    }
-    failed_ = state_ == nullptr;
+    state_.reset(OpenReplacement(path, failure_));
 }
 
 ReplacingFile::~ReplacingFile() = default;
 
-bool ReplacingFile::Ok() const { return !failed_; }
+bool ReplacingFile::Ok() const { return failure_ == WriteFailure::kNone; }
+
+WriteFailure ReplacingFile::Failure() const { return failure_; }
 
 bool ReplacingFile::Write(std::string_view bytes)
 {
-    failed_ = failed_ || !WriteReplacement(*state_, bytes, written_);
-    written_ += bytes.size();
-    return !failed_;
+    if (Ok()) {
+        failure_ = WriteReplacement(*state_, bytes, written_);
+        written_ += bytes.size();
+    }
+    return Ok();
 }
 
 bool ReplacingFile::Commit()
 {
-    failed_ = failed_ || !CommitReplacement(*state_);
-    return !failed_;
+    if (Ok()) {
+        failure_ = CommitReplacement(*state_);
+    }
+    return Ok();
 }
 
 }  // namespace twnalo

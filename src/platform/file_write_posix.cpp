@@ -1,12 +1,16 @@
 #include "platform/file_write.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -58,33 +62,158 @@ bool ResolveRewriteTarget(const std::string& path, RewriteTarget& target)
 
 namespace {
 
-// A temporary file, by its path: removed unless it was renamed.
+// The temporaries alive in this process, by path, for the handler of a
+// signal that stops the process to remove: a fixed table of plain bytes, so
+// that the handler reads it without a lock or an allocation. A slot's path
+// is read only while the slot is live, never while it is being filled.
+enum : int { kSlotFree, kSlotFilling, kSlotLive };
+struct LiveTemporary {
+    std::atomic<int> state{kSlotFree};
+    char path[PATH_MAX];
+};
+static_assert(std::atomic<int>::is_always_lock_free, "read by a signal handler");
+LiveTemporary live_temporaries[8];
+
+// The signals that stop a run from outside: Ctrl+C, kill, a closed terminal.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void remove_live_temporaries(int signal_number)
+{
+    for (LiveTemporary& temporary : live_temporaries) {
+        if (temporary.state.load() == kSlotLive) {
+            ::unlink(temporary.path);
+        }
+    }
+    // The signal, blocked while this runs, ends the process on return, so
+    // that its exit status tells the signal as the default action's would.
+    struct sigaction default_action {};
+    default_action.sa_handler = SIG_DFL;
+    ::sigaction(signal_number, &default_action, nullptr);
+    ::raise(signal_number);
+}
+
+// Lets each stop signal whose action is the default remove the live
+// temporaries first. An ignored signal (nohup, a background job) and a
+// handler of the program's own are left as they are. Looked at for every
+// temporary rather than once, as a forked child may have reset them.
+void watch_stop_signals()
+{
+    struct sigaction ours {};
+    ours.sa_handler = remove_live_temporaries;
+    sigemptyset(&ours.sa_mask);
+    for (const int signal_number : kStopSignals) {
+        sigaddset(&ours.sa_mask, signal_number);
+    }
+    for (const int signal_number : kStopSignals) {
+        struct sigaction current {};
+        if (::sigaction(signal_number, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
+            current.sa_handler == SIG_DFL) {
+            ::sigaction(signal_number, &ours, nullptr);
+        }
+    }
+}
+
+// Puts path among the live temporaries; false (errno set) when the table is
+// full or the path too long for it.
+bool remember_temporary(const std::string& path)
+{
+    if (path.size() >= sizeof(LiveTemporary::path)) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    for (LiveTemporary& temporary : live_temporaries) {
+        int expected = kSlotFree;
+        if (temporary.state.compare_exchange_strong(expected, kSlotFilling)) {
+            std::memcpy(temporary.path, path.c_str(), path.size() + 1);
+            temporary.state.store(kSlotLive);
+            watch_stop_signals();
+            return true;
+        }
+    }
+    errno = EMFILE;
+    return false;
+}
+
+void forget_temporary(const std::string& path)
+{
+    for (LiveTemporary& temporary : live_temporaries) {
+        if (temporary.state.load() == kSlotLive && path == temporary.path) {
+            temporary.state.store(kSlotFree);
+            return;
+        }
+    }
+}
+
+// A temporary file, by its path: removed unless it was renamed. Removed
+// before it is forgotten, so that a signal between the two finds nothing
+// left rather than a file it no longer knows. errno is kept for the
+// failure that let it go.
 struct TemporaryTraits {
     using Handle = std::string;
     static std::string none() { return {}; }
-    static void close(const std::string& path) { ::unlink(path.c_str()); }
+    static void close(const std::string& path)
+    {
+        const int error = errno;
+        ::unlink(path.c_str());
+        forget_temporary(path);
+        errno = error;
+    }
 };
 using TemporaryFile = UniqueHandle<TemporaryTraits>;
 
 // A new temporary beside the file of parts, open for writing. O_EXCL makes
-// the name ours alone; a name left by a crashed run is skipped.
+// the name ours alone; a name left by a crashed run is skipped. The name is
+// remembered before the file is made: a signal in between can only remove a
+// name that holds this process's id, which no one else's file has.
 UniqueFd create_temporary(const PathParts& parts, TemporaryFile& temporary)
 {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string path = parts.folder + "/." + parts.name.substr(0, 200) + ".tmp" + std::to_string(::getpid()) +
                            '-' + std::to_string(++counter);
+        if (!remember_temporary(path)) {
+            break;
+        }
         // 0666 lets the umask decide, as for any new file.
         UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (fd.valid()) {
             temporary.reset(std::move(path));
             return fd;
         }
+        forget_temporary(path);
         if (errno != EEXIST) {
             break;
         }
     }
     return UniqueFd();
+}
+
+// A new temporary beside the file of parts that is to take its place: with
+// the permission bits of the old file of status old, and its owner and
+// group where the program may set them; with the umask's mode where there
+// is no old file (null).
+UniqueFd open_temporary(const PathParts& parts, const struct stat* old, TemporaryFile& temporary)
+{
+    UniqueFd fd = create_temporary(parts, temporary);
+    if (!fd.valid() || old == nullptr) {
+        return fd;
+    }
+    if ((old->st_uid != ::geteuid() || old->st_gid != ::getegid()) &&
+        ::fchown(fd.get(), old->st_uid, old->st_gid) != 0) {
+        // Only a privileged writer can give the file back to its owner;
+        // anyone else makes it their own, as any editor would.
+    }
+    if (::fchmod(fd.get(), old->st_mode & 0777) != 0) {
+        return UniqueFd();
+    }
+    return fd;
+}
+
+// The status of target's present file, which must be one that
+// FileCanBeWritten; false when it is not. A missing file passes.
+bool writable_status(const RewriteTarget& target, struct stat& old)
+{
+    return !target.exists || (FileCanBeWritten(target.path) && ::stat(target.path.c_str(), &old) == 0);
 }
 
 // Makes the folder and each missing folder above it. Mode 0700: a folder of
@@ -114,7 +243,7 @@ bool put_in_place(UniqueFd& fd, TemporaryFile& temporary, const RewriteTarget& t
     if (::rename(temporary.get().c_str(), target.path.c_str()) != 0) {
         return false;
     }
-    temporary.release();
+    forget_temporary(temporary.release());
     // The rename is durable only once the folder is synced. The new file is
     // in place by now, so a failure here is no failure of the write.
     const UniqueFd folder_fd(::open(parts.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -132,21 +261,8 @@ bool replace_file(const RewriteTarget& target, const PathParts& parts, const str
                   FileWriteFunction write)
 {
     TemporaryFile temporary;
-    UniqueFd fd = create_temporary(parts, temporary);
-    if (!fd.valid()) {
-        return false;
-    }
-    if (old != nullptr) {
-        if ((old->st_uid != ::geteuid() || old->st_gid != ::getegid()) &&
-            ::fchown(fd.get(), old->st_uid, old->st_gid) != 0) {
-            // Only a privileged writer can give the file back to its owner;
-            // anyone else makes it their own, as any editor would.
-        }
-        if (::fchmod(fd.get(), old->st_mode & 0777) != 0) {
-            return false;
-        }
-    }
-    return write_all(fd.get(), 0, text, write) && put_in_place(fd, temporary, target, parts);
+    UniqueFd fd = open_temporary(parts, old, temporary);
+    return fd.valid() && write_all(fd.get(), 0, text, write) && put_in_place(fd, temporary, target, parts);
 }
 
 // Rewrites the file at path, old_size bytes long, to hold text. Without a
@@ -194,7 +310,7 @@ bool StoreText(const RewriteTarget& target, std::string_view old_text, std::stri
         return false;
     }
     struct stat old {};
-    if (target.exists && (!FileCanBeWritten(target.path) || ::stat(target.path.c_str(), &old) != 0)) {
+    if (!writable_status(target, old)) {
         return false;
     }
     if (!target.exists && missing_folder == MissingFolder::create && !make_folders(parts.folder)) {
@@ -206,33 +322,76 @@ bool StoreText(const RewriteTarget& target, std::string_view old_text, std::stri
     return target.exists && rewrite_in_place(target.path, old_text.size(), text, write);
 }
 
+WriteFailure WriteFailureFromError(int error)
+{
+    return error == ENOSPC || error == EDQUOT ? WriteFailure::kDiskFull : WriteFailure::kOther;
+}
+
+namespace {
+
+// kNone for a step that was done, else why it failed, from errno.
+WriteFailure outcome(bool done) { return done ? WriteFailure::kNone : WriteFailureFromError(errno); }
+
+// Whether path names a file that is written in place: a device, a FIFO or a
+// socket, a link followed.
+bool written_in_place(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
+// The file at path open for writing in place, as the shell's ">" opens it,
+// but never made.
+UniqueFd open_in_place(const std::string& path)
+{
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    // A regular file put there since is not written over in place.
+    if (fd.valid() && (::fstat(fd.get(), &st) != 0 || S_ISREG(st.st_mode))) {
+        return UniqueFd();
+    }
+    return fd;
+}
+
+}  // namespace
+
 struct ReplacingFileState {
     RewriteTarget target;
     PathParts parts;
-    TemporaryFile temporary;  // declared before fd: the file is closed before it is removed
+    TemporaryFile temporary;  // none for a file written in place; declared before fd: closed before removed
     UniqueFd fd;
 };
 
-ReplacingFileState* OpenReplacement(const RewriteTarget& target)
+ReplacingFileState* OpenReplacement(const std::string& path, WriteFailure& failure)
 {
+    errno = 0;
     auto state = std::make_unique<ReplacingFileState>();
-    state->target = target;
-    state->parts = SplitPath(target.path, "/");
-    if (state->parts.name.empty()) {
-        return nullptr;
+    if (written_in_place(path)) {
+        state->fd = open_in_place(path);
+    } else if (ResolveRewriteTarget(path, state->target)) {
+        state->parts = SplitPath(state->target.path, "/");
+        struct stat old {};
+        if (!state->parts.name.empty() && writable_status(state->target, old)) {
+            state->fd = open_temporary(state->parts, state->target.exists ? &old : nullptr, state->temporary);
+        }
     }
-    state->fd = create_temporary(state->parts, state->temporary);
+    failure = outcome(state->fd.valid());
     return state->fd.valid() ? state.release() : nullptr;
 }
 
-bool WriteReplacement(ReplacingFileState& state, std::string_view bytes, std::size_t offset)
+WriteFailure WriteReplacement(ReplacingFileState& state, std::string_view bytes, std::size_t offset)
 {
-    return write_all(state.fd.get(), offset, bytes, nullptr);
+    errno = 0;
+    return outcome(write_all(state.fd.get(), offset, bytes, nullptr));
 }
 
-bool CommitReplacement(ReplacingFileState& state)
+WriteFailure CommitReplacement(ReplacingFileState& state)
 {
-    return put_in_place(state.fd, state.temporary, state.target, state.parts);
+    errno = 0;
+    if (!state.temporary.valid()) {
+        return outcome(CloseChecked(state.fd));
+    }
+    return outcome(put_in_place(state.fd, state.temporary, state.target, state.parts));
 }
 
 void DeleteReplacement(ReplacingFileState* state) { delete state; }

@@ -43,13 +43,15 @@ struct PathParts {
 };
 PathParts SplitPath(const std::string& path, std::string_view separators);
 
-// ReplacingFile's part of each system: a new temporary beside target, open
-// for writing (null when it cannot be made); bytes written to it at offset;
-// the written temporary put in target's place; the temporary let go (and
-// removed unless it was put in place).
-ReplacingFileState* OpenReplacement(const RewriteTarget& target);
-bool WriteReplacement(ReplacingFileState& state, std::string_view bytes, std::size_t offset);
-bool CommitReplacement(ReplacingFileState& state);
+// ReplacingFile's part of each system, each giving kNone or why it failed:
+// what a ReplacingFile of path writes, opened (a new temporary beside a
+// regular or missing file, or the device or pipe itself; null on failure);
+// bytes written to it at offset; the temporary put in path's place, or the
+// device or pipe closed; what was opened let go, and the temporary removed
+// unless it was put in place.
+ReplacingFileState* OpenReplacement(const std::string& path, WriteFailure& failure);
+WriteFailure WriteReplacement(ReplacingFileState& state, std::string_view bytes, std::size_t offset);
+WriteFailure CommitReplacement(ReplacingFileState& state);
 void DeleteReplacement(ReplacingFileState* state);
 
 }  // namespace twnalo

@@ -15,12 +15,7 @@
 namespace twnalo {
 namespace {
 
-struct HandleTraits {
-    using Handle = HANDLE;
-    static HANDLE none() { return INVALID_HANDLE_VALUE; }
-    static void close(HANDLE h) { ::CloseHandle(h); }
-};
-using FileHandle = UniqueHandle<HandleTraits>;
+using FileHandle = UniqueFileHandle;
 
 // Closes file now, to learn whether the last data written reached it.
 bool close_checked(FileHandle& file) { return ::CloseHandle(file.release()) != 0; }
@@ -48,11 +43,17 @@ bool seek(HANDLE file, std::size_t offset)
 // Cuts file at offset.
 bool truncate(HANDLE file, std::size_t offset) { return seek(file, offset) && ::SetEndOfFile(file) != 0; }
 
-// A temporary file, by its wide path: removed unless it was renamed.
+// A temporary file, by its wide path: removed unless it was renamed (most
+// often gone already, deleted with its handle).
 struct TemporaryTraits {
     using Handle = std::wstring;
     static std::wstring none() { return {}; }
-    static void close(const std::wstring& path) { ::DeleteFileW(path.c_str()); }
+    static void close(const std::wstring& path)
+    {
+        const DWORD error = ::GetLastError();
+        ::DeleteFileW(path.c_str());
+        ::SetLastError(error);
+    }
 };
 using TemporaryFile = UniqueHandle<TemporaryTraits>;
 
@@ -63,20 +64,30 @@ std::string folder_path(const PathParts& parts)
     return !parts.folder.empty() && parts.folder.back() == ':' ? parts.folder + '/' : parts.folder;
 }
 
+// Whether the system deletes file when its last handle closes.
+bool delete_on_close(HANDLE file, bool deleted)
+{
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = deleted ? TRUE : FALSE;
+    return ::SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition) != 0;
+}
+
 // A new temporary beside the file of parts, open for writing and for no one
 // else. CREATE_NEW makes the name ours alone; a name left by a crashed run
-// is skipped.
+// is skipped. Until put_in_place takes it back, the system deletes the
+// temporary when its handle closes, however the process ends: Ctrl+C, the
+// console closed, a kill.
 FileHandle create_temporary(const PathParts& parts, TemporaryFile& temporary)
 {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::wstring path = WidePathFromUtf8(folder_path(parts) + "/." + parts.name.substr(0, 200) + ".tmp" +
                                              std::to_string(::GetCurrentProcessId()) + '-' + std::to_string(++counter));
-        FileHandle file(
-            ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file.valid()) {
             temporary.reset(std::move(path));
-            return file;
+            return delete_on_close(file.get(), true) ? std::move(file) : FileHandle();
         }
         if (::GetLastError() != ERROR_FILE_EXISTS) {
             break;
@@ -99,11 +110,18 @@ bool make_folders(const std::string& folder)
 // place.
 bool put_in_place(FileHandle& file, TemporaryFile& temporary, const RewriteTarget& target)
 {
-    if (!::FlushFileBuffers(file.get()) || !close_checked(file)) {
+    if (!::FlushFileBuffers(file.get()) || !delete_on_close(file.get(), false) || !close_checked(file)) {
         return false;
     }
     const std::wstring wide_target = WidePathFromUtf8(target.path);
     if (target.exists) {
+        // A folder put in the file's place since is no file to replace:
+        // wine's ReplaceFileW would move it aside under a name of its own.
+        const DWORD attributes = ::GetFileAttributesW(wide_target.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            ::SetLastError(ERROR_ACCESS_DENIED);
+            return false;
+        }
         if (::ReplaceFileW(wide_target.c_str(), temporary.get().c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
                            nullptr, nullptr)) {
             temporary.release();
@@ -179,24 +197,24 @@ bool rewrite_in_place(const std::string& path, std::size_t old_size, std::string
 
 bool ResolveRewriteTarget(const std::string& path, RewriteTarget& target)
 {
-    const DWORD attributes = ::GetFileAttributesW(WidePathFromUtf8(path).c_str());
+    const std::wstring wide = WidePathFromUtf8(path);
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = ::GetLastError();
         if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
             return false;
         }
-        target.path = path;
-        target.exists = false;
-        return true;
-    }
-    // A symbolic link or junction is refused rather than replaced by a file
-    // of its own: making one needs rights a user seldom has, and settings
-    // kept behind one are no case for a guess.
-    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    } else if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        // A symbolic link or junction is refused rather than replaced by a
+        // file of its own: making one needs rights a user seldom has, and
+        // settings kept behind one are no case for a guess.
         return false;
     }
-    target.path = path;
-    target.exists = true;
+    // The full path: wine's ReplaceFileW fails (ERROR_DIRECTORY) on a name
+    // without a folder.
+    const std::wstring full = FullWidePath(wide);
+    target.path = full.empty() ? path : Utf8FromWide(full);
+    target.exists = attributes != INVALID_FILE_ATTRIBUTES;
     return true;
 }
 
@@ -219,32 +237,90 @@ bool StoreText(const RewriteTarget& target, std::string_view old_text, std::stri
     return target.exists && rewrite_in_place(target.path, old_text.size(), text, write);
 }
 
+WriteFailure WriteFailureFromError(int error)
+{
+    // ERROR_DISK_QUOTA_EXCEEDED, which mingw-w64's headers lack: NTFS's
+    // quota, as EDQUOT is POSIX's.
+    constexpr DWORD kDiskQuotaExceeded = 1295;
+    switch (static_cast<DWORD>(error)) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+    case kDiskQuotaExceeded:
+        return WriteFailure::kDiskFull;
+    default:
+        return WriteFailure::kOther;
+    }
+}
+
+namespace {
+
+// kNone for a step that was done, else why it failed, from the last error.
+WriteFailure outcome(bool done)
+{
+    return done ? WriteFailure::kNone : WriteFailureFromError(static_cast<int>(::GetLastError()));
+}
+
+// The device or pipe that path names (NUL, CON, \\.\pipe\...), open for
+// writing, and opened only once: a pipe's open is taken as its writer. No
+// handle where path names a file on a disk (opened and closed, nothing
+// written, as FileCanBeWritten does) or nothing; false where it cannot be
+// opened for another reason (a busy pipe, no console).
+bool open_in_place(const std::string& path, FileHandle& device)
+{
+    FileHandle file(::CreateFileW(WidePathFromUtf8(path).c_str(), GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!file.valid()) {
+        // What a file that may not be written or is held by another
+        // program is, ResolveRewriteTarget and FileCanBeWritten decide.
+        const DWORD error = ::GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_ACCESS_DENIED ||
+               error == ERROR_SHARING_VIOLATION;
+    }
+    const DWORD type = ::GetFileType(file.get());
+    if (type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE) {
+        device = std::move(file);
+    }
+    return true;
+}
+
+}  // namespace
+
 struct ReplacingFileState {
     RewriteTarget target;
-    TemporaryFile temporary;  // declared before file: the file is closed before it is removed
+    TemporaryFile temporary;  // none for a device or pipe; declared before file: closed before removed
     FileHandle file;
 };
 
-ReplacingFileState* OpenReplacement(const RewriteTarget& target)
+ReplacingFileState* OpenReplacement(const std::string& path, WriteFailure& failure)
 {
+    ::SetLastError(ERROR_SUCCESS);
     auto state = std::make_unique<ReplacingFileState>();
-    state->target = target;
-    const PathParts parts = SplitPath(target.path, "/\\");
-    if (parts.name.empty()) {
-        return nullptr;
+    const bool on_disk = open_in_place(path, state->file) && !state->file.valid();
+    if (on_disk && ResolveRewriteTarget(path, state->target) &&
+        (!state->target.exists || FileCanBeWritten(state->target.path))) {
+        const PathParts parts = SplitPath(state->target.path, "/\\");
+        if (!parts.name.empty()) {
+            state->file = create_temporary(parts, state->temporary);
+        }
     }
-    state->file = create_temporary(parts, state->temporary);
+    failure = outcome(state->file.valid());
     return state->file.valid() ? state.release() : nullptr;
 }
 
-bool WriteReplacement(ReplacingFileState& state, std::string_view bytes, std::size_t offset)
+WriteFailure WriteReplacement(ReplacingFileState& state, std::string_view bytes, std::size_t offset)
 {
-    return write_all(state.file.get(), offset, bytes, nullptr);
+    ::SetLastError(ERROR_SUCCESS);
+    return outcome(write_all(state.file.get(), offset, bytes, nullptr));
 }
 
-bool CommitReplacement(ReplacingFileState& state)
+WriteFailure CommitReplacement(ReplacingFileState& state)
 {
-    return put_in_place(state.file, state.temporary, state.target);
+    ::SetLastError(ERROR_SUCCESS);
+    if (!state.temporary.valid()) {
+        return outcome(close_checked(state.file));
+    }
+    return outcome(put_in_place(state.file, state.temporary, state.target));
 }
 
 void DeleteReplacement(ReplacingFileState* state) { delete state; }

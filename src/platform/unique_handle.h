@@ -9,6 +9,8 @@
 #include <windows.h>
 #else
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace twnalo {
@@ -50,19 +52,32 @@ private:
 };
 
 #ifdef _WIN32
+// Letting a handle go keeps the last error, which tells the failure that
+// let it go.
 struct FileHandleTraits {
     using Handle = HANDLE;
     static HANDLE none() { return INVALID_HANDLE_VALUE; }
-    static void close(HANDLE h) { ::CloseHandle(h); }
+    static void close(HANDLE h)
+    {
+        const DWORD error = ::GetLastError();
+        ::CloseHandle(h);
+        ::SetLastError(error);
+    }
 };
 
 // A handle of a file, a pipe or a device, as CreateFileW gives it.
 using UniqueFileHandle = UniqueHandle<FileHandleTraits>;
 #else
+// Letting a descriptor go keeps errno, which tells the failure that let it go.
 struct FdTraits {
     using Handle = int;
     static constexpr int none() { return -1; }
-    static void close(int fd) { ::close(fd); }
+    static void close(int fd)
+    {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
 };
 
 // An open file descriptor.

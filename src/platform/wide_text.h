@@ -16,6 +16,10 @@ std::wstring WideFromUtf8(std::string_view text);
 // of memory.
 std::string Utf8FromWide(std::wstring_view text);
 
+// path as a full path, as GetFullPathNameW makes it: from the drive or the
+// server, "." and ".." taken out. Empty when the system cannot make it.
+std::wstring FullWidePath(const std::wstring& path);
+
 // The program's UTF-8 path as the W functions take it: in UTF-16, each
 // slash a backslash, and an absolute path too long for MAX_PATH given the
 // \\?\ prefix (\\?\UNC\ for \\server\share), with which Windows takes up

@@ -36,6 +36,18 @@ std::string Utf8FromWide(std::wstring_view text)
     return utf8;
 }
 
+std::wstring FullWidePath(const std::wstring& path)
+{
+    const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    std::wstring full(size, L'\0');
+    const DWORD n = size > 0 ? ::GetFullPathNameW(path.c_str(), size, full.data(), nullptr) : 0;
+    if (n == 0 || n >= size) {
+        return {};
+    }
+    full.resize(n);
+    return full;
+}
+
 std::wstring WidePathFromUtf8(std::string_view path)
 {
     std::wstring wide = WideFromUtf8(path);
@@ -50,13 +62,10 @@ std::wstring WidePathFromUtf8(std::string_view path)
     }
     // The prefix turns off Windows' own clean-up of "." and "..", and
     // takes only full paths: both are done here first.
-    const DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-    std::wstring full(size, L'\0');
-    const DWORD n = size > 0 ? ::GetFullPathNameW(wide.c_str(), size, full.data(), nullptr) : 0;
-    if (n == 0 || n >= size) {
+    const std::wstring full = FullWidePath(wide);
+    if (full.empty()) {
         return wide;
     }
-    full.resize(n);
     if (full.starts_with(L"\\\\")) {
         return full.starts_with(L"\\\\.\\") ? full : L"\\\\?\\UNC\\" + full.substr(2);
     }

@@ -12,6 +12,7 @@ namespace twnalo::testing_support {
 struct ProcessOutcome {
     bool started = false;
     int status = -1;  // the exit status; -1 when it did not start or did not exit
+    int signal = 0;   // the signal that ended it (POSIX); 0 when none did
     std::string out, err;
 };
 

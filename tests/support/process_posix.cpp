@@ -88,8 +88,12 @@ ProcessOutcome RunProcess(const std::filesystem::path& program, const std::vecto
     if (rc == 0) {
         o.started = true;
         int wstatus = 0;
-        if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) {
-            o.status = WEXITSTATUS(wstatus);
+        if (waitpid(pid, &wstatus, 0) == pid) {
+            if (WIFEXITED(wstatus)) {
+                o.status = WEXITSTATUS(wstatus);
+            } else if (WIFSIGNALED(wstatus)) {
+                o.signal = WTERMSIG(wstatus);
+            }
         }
     }
     if (writer.joinable()) {

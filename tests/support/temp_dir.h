@@ -71,6 +71,12 @@ inline std::string Utf8Path(const std::filesystem::path& path)
     return std::string(text.begin(), text.end());
 }
 
+// The path that path, in the program's UTF-8, names.
+inline std::filesystem::path PathFromUtf8(const std::string& path)
+{
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
 // The bytes of the file at path; empty when it cannot be read.
 inline std::string ReadFileBytes(const std::filesystem::path& path)
 {
