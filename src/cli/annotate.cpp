@@ -842,6 +842,14 @@ std::optional<std::string> NameOutsideCp932(const CoveredDays& covered)
     return Message(MessageId::kNameOutsideCp932, {"", "", ShownText(lacking)});  // not met again: no line to name
 }
 
+// Why file, at path, could not be written.
+std::string cannot_write(const ReplacingFile& file, const std::string& path)
+{
+    return Message(file.Failure() == WriteFailure::kDiskFull ? MessageId::kCannotWriteFileDiskFull
+                                                             : MessageId::kCannotWriteFile,
+                   {path});
+}
+
 }  // namespace
 
 int RunAnnotate(const Options& options)
@@ -887,7 +895,7 @@ int RunAnnotate(const Options& options)
     if (to_file) {
         file = std::make_unique<ReplacingFile>(*a.output);
         if (!file->Ok()) {
-            Report(Message(MessageId::kCannotWriteFile, {*a.output}));
+            Report(cannot_write(*file, *a.output));
             return kExitError;
         }
     }
@@ -901,7 +909,7 @@ int RunAnnotate(const Options& options)
         WriteErrorLine(Message(MessageId::kInputMoreRowsWithoutDate, {name, std::to_string(bad_rows - kRowsReported)}));
     }
     if (file && (outcome.ended == AnnotateOutcome::Ended::kWriteError || (done && !file->Commit()))) {
-        Report(Message(MessageId::kCannotWriteFile, {*a.output}));
+        Report(cannot_write(*file, *a.output));
         return kExitError;
     }
     if (!done) {

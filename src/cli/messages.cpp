@@ -168,6 +168,8 @@ constexpr std::array kMessages{
           "nalo: line {2} of {1}: the name '{3}' holds a character that code page 932, the input's encoding, lacks",
           "nalo: {1} の {2} 行: 名称 '{3}' に、入力の文字コード (コードページ 932) にない文字があります"},
     Texts{MessageId::kCannotWriteFile, "nalo: cannot write {1}", "nalo: {1} に書き込めません"},
+    Texts{MessageId::kCannotWriteFileDiskFull, "nalo: cannot write {1}: the disk is full",
+          "nalo: {1} に書き込めません。ディスクがいっぱいです"},
     Texts{MessageId::kOutsideAfter, "{1} is after {2}, the last day the holiday file covers",
           "{1} は、祝日定義ファイルが扱う最後の日 {2} より後です"},
     Texts{MessageId::kOutsideBefore, "{1} is before {2}, the first day the holiday file covers",

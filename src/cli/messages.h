@@ -103,6 +103,7 @@ enum class MessageId {
     kInputAnswerOutside,      // {2} the line, {3} the added column, {4} the date, {5} first, {6} last covered year
     kNameOutsideCp932,        // {1} the rule file, {2} the line, {3} the name
     kCannotWriteFile,         // {1} the path
+    kCannotWriteFileDiskFull, // {1}
     // A day outside the covered days: {1} the day or the step's text, {2}
     // the last or first covered day. A usage error ({1} the error) says so
     // in English before anything else; a step that leaves the covered days
