@@ -20,6 +20,7 @@
 namespace twnalo::cli {
 
 // The rows of c in words, a line each; rule_file_name names the rule file.
+// Names and paths show as text output shows names (ShownText).
 std::string ComparisonText(const OfficialComparison& c, std::string_view rule_file_name);
 
 // The summary line: "<path>: <first> to <last>, <n> days: <m> missing, <e>

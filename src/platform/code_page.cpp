@@ -6,16 +6,15 @@
 #include "platform/code_page_system.h"
 
 namespace twnalo {
-namespace {
 
-constexpr std::uint64_t kHighBits = 0x8080808080808080;  // the bit that no ASCII byte has, in each of eight
-
-// Length of the well-formed UTF-8 sequence at the start of s, or 0 when
-// none begins there. The ranges are those of the Unicode standard's table of
-// well-formed byte sequences.
-std::size_t utf8_sequence_length(std::string_view s)
+// The ranges are those of the Unicode standard's table of well-formed byte
+// sequences.
+std::size_t Utf8SequenceLength(std::string_view s)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    if (s.empty()) {
+        return 0;
+    }
     const unsigned char b0 = byte(0);
     if (b0 < 0x80) {
         return 1;
@@ -45,6 +44,10 @@ std::size_t utf8_sequence_length(std::string_view s)
     }
     return length;
 }
+
+namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080;  // the bit that no ASCII byte has, in each of eight
 
 // What ConvertToUtf8 makes of bytes when from_code is unknown: what needs no
 // conversion stays readable, every other byte is unknown.
@@ -77,7 +80,7 @@ std::size_t ValidUtf8Prefix(std::string_view bytes)
                 continue;
             }
         }
-        const std::size_t n = utf8_sequence_length(bytes.substr(length));
+        const std::size_t n = Utf8SequenceLength(bytes.substr(length));
         if (n == 0) {
             break;
         }
