@@ -491,6 +491,12 @@ TEST(Nalo, UsageErrorsAreOneLineAndStatus2)
         {"a C1 control in an argument", {"--format", "\xC2\x9B" "2J"}, 2, "",
          usage_error("unknown format '\\u009b2J' (text, csv, json or ics)")},
         {"an option's name", {"--\x1b[2J"}, 2, "", usage_error("unknown option '--\\x1b[2J'")},
+        // The order of the arguments never changes the exit status.
+        {"--version before a usage error", {"--version", "--bogus"}, 2, "", usage_error("unknown option '--bogus'")},
+        {"--version after it", {"--bogus", "--version"}, 2, "", usage_error("unknown option '--bogus'")},
+        {"--help before a usage error", {"--help", "--from", "2005", "--to", "2000"}, 2, "",
+         usage_error("inverted range: --from 2005 is after --to 2000")},
+        {"-h after a word that is no year", {"abc", "-h"}, 2, "", usage_error("not a year: 'abc'")},
     });
 }
 
@@ -779,6 +785,18 @@ TEST(Nalo, HelpExplainsEveryOption)
                                "--also PATH", "--roll ROLL", "breaks [YEAR]", "--min N", "Examples:",
                                "Exit status"}) {
         EXPECT_NE(o.out.find(option), std::string::npos) << option;
+    }
+    // Wherever it stands among good arguments, and beside a command that is
+    // given no word yet (a usage error beside it wins: see
+    // UsageErrorsAreOneLineAndStatus2).
+    const std::vector<std::vector<std::string>> besides = {
+        {"why", "--help"}, {"-h", "workday"}, {"--file", "x.csv", "2026", "--help"}, {"compare", "--names", "-h"}};
+    for (const std::vector<std::string>& args : besides) {
+        SCOPED_TRACE(args.front() + " " + args.back());
+        const Outcome beside = run(kNalo, args);
+        EXPECT_EQ(beside.status, 0);
+        EXPECT_EQ(beside.out, o.out);
+        EXPECT_EQ(beside.err, "");
     }
 }
 
