@@ -171,6 +171,11 @@ std::string take_annotate(const CommandWords& w, Options& o)
     if (column && !AllDigits(*column) && o.annotate.header == false) {
         return "--column '" + *column + "' names a column of a header, but --no-header says there is none";
     }
+    // A roll that no column shows would be dropped without a word.
+    const auto& add = o.annotate.add;
+    if (o.workday.roll && std::find(add.begin(), add.end(), AddedColumn::kRolled) == add.end()) {
+        return "--roll goes with annotate's rolled column (--add rolled)";
+    }
     return "";
 }
 
@@ -457,7 +462,9 @@ constexpr Row kTable[] = {
                 "                 modified-following  the next, unless it is in the next\n"
                 "                                     month: then the one before\n"
                 "                 modified-preceding  the one before, unless it is in the\n"
-                "                                     month before: then the next\n",
+                "                                     month before: then the next\n"
+                "                 With annotate: the roll of its rolled column (--add\n"
+                "                 rolled), following by default.\n",
     },
     OptionRow{
         .name = "--weekend",
@@ -468,9 +475,9 @@ constexpr Row kTable[] = {
             o.workday.weekend = ParseWeekend(value, error).value_or(o.workday.weekend);
             return error;
         },
-        .help = "  --weekend DAYS the weekend of workdays, workday and breaks: a comma list of\n"
-                "                 mon, tue, wed, thu, fri, sat and sun, or none; sat,sun by\n"
-                "                 default.\n",
+        .help = "  --weekend DAYS the weekend of workdays, workday, breaks and annotate: a comma\n"
+                "                 list of mon, tue, wed, thu, fri, sat and sun, or none;\n"
+                "                 sat,sun by default.\n",
     },
     CommandRow{
         .name = "breaks",

@@ -497,6 +497,10 @@ TEST(Nalo, UsageErrorsAreOneLineAndStatus2)
         {"--help before a usage error", {"--help", "--from", "2005", "--to", "2000"}, 2, "",
          usage_error("inverted range: --from 2005 is after --to 2000")},
         {"-h after a word that is no year", {"abc", "-h"}, 2, "", usage_error("not a year: 'abc'")},
+        {"annotate's --roll without a rolled column", {"annotate", "--roll", "following"}, 2, "",
+         usage_error("--roll goes with annotate's rolled column (--add rolled)")},
+        {"--roll with next-workday only", {"annotate", "--add", "next-workday", "--roll", "preceding"}, 2, "",
+         usage_error("--roll goes with annotate's rolled column (--add rolled)")},
     });
 }
 

@@ -190,6 +190,11 @@ TEST(ParseOptions, UsageErrors)
         {{"--help", "check", "--min", "3"}, "--min goes with breaks only"},
         {{"why", "--version", "2026-02-30"}, "no such day: '2026-02-30'"},
         {{"--help", "workdays", "--from", "2025-01-01"}, "workdays needs --from DAY and --to DAY"},
+        // A roll that no column shows.
+        {{"annotate", "--roll", "following"}, "--roll goes with annotate's rolled column (--add rolled)"},
+        {{"annotate", "--add", "holiday,next-workday", "--roll", "preceding"},
+         "--roll goes with annotate's rolled column (--add rolled)"},
+        {{"--help", "annotate", "--roll", "following"}, "--roll goes with annotate's rolled column (--add rolled)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -237,6 +242,10 @@ TEST(ParseOptions, EachCommandTakesTheOptionsOfItsRowAndRefusesTheRest)
         {"--min", "4"},      {"--column", "2"},    {"--add", "workday"},       {"--header"},
         {"--output", "out.csv"}, {"--strict"},
     };
+    // An option that a command takes only beside another.
+    const std::map<std::pair<std::string_view, std::string_view>, std::vector<std::string_view>> beside = {
+        {{"annotate", "--roll"}, {"--add", "rolled"}},
+    };
     const std::vector<CommandOptions> table = CommandOptionsTable();
     for (const CommandOptions& row : table) {
         ASSERT_TRUE(good.contains(row.command)) << "no good arguments for " << row.command;
@@ -244,6 +253,9 @@ TEST(ParseOptions, EachCommandTakesTheOptionsOfItsRowAndRefusesTheRest)
             SCOPED_TRACE(std::string(row.command) + " " + std::string(option.front()));
             std::vector<std::string_view> args = good.at(row.command);
             args.insert(args.end(), option.begin(), option.end());
+            if (const auto it = beside.find({row.command, option.front()}); it != beside.end()) {
+                args.insert(args.end(), it->second.begin(), it->second.end());
+            }
             const ParseResult r = ParseOptions(args);
             const bool takes = (" " + std::string(row.options) + " ").find(" " + std::string(option.front()) + " ") !=
                                std::string::npos;
