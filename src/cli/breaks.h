@@ -9,7 +9,9 @@ namespace twnalo::cli {
 
 // Prints every run of at least options.min_days days off that has a day in
 // the years first to last (covered years), each whole. Returns the exit
-// status: 1 when a message was reported.
+// status: 2 when a rule file cannot be read or gave a message (the breaks
+// listed stand), 1 when an iCalendar file would have no break (none is
+// written), else 0.
 int RunBreaks(const Options& options, int first, int last);
 
 }  // namespace twnalo::cli

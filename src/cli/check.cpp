@@ -2,7 +2,6 @@
 
 #include "calendar/iso_date.h"
 #include "cli/messages.h"
-#include "cli/output.h"
 
 namespace twnalo::cli {
 namespace {
@@ -20,8 +19,9 @@ public:
         return MessageText(id, language_, args);
     }
 
-    // A field of the file, as text output shows names.
-    std::string field(std::string_view bytes) const { return ShownText(file_.Utf8(bytes)); }
+    // A field of the file in UTF-8; the catalogue shows it as text output
+    // shows names.
+    std::string field(std::string_view bytes) const { return file_.Utf8(bytes); }
 
     std::string years(int count) const
     {

@@ -18,12 +18,14 @@
 namespace twnalo::cli {
 namespace {
 
+// The names of rows as text output shows them: the official list is a
+// download, and either file may hold control characters.
 template <class Row>
 std::string names_of(const std::vector<Row>& rows)
 {
     std::string s;
     for (const Row& row : rows) {
-        s += (s.empty() ? "" : "/") + row.name;
+        s += (s.empty() ? "" : "/") + ShownText(row.name);
     }
     return s;
 }
@@ -44,7 +46,7 @@ std::string error_text(const std::string& path, const OfficialList::Error& error
 {
     using Kind = OfficialList::Error::Kind;
     const std::string line = std::to_string(error.line_number);
-    const std::string field = ShownText(error.field);
+    const std::string& field = error.field;
     switch (error.kind) {
     case Kind::kNoComma: return Message(MessageId::kOfficialNoComma, {path, line});
     case Kind::kNoName: return Message(MessageId::kOfficialNoName, {path, line});
@@ -61,7 +63,7 @@ std::string error_text(const std::string& path, const OfficialList::Error& error
 
 std::string ComparisonText(const OfficialComparison& c, std::string_view rule_file_name)
 {
-    const std::string file(rule_file_name);
+    const std::string file = ShownText(rule_file_name);
     std::string lines;
     for (const ComparisonRow& row : c.rows) {
         switch (row.kind) {
@@ -85,8 +87,8 @@ std::string ComparisonText(const OfficialComparison& c, std::string_view rule_fi
 std::string ComparisonSummary(const std::string& official_path, std::size_t days, const OfficialComparison& c)
 {
     using Kind = ComparisonRow::Kind;
-    return official_path + ": " + std::to_string(c.first_year) + " to " + std::to_string(c.last_year) + ", " +
-           plural(static_cast<int>(days), "day", "days") + ": " + std::to_string(c.Count(Kind::kMissing)) +
+    return ShownText(official_path) + ": " + std::to_string(c.first_year) + " to " + std::to_string(c.last_year) +
+           ", " + plural(static_cast<int>(days), "day", "days") + ": " + std::to_string(c.Count(Kind::kMissing)) +
            " missing, " + std::to_string(c.Count(Kind::kExtra)) + " extra, " +
            plural(c.Count(Kind::kOtherName), "name differs", "names differ") + "\n";
 }

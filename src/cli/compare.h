@@ -20,6 +20,7 @@
 namespace twnalo::cli {
 
 // The rows of c in words, a line each; rule_file_name names the rule file.
+// Names and paths show as text output shows names (ShownText).
 std::string ComparisonText(const OfficialComparison& c, std::string_view rule_file_name);
 
 // The summary line: "<path>: <first> to <last>, <n> days: <m> missing, <e>
@@ -27,8 +28,9 @@ std::string ComparisonText(const OfficialComparison& c, std::string_view rule_fi
 std::string ComparisonSummary(const std::string& official_path, std::size_t days, const OfficialComparison& c);
 
 // Carries out nalo compare: exit 0 when every date agrees (and, with
-// --names, every name), 1 when one differs or the rule file gave a message,
-// 2 when the official file cannot be read or is no such list.
+// --names, every name), 1 when one differs, 2 when the official file cannot
+// be read or is no such list, or the rule file cannot be read or gave a
+// message.
 int RunCompare(const Options& options);
 
 }  // namespace twnalo::cli

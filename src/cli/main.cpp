@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "cli/output.h"
 #include "cli/run.h"
 #include "platform/console.h"
 #include "platform/message_box.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
     try {
         return twnalo::cli::Run(parsed.options);
     } catch (const std::exception& e) {
-        twnalo::WriteErrorLine(std::string("nalo: ") + e.what());
+        twnalo::WriteErrorLine("nalo: " + twnalo::cli::ShownText(e.what()));
         return twnalo::cli::kExitError;
     }
 }

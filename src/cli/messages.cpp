@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "cli/output.h"
+
 namespace twnalo::cli {
 namespace {
 
@@ -213,7 +215,7 @@ std::string MessageText(MessageId id, UiLanguage language, std::initializer_list
         if (text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}' && text[i + 1] >= '1' && text[i + 1] <= '9') {
             const auto n = static_cast<std::size_t>(text[i + 1] - '1');
             if (n < args.size()) {
-                out += *(args.begin() + n);
+                out += ShownText(*(args.begin() + n));
             }
             i += 2;
         } else {

@@ -4,8 +4,10 @@
 // the user's (UserUiLanguage), never both. The Japanese texts the program
 // has always shown stand as they are, with the file and the line added.
 //
-// A text holds {1}, {2}, ... where its arguments go; every argument is
-// shown as it is handed over (the caller escapes what comes from a file).
+// A text holds {1}, {2}, ... where its arguments go. Every argument is
+// put in as text output shows a name (ShownText): a path, an argument or a
+// field of a file drives no terminal and breaks no line, and no message
+// carries a line break of its own.
 
 #include <initializer_list>
 #include <string>
@@ -51,7 +53,7 @@ enum class MessageId {
     kCheckNumberWraps,        // {1} which field, {2} the field, {3} what it reads as
     kCheckWeekdayRange,       // {1} the rule
     kCheckEmptyName,
-    kCheckControlInName,      // {1} the name, escaped
+    kCheckControlInName,      // {1} the name
     kCheckUtf8InCp932,        // {1} the line as code page 932 reads it
     kCheckNotUtf8,            // the one line of a UTF-8 file that is not
     kCheckUtf16,

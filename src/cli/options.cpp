@@ -56,6 +56,9 @@ struct CommandRow {
     std::string_view other_format = {};     // the error of a --format but text or json; empty: all are good
     std::string_view range_value = "a year";  // what --from and --to need
     TakeWords take = nullptr;
+    // Given no word, no --from and no --to it cannot run (why's days,
+    // workday's DAY): no error beside --help or --version, which run instead.
+    bool needs_words = false;
     std::string_view usage = {};  // its lines of the synopsis
     std::string_view help = {};
 };
@@ -167,6 +170,11 @@ std::string take_annotate(const CommandWords& w, Options& o)
     const auto& column = o.annotate.column;
     if (column && !AllDigits(*column) && o.annotate.header == false) {
         return "--column '" + *column + "' names a column of a header, but --no-header says there is none";
+    }
+    // A roll that no column shows would be dropped without a word.
+    const auto& add = o.annotate.add;
+    if (o.workday.roll && std::find(add.begin(), add.end(), AddedColumn::kRolled) == add.end()) {
+        return "--roll goes with annotate's rolled column (--add rolled)";
     }
     return "";
 }
@@ -361,6 +369,7 @@ constexpr Row kTable[] = {
                       {"--lang", "why names each holiday as its rule line does; --lang is for listings and --date"}}},
         .other_format = "why writes text or json",
         .take = take_why,
+        .needs_words = true,
         .usage = "nalo why [--file PATH] [--format text|json] YYYY-MM-DD...\n",
         .help = "  why YYYY-MM-DD...\n"
                 "                 explain each holiday on each day: its rule line as\n"
@@ -376,6 +385,7 @@ constexpr Row kTable[] = {
         .refusals = {{{"--from --to", "compare takes no YEAR, --from or --to"},
                       {"*", "compare takes nothing but --file and --names"}}},
         .take = take_compare,
+        .needs_words = true,
         .usage = "nalo compare [--file PATH] [--names] OFFICIAL.csv\n",
         .help = "  compare OFFICIAL.csv\n"
                 "                 compare the listing with the Cabinet Office's published\n"
@@ -404,6 +414,7 @@ constexpr Row kTable[] = {
         .take = [](const CommandWords& w, Options& o) {
             return TakeWorkdaysArguments(w.words, w.from, w.to, o.workday);
         },
+        .needs_words = true,
         .usage = "nalo [--file PATH] workdays --from DAY --to DAY [--weekend DAYS]\n",
         .help = "  workdays --from DAY --to DAY\n"
                 "                 print the number of working days from the first DAY to\n"
@@ -417,6 +428,7 @@ constexpr Row kTable[] = {
         .refusals = {{{"--from --to", "workday takes no --from or --to: its day follows it (nalo workday DAY)"}}},
         .other_format = "workday writes text or json only",
         .take = [](const CommandWords& w, Options& o) { return TakeWorkdayArguments(w.words, o.workday); },
+        .needs_words = true,
         .usage = "nalo [--file PATH] workday DAY [+N | -N] [--roll ROLL] [--weekend DAYS]\n",
         .help = "  workday DAY    say why DAY is no working day (each holiday's name, or\n"
                 "                 its weekday, such as Saturday) and exit 1, or print\n"
@@ -450,7 +462,9 @@ constexpr Row kTable[] = {
                 "                 modified-following  the next, unless it is in the next\n"
                 "                                     month: then the one before\n"
                 "                 modified-preceding  the one before, unless it is in the\n"
-                "                                     month before: then the next\n",
+                "                                     month before: then the next\n"
+                "                 With annotate: the roll of its rolled column (--add\n"
+                "                 rolled), following by default.\n",
     },
     OptionRow{
         .name = "--weekend",
@@ -461,9 +475,9 @@ constexpr Row kTable[] = {
             o.workday.weekend = ParseWeekend(value, error).value_or(o.workday.weekend);
             return error;
         },
-        .help = "  --weekend DAYS the weekend of workdays, workday and breaks: a comma list of\n"
-                "                 mon, tue, wed, thu, fri, sat and sun, or none; sat,sun by\n"
-                "                 default.\n",
+        .help = "  --weekend DAYS the weekend of workdays, workday, breaks and annotate: a comma\n"
+                "                 list of mon, tue, wed, thu, fri, sat and sun, or none;\n"
+                "                 sat,sun by default.\n",
     },
     CommandRow{
         .name = "breaks",
@@ -625,18 +639,17 @@ public:
                 take_word(arg);
             } else if (arg == "--") {
                 options_ended_ = true;
-            } else if (arg == "--help" || arg == "-h") {
-                r_.options.action = Action::kHelp;
-                return;
-            } else if (arg == "--version") {
-                r_.options.action = Action::kVersion;
-                return;
+            } else if (arg == "--help" || arg == "-h" || arg == "--version") {
+                asked_ = asked_ ? asked_ : arg == "--version" ? Action::kVersion : Action::kHelp;
             } else {
                 take_option(arg);
             }
         }
         if (r_.ok()) {
             r_.error = finish();
+        }
+        if (r_.ok() && asked_) {
+            r_.options.action = *asked_;
         }
     }
 
@@ -706,6 +719,9 @@ private:
             return std::string(command_->other_format);
         }
         r_.options.action = command_->action;
+        if (asked_ && command_->needs_words && words_.words.empty() && !words_.from && !words_.to) {
+            return "";
+        }
         return command_->take(words_, r_.options);
     }
 
@@ -726,6 +742,9 @@ private:
     ParseResult& r_;
     std::size_t i_ = 0;
     bool options_ended_ = false;
+    // --help or --version, the first given: it runs instead of the command
+    // once every argument is read without a usage error, wherever it stands.
+    std::optional<Action> asked_;
     const CommandRow* command_ = row_named<CommandRow>("");
     CommandWords words_;
     std::set<std::string_view> given_;

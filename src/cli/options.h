@@ -96,12 +96,15 @@ struct ParseResult {
     bool ok() const { return error.empty(); }
 };
 
-// Parses the arguments after the program name. --help and --version win as
-// soon as they are met. "--" ends the options; an argument of "-" followed by
-// a digit is a (negative) year, not an option. An option's value follows it
-// as the next argument or after "=" (--from=2003). Once all are read, an
-// option the command does not take is refused, in the table's order, before
-// the command reads its words.
+// Parses the arguments after the program name. "--" ends the options; an
+// argument of "-" followed by a digit is a (negative) year, not an option.
+// An option's value follows it as the next argument or after "="
+// (--from=2003). Once all are read, an option the command does not take is
+// refused, in the table's order, before the command reads its words.
+// --help or --version (the first of them) runs instead of the command, but
+// only once every argument is read: a usage error anywhere wins over it,
+// wherever it stands; a command given no word at all (why, workday) is then
+// no error.
 ParseResult ParseOptions(const std::vector<std::string_view>& args);
 
 // The years nalo lists: those whose days have a four-digit date text.

@@ -11,24 +11,29 @@
 
 namespace twnalo::cli {
 
-std::string ShownText(std::string_view utf8)
+std::string ShownText(std::string_view text)
 {
     std::string shown;
-    shown.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        char escape[8];
-        const std::size_t control = ControlCharacterLength(utf8, i);
+    shown.reserve(text.size());
+    char escape[8];
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t control = ControlCharacterLength(text, i);
+        const std::size_t length = Utf8SequenceLength(text.substr(i));
         if (c == '\t' || c == '\n' || c == '\r') {
             shown += c == '\t' ? "\\t" : c == '\n' ? "\\n" : "\\r";
-        } else if (control == 1) {
+            ++i;
+        } else if (control == 1 || length == 0) {
             std::snprintf(escape, sizeof escape, "\\x%02x", c);
             shown += escape;
+            ++i;
         } else if (control == 2) {
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(utf8[++i]));
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(text[i + 1]));
             shown += escape;
+            i += 2;
         } else {
-            shown += static_cast<char>(c);
+            shown += text.substr(i, length);
+            i += length;
         }
     }
     return shown;

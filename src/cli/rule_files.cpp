@@ -45,12 +45,12 @@ std::string NoSuchDayMessage(const NamedRuleFile& source, const HolidayListing::
     // A month of no calendar is named as the file writes it: its 16 bits as
     // the encoder took them would be a number the user never wrote.
     if (day.month < 1 || day.month > 12) {
-        return Message(MessageId::kNoSuchMonth, {source.shown, line, ShownText(source.file.Utf8(def.month_field))});
+        return Message(MessageId::kNoSuchMonth, {source.shown, line, source.file.Utf8(def.month_field)});
     }
     const std::string month = MonthText(day.month, MessageLanguage());
     if (ReadDayRule(def).form == DayRuleForm::kNthWeekday) {
         return Message(MessageId::kNoSuchWeekday, {source.shown, line, std::to_string(day.year), month,
-                                                   ShownText(source.file.Utf8(def.rule_field))});
+                                                   source.file.Utf8(def.rule_field)});
     }
     return Message(MessageId::kNoSuchDay,
                    {source.shown, line, std::to_string(day.year), month, std::to_string(day.day)});

@@ -158,7 +158,8 @@ std::string WhyText(const std::vector<WhyAnswer>& answers)
     for (const WhyAnswer& a : answers) {
         for (const auto& [e, file_name] : a.holidays) {
             s += IsoDate(e.holiday.date) + " " + ShownText(e.holiday.name) + "\n";
-            s += "  " + file_name + ":" + std::to_string(e.holiday.line_number) + ": " + ShownText(e.line) + "\n";
+            s += "  " + ShownText(file_name) + ":" + std::to_string(e.holiday.line_number) + ": " + ShownText(e.line) +
+                 "\n";
             s += "  " + ShownText(RuleInWords(e.rule)) + "\n";
             if (e.reason.kind != HolidayReason::Kind::kRuleOnly) {
                 s += "  " + ShownText(ReasonInWords(e.reason)) + "\n";

@@ -66,8 +66,8 @@ WhyAnswer AnswerWhy(std::vector<NamedListings>& files, const std::chrono::year_m
 std::string WhyText(const std::vector<WhyAnswer>& answers);
 std::string WhyJson(const std::vector<WhyAnswer>& answers);
 
-// Carries out nalo why: exit 0 when every day is a holiday and the rule
-// file gave no message, 1 otherwise.
+// Carries out nalo why: exit 0 when every day is a holiday, 1 when one is
+// not, 2 (and no answer) when a rule file cannot be read or gave a message.
 int RunWhy(const Options& options);
 
 }  // namespace twnalo::cli

@@ -64,13 +64,15 @@ struct CoveredDays {
 std::optional<CoveredDays> ReadCoveredDays(const Options& options);
 
 // kWorkdays: prints the number of working days from --from to --to, both
-// included. Returns the exit status: 1 when a message was reported.
+// included. Returns the exit status: 0, or 2 (and no count) when a rule
+// file cannot be read or gave a message.
 int RunWorkdays(const Options& options);
 
 // kWorkday without a step: prints why the day is no working day (each
-// holiday's name, or its weekday) or that it is one; exits 0 only for a
-// working day. With a step: prints the day that many working days away;
-// a day beyond the covered days is a usage error (exit 2).
+// holiday's name, or its weekday; exit 1) or that it is one (exit 0). With
+// a step: prints the day that many working days away (exit 0); a day
+// beyond the covered days is a usage error (exit 2). Either way a rule file
+// that cannot be read or gave a message is exit 2, with no answer.
 int RunWorkday(const Options& options);
 
 }  // namespace twnalo::cli

@@ -7,17 +7,17 @@
 #include "platform/code_page_system.h"
 
 namespace twnalo {
+
 namespace {
 
-constexpr std::uint64_t kHighBits = 0x8080808080808080;  // the bit that no ASCII byte has, in each of eight
-
-// Length of the well-formed UTF-8 sequence at the start of s, or 0 when
-// none begins there. The ranges are those of the Unicode standard's table of
-// well-formed byte sequences. With cut, a start of a sequence that s ends
-// too soon (every byte of it right so far) sets *cut.
-std::size_t utf8_sequence_length(std::string_view s, bool* cut = nullptr)
+// Utf8SequenceLength; with cut, a start of a sequence that s ends too soon
+// (every byte of it right so far) sets *cut.
+std::size_t sequence_length(std::string_view s, bool* cut)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    if (s.empty()) {
+        return 0;
+    }
     const unsigned char b0 = byte(0);
     if (b0 < 0x80) {
         return 1;
@@ -54,6 +54,8 @@ std::size_t utf8_sequence_length(std::string_view s, bool* cut = nullptr)
     return length;
 }
 
+constexpr std::uint64_t kHighBits = 0x8080808080808080;  // the bit that no ASCII byte has, in each of eight
+
 // What ConvertToUtf8 makes of bytes when from_code is unknown: what needs no
 // conversion stays readable, every other byte is unknown.
 std::string ascii_only(std::string_view bytes)
@@ -71,6 +73,13 @@ std::string ascii_only(std::string_view bytes)
 
 }  // namespace
 
+// The ranges are those of the Unicode standard's table of well-formed byte
+// sequences.
+std::size_t Utf8SequenceLength(std::string_view s)
+{
+    return sequence_length(s, nullptr);
+}
+
 std::size_t ValidUtf8Prefix(std::string_view bytes)
 {
     std::size_t length = 0;
@@ -85,7 +94,7 @@ std::size_t ValidUtf8Prefix(std::string_view bytes)
                 continue;
             }
         }
-        const std::size_t n = utf8_sequence_length(bytes.substr(length));
+        const std::size_t n = Utf8SequenceLength(bytes.substr(length));
         if (n == 0) {
             break;
         }
@@ -101,7 +110,7 @@ void Utf8Check::Add(std::string_view piece)
         carried_[carried_size_++] = piece.front();
         piece.remove_prefix(1);
         bool cut = false;
-        if (utf8_sequence_length(std::string_view(carried_.data(), carried_size_), &cut) > 0) {
+        if (sequence_length(std::string_view(carried_.data(), carried_size_), &cut) > 0) {
             carried_size_ = 0;
         } else {
             valid_ = cut;  // cut: still short of its last byte, and at most 3 bytes long
@@ -116,7 +125,7 @@ void Utf8Check::Add(std::string_view piece)
     }
     const std::string_view rest = piece.substr(prefix);
     bool cut = false;
-    utf8_sequence_length(rest, &cut);
+    sequence_length(rest, &cut);
     valid_ = cut;  // a cut sequence is shorter than 4 bytes, so it fits
     if (valid_) {
         std::copy(rest.begin(), rest.end(), carried_.begin());

@@ -43,6 +43,10 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // nothing beyond U+10FFFF, no cut-off sequence.
 bool IsValidUtf8(std::string_view bytes);
 
+// The length of the well-formed UTF-8 character at the start of bytes (1 to
+// 4), or 0 when none begins there.
+std::size_t Utf8SequenceLength(std::string_view bytes);
+
 // The length of the longest start of bytes that is well-formed UTF-8: a
 // reader of a text in pieces goes on from there with the next piece (up to
 // three bytes there may begin a sequence that the next piece ends).

@@ -59,6 +59,39 @@ TEST(MessageText, PutsTheArgumentsInAndKeepsTheOldJapaneseTexts)
     }
 }
 
+// Whatever the caller hands over, a message is one line that drives no
+// terminal: every argument as text output shows names.
+TEST(MessageText, ShowsEveryArgumentEscaped)
+{
+    struct Case {
+        const char* what;
+        MessageId id;
+        UiLanguage language;
+        std::initializer_list<std::string_view> args;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"an escape sequence in a path", MessageId::kFileMissing, UiLanguage::kEnglish, {"a\x1b[2J.csv"},
+         "nalo: cannot read a\\x1b[2J.csv: there is no such file"},
+        {"the same in Japanese", MessageId::kFileMissing, UiLanguage::kJapanese, {"a\x1b[2J.csv"},
+         "nalo: 祝日定義ファイルが存在しません。(a\\x1b[2J.csv)"},
+        {"line breaks and a tab", MessageId::kUsageError, UiLanguage::kEnglish, {"not a year: '1\r\n2\t3'"},
+         "nalo: not a year: '1\\r\\n2\\t3'; see nalo --help"},
+        {"a C1 control, and a byte of no UTF-8", MessageId::kInputCannotOpen, UiLanguage::kEnglish,
+         {"\xC2\x9B" "2J\x9b" "2J"}, "nalo: cannot open \\u009b2J\\x9b2J"},
+        {"a character cut off at the end", MessageId::kInputCannotOpen, UiLanguage::kEnglish, {"\xE7\xA5"},
+         "nalo: cannot open \\xe7\\xa5"},
+        {"text shown escaped already stays as it is", MessageId::kCheckControlInName, UiLanguage::kEnglish,
+         {"a\\x1b[31m"}, "the name 'a\\x1b[31m' holds control characters"},
+        {"the rest as it is", MessageId::kInputCannotOpen, UiLanguage::kEnglish, {"祝日 \\ 😀.csv"},
+         "nalo: cannot open 祝日 \\ 😀.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MessageText(c.id, c.language, c.args), c.text);
+    }
+}
+
 TEST(MonthText, EnglishNamesJapaneseNumbers)
 {
     EXPECT_EQ(MonthText(2, UiLanguage::kEnglish), "February");

@@ -371,6 +371,10 @@ TEST(Nalo, MessagesInTheUsersLanguage)
          "nalo: 2099-12-30 の 5 営業日後 は、祝日定義ファイルが扱う最後の日 2099-12-31 より後です。nalo --help "
          "を参照してください\n"},
         {"English under C.UTF-8", {"--file", absent, "2026"}, "C.UTF-8", 2, "", kMissing},
+        {"a path's control characters, escaped", {"--file", absent + "\x1b[2J", "2026"}, "ja_JP.UTF-8", 2, "",
+         "nalo: 祝日定義ファイルが存在しません。(" + absent + "\\x1b[2J)\n"},
+        {"a usage error, English and escaped", {"--date", "2026-01-01\x1b[2J"}, "ja_JP.UTF-8", 2, "",
+         usage_error("not a date (YYYY-MM-DD): '2026-01-01\\x1b[2J'")},
     };
     for (const LanguageCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -401,6 +405,43 @@ TEST(Nalo, ControlCharactersOfNamesAreShownEscaped)
         {"json keeps its own escaping", {"--file", file, "--format", "json", "--date", "2026-01-01"}, 0,
          "[\n  {\"date\": \"2026-01-01\", \"name\": \"タブ\\t入り\"}\n]\n", mend},
     });
+#ifndef _WIN32  // Windows takes no control character into a file's name
+    // The names of files in messages and in the rows of why and compare,
+    // an official list's names, an argument that annotate's message names.
+    const TempDir dir;
+    const std::string folder = dir.path().string() + "/";
+    const std::string rules = dir.write("ctl\x1b[31m.csv", ReadFileBytes(file)).string();
+    const std::string official =
+        dir.write("official\x1b[2J.csv", "日付,名称\n2026/1/1,元日\x1b[2J\n2026/1/4,休日\n").string();
+    const std::string input = dir.write("in\x1b[2J.csv", "d,x\n2026-05-06,1\n").string();
+    const std::string rules_shown = folder + "ctl\\x1b[31m.csv";
+    expect_outcomes({
+        {"why names the file escaped", {"why", "--file", rules, "2026-01-03"}, 0,
+         "2026-01-03 CSI\\u009b2J\n  ctl\\x1b[31m.csv:4: CSI\\u009b2J,1,d3,2000,\n  3 January, every year from 2000\n",
+         to_mend(rules_shown)},
+        {"compare: the names of both files and the official list's names", {"compare", "--file", rules, official}, 1,
+         "name    2026-01-01 タブ\\t入り here, 元日\\x1b[2J there\n"
+         "extra   2026-01-02 エスケープ\\x1b[31m赤 (ctl\\x1b[31m.csv:3, not in the official list)\n"
+         "extra   2026-01-03 CSI\\u009b2J (ctl\\x1b[31m.csv:4, not in the official list)\n"
+         "missing 2026-01-04 休日 (in the official list, not in ctl\\x1b[31m.csv)\n" +
+             folder + "official\\x1b[2J.csv: 2026 to 2026, 2 days: 1 missing, 2 extra, 1 name differs\n",
+         to_mend(rules_shown)},
+        {"compare: an official list that cannot be opened", {"compare", "--file", kShipped.string(), rules + "x"}, 2,
+         "", "nalo: cannot open the official list '" + rules_shown + "x'\n"},
+        {"a rule file of --also that cannot be read", {"--also", folder + "a\nb.csv", "2026"}, 2, "",
+         cannot_read(folder + "a\\nb.csv", "there is no such file")},
+        {"annotate: its input and the column asked for", {"--file", kShipped.string(), "annotate", input, "--column",
+                                                          "date\x1b[2J"},
+         2, "", folder + "in\\x1b[2J.csv:1: the header has no column 'date\\x1b[2J'\n"},
+        {"annotate: an input that cannot be opened", {"--file", kShipped.string(), "annotate", input + "\r"}, 2, "",
+         "nalo: cannot open " + folder + "in\\x1b[2J.csv\\r\n"},
+        {"annotate: an output that cannot be written", {"--file", kShipped.string(), "annotate", input, "--output",
+                                                        folder + "no\x07" "folder/out.csv"},
+         2, "", "nalo: cannot write " + folder + "no\\x07folder/out.csv\n"},
+        {"a usage error: a byte of no UTF-8, which an 8-bit terminal may take for CSI", {"--lang", "\x9b" "2J"}, 2,
+         "", usage_error("unknown language '\\x9b2J' (ja or en)")},
+    });
+#endif
 }
 
 TEST(Nalo, RefusesANamedPipeBeforeReadingIt)
@@ -445,6 +486,24 @@ TEST(Nalo, UsageErrorsAreOneLineAndStatus2)
         {"a day that does not exist", {"--date", "2003-02-29"}, 2, "", usage_error("no such day: '2003-02-29'")},
         {"an unknown format", {"--format", "xml"}, 2, "", usage_error("unknown format 'xml' (text, csv, json or ics)")},
         {"check with a year", {"check", "2003"}, 2, "", usage_error("check takes nothing but --file")},
+        // What the user typed is shown as names are: it drives no terminal
+        // and breaks no line.
+        {"an argument's control characters are shown escaped", {"--date", "2026-01-01\x1b[2J"}, 2, "",
+         usage_error("not a date (YYYY-MM-DD): '2026-01-01\\x1b[2J'")},
+        {"a line break in an argument: still one line", {"20\n26"}, 2, "", usage_error("not a year: '20\\n26'")},
+        {"a C1 control in an argument", {"--format", "\xC2\x9B" "2J"}, 2, "",
+         usage_error("unknown format '\\u009b2J' (text, csv, json or ics)")},
+        {"an option's name", {"--\x1b[2J"}, 2, "", usage_error("unknown option '--\\x1b[2J'")},
+        // The order of the arguments never changes the exit status.
+        {"--version before a usage error", {"--version", "--bogus"}, 2, "", usage_error("unknown option '--bogus'")},
+        {"--version after it", {"--bogus", "--version"}, 2, "", usage_error("unknown option '--bogus'")},
+        {"--help before a usage error", {"--help", "--from", "2005", "--to", "2000"}, 2, "",
+         usage_error("inverted range: --from 2005 is after --to 2000")},
+        {"-h after a word that is no year", {"abc", "-h"}, 2, "", usage_error("not a year: 'abc'")},
+        {"annotate's --roll without a rolled column", {"annotate", "--roll", "following"}, 2, "",
+         usage_error("--roll goes with annotate's rolled column (--add rolled)")},
+        {"--roll with next-workday only", {"annotate", "--add", "next-workday", "--roll", "preceding"}, 2, "",
+         usage_error("--roll goes with annotate's rolled column (--add rolled)")},
     });
 }
 
@@ -733,6 +792,18 @@ TEST(Nalo, HelpExplainsEveryOption)
                                "--also PATH", "--roll ROLL", "breaks [YEAR]", "--min N", "Examples:",
                                "Exit status"}) {
         EXPECT_NE(o.out.find(option), std::string::npos) << option;
+    }
+    // Wherever it stands among good arguments, and beside a command that is
+    // given no word yet (a usage error beside it wins: see
+    // UsageErrorsAreOneLineAndStatus2).
+    const std::vector<std::vector<std::string>> besides = {
+        {"why", "--help"}, {"-h", "workday"}, {"--file", "x.csv", "2026", "--help"}, {"compare", "--names", "-h"}};
+    for (const std::vector<std::string>& args : besides) {
+        SCOPED_TRACE(args.front() + " " + args.back());
+        const Outcome beside = run(kNalo, args);
+        EXPECT_EQ(beside.status, 0);
+        EXPECT_EQ(beside.out, o.out);
+        EXPECT_EQ(beside.err, "");
     }
 }
 

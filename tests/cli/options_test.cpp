@@ -34,13 +34,15 @@ TEST(ParseOptions, GoodArguments)
         {"--file=PATH", {"--file=x.csv"}, Action::kList, "x.csv", std::nullopt},
         {"a path that looks like an option", {"--file", "--help"}, Action::kList, "--help", std::nullopt},
         {"year after --", {"--", "5"}, Action::kList, std::nullopt, 5},
-        // The words (years, days) are read once every option is known.
-        {"help wins: no word is read", {"2003", "--help", "junk"}, Action::kHelp, std::nullopt, std::nullopt},
-        {"help wins over a word that is no year", {"abc", "--help"}, Action::kHelp, std::nullopt, std::nullopt},
-        {"help wins over a later usage error", {"--help", "--from", "2005", "--to", "2000"}, Action::kHelp,
-         std::nullopt, std::nullopt},
+        // --help and --version run instead of a good command line, wherever
+        // they stand (the usage errors beside them are below).
+        {"help among good arguments", {"2003", "--help", "--file", "x.csv"}, Action::kHelp, "x.csv", 2003},
         {"-h", {"-h"}, Action::kHelp, std::nullopt, std::nullopt},
         {"version", {"--version"}, Action::kVersion, std::nullopt, std::nullopt},
+        {"the first of help and version", {"--version", "-h"}, Action::kVersion, std::nullopt, std::nullopt},
+        {"help about a command that needs words", {"why", "--help"}, Action::kHelp, std::nullopt, std::nullopt},
+        {"version and a command that needs words", {"--version", "workday"}, Action::kVersion, std::nullopt,
+         std::nullopt},
         {"a range", {"--from", "1900", "--to", "2099"}, Action::kList, std::nullopt, std::nullopt, 1900, 2099},
         {"a range of one year, with =", {"--to=2003", "--from=2003"}, Action::kList, std::nullopt, std::nullopt,
          2003, 2003},
@@ -177,6 +179,22 @@ TEST(ParseOptions, UsageErrors)
         {{"compare", "a.csv", "--format", "text"}, "compare takes nothing but --file and --names"},
         {{"compare", "--from", "2000", "--to", "2001", "a.csv"}, "compare takes no YEAR, --from or --to"},
         {{"--names", "2026"}, "--names is for compare"},
+        // A usage error wins over --help and --version wherever they stand:
+        // the order of the arguments never changes the exit status.
+        {{"--version", "--bogus"}, "unknown option '--bogus'"},
+        {{"--bogus", "--version"}, "unknown option '--bogus'"},
+        {{"--help", "--format", "xml"}, "unknown format 'xml' (text, csv, json or ics)"},
+        {{"2003", "--help", "junk"}, "one year only, but also 'junk'"},
+        {{"abc", "-h"}, "not a year: 'abc'"},
+        {{"--help", "--from", "2005", "--to", "2000"}, "inverted range: --from 2005 is after --to 2000"},
+        {{"--help", "check", "--min", "3"}, "--min goes with breaks only"},
+        {{"why", "--version", "2026-02-30"}, "no such day: '2026-02-30'"},
+        {{"--help", "workdays", "--from", "2025-01-01"}, "workdays needs --from DAY and --to DAY"},
+        // A roll that no column shows.
+        {{"annotate", "--roll", "following"}, "--roll goes with annotate's rolled column (--add rolled)"},
+        {{"annotate", "--add", "holiday,next-workday", "--roll", "preceding"},
+         "--roll goes with annotate's rolled column (--add rolled)"},
+        {{"--help", "annotate", "--roll", "following"}, "--roll goes with annotate's rolled column (--add rolled)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -224,6 +242,10 @@ TEST(ParseOptions, EachCommandTakesTheOptionsOfItsRowAndRefusesTheRest)
         {"--min", "4"},      {"--column", "2"},    {"--add", "workday"},       {"--header"},
         {"--output", "out.csv"}, {"--strict"},
     };
+    // An option that a command takes only beside another.
+    const std::map<std::pair<std::string_view, std::string_view>, std::vector<std::string_view>> beside = {
+        {{"annotate", "--roll"}, {"--add", "rolled"}},
+    };
     const std::vector<CommandOptions> table = CommandOptionsTable();
     for (const CommandOptions& row : table) {
         ASSERT_TRUE(good.contains(row.command)) << "no good arguments for " << row.command;
@@ -231,6 +253,9 @@ TEST(ParseOptions, EachCommandTakesTheOptionsOfItsRowAndRefusesTheRest)
             SCOPED_TRACE(std::string(row.command) + " " + std::string(option.front()));
             std::vector<std::string_view> args = good.at(row.command);
             args.insert(args.end(), option.begin(), option.end());
+            if (const auto it = beside.find({row.command, option.front()}); it != beside.end()) {
+                args.insert(args.end(), it->second.begin(), it->second.end());
+            }
             const ParseResult r = ParseOptions(args);
             const bool takes = (" " + std::string(row.options) + " ").find(" " + std::string(option.front()) + " ") !=
                                std::string::npos;

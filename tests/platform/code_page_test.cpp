@@ -74,6 +74,30 @@ TEST(Utf8Check, AnswersForTheWholeWhereverThePiecesAreCut)
     EXPECT_FALSE(check.Valid());
 }
 
+TEST(Utf8SequenceLength, TheFirstCharacterOnly)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"empty", "", 0},
+        {"ASCII", "ab", 1},
+        {"a control character is a character", "\x1b[", 1},
+        {"a C1 control", "\xC2\x9B" "2J", 2},
+        {"Japanese", "振替", 3},
+        {"four-byte character", "\xF0\x9F\x8E\x8C", 4},
+        {"lone C1 byte", "\x9B" "2J", 0},
+        {"surrogate", "\xED\xA0\x80", 0},
+        {"cut off at the end", "\xE7\xA5", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Utf8SequenceLength(c.bytes), c.length);
+    }
+}
+
 TEST(ValidUtf8Prefix, EndsAtTheFirstByteThatBeginsNoWholeSequence)
 {
     // Long enough to be read eight ASCII bytes at a time, with the bad byte
