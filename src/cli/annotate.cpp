@@ -708,13 +708,18 @@ private:
         return true;
     }
 
+    // The field as a message quotes it: cut after kMaxDateText bytes (the
+    // message escapes what is no UTF-8 text, such as code page 932 bytes).
     static std::string printable(const std::string& text)
     {
-        std::string shown = text.substr(0, kMaxDateText);
-        for (char& c : shown) {
-            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
+        if (text.size() <= kMaxDateText) {
+            return text;
         }
-        return text.size() > kMaxDateText ? shown + "..." : shown;
+        std::size_t cut = kMaxDateText;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+            --cut;  // not inside a UTF-8 character
+        }
+        return text.substr(0, cut) + "...";
     }
 
     void reset_record()

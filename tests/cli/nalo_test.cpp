@@ -1157,6 +1157,8 @@ TEST(Nalo, AnnotateSaysWhatItCannotAnswer)
     const Case cases[] = {
         {"a first row whose date cannot be read is a row, not a header", "2026/13/1,x\n2026-05-07,y\n",
          {"--lang", "en"}, 1, "2026/13/1,x,,\n2026-05-07,y,,1\n", "{in}:1: no date from 1900 to 2099: '2026/13/1'\n"},
+        {"a field quoted in a message is cut between characters", "2026年5月6日（水）,x\n", {"--no-header"}, 1,
+         "2026年5月6日（水）,x,,\n", "{in}:1: no date from 1900 to 2099: '2026年5月6日...'\n"},
         {"a name where the date would stand makes a header, and nalo says so", "date,n\n2026-05-07,1\n",
          {"--lang", "en"}, 0, "date,n,holiday,workday\n2026-05-07,1,,1\n",
          "{in}:1: taken as the header, as column 1 holds a name, not a date: 'date' (--no-header reads it as a "
