@@ -1331,12 +1331,11 @@ TEST(Nalo, AnnotateOutputIsWholeOrUntouched)
     const TempDir dir;
     const fs::path input = dir.path() / "in.csv";
     std::ofstream(input, std::ios::binary) << "2026-05-07\n";
-    fs::current_path(dir.path());
+    const bool dash_before = fs::exists("-");
     const Outcome dash = run(kNalo, {"--file", kShipped.string(), "annotate", Utf8Path(input), "--output", "-"});
-    fs::current_path(fs::temp_directory_path());
-    EXPECT_EQ(dash.status, 0);
+    EXPECT_EQ(dash.status, 0) << dash.err;
     EXPECT_EQ(dash.out, "2026-05-07,,1\n");
-    EXPECT_FALSE(fs::exists(dir.path() / "-"));
+    EXPECT_EQ(fs::exists("-"), dash_before) << "a file named - in the current folder";
 #ifndef _WIN32
     // A device is written into, never replaced: a null device of the test's
     // own, where it may make one (as root), so that a fault never costs the
