@@ -228,6 +228,14 @@ TEST(Nalo, EveryEditedFileMistakeIsNamed)
     const std::string utf8 = fixture("utf8_in_cp932.csv");
     const std::string latin1 = fixture("stray_latin1.csv");
     const std::string empty_name = fixture("empty_name.csv");
+    const std::string february = fixture("equinox_in_february.csv");
+    const std::string reversed = fixture("first_year_after_last.csv");
+    const std::string two_digits = fixture("two_digit_years.csv");
+    const std::string negative = fixture("negative_first_year.csv");
+    const std::string seven = fixture("seven_fields.csv");
+    const std::string blanks = fixture("blank_names.csv");
+    const std::string hash = fixture("blank_before_hash.csv");
+    const std::string one_problem = "1 definition lines, 1900 to 2099: 1 problem";
     const EditCase cases[] = {
         {"EQX: check names it and the form meant", "upper_case_eqx.csv", {"check"}, 1,
          check_of(eqx,
@@ -302,6 +310,53 @@ TEST(Nalo, EveryEditedFileMistakeIsNamed)
          check_of(empty_name, empty_name + ":1: the name is empty\n", "1 definition lines, 1900 to 2099: 1 problem"),
          ""},
         {"an empty name: the answer stands", "empty_name.csv", {"--date", "2026-01-01"}, 0, "\n", to_mend(empty_name)},
+        {"an equinox in February", "equinox_in_february.csv", {"check"}, 1,
+         check_of(february, february + ":2: never holds: eqx needs month 3 or 9, not '2'\n", one_problem), ""},
+        {"an equinox in February: --date is no \"no\"", "equinox_in_february.csv", {"--date", "2026-03-20"}, 2, "",
+         doubtful(february)},
+        {"an equinox in February: workdays gives no count", "equinox_in_february.csv",
+         {"workdays", "--from", "2026-03-01", "--to", "2026-03-31"}, 2, "", doubtful(february)},
+        {"the first year after the last", "first_year_after_last.csv", {"check"}, 1,
+         check_of(reversed, reversed + ":2: never holds: first year 2049 is after last year 1949\n", one_problem), ""},
+        {"the first year after the last: --date is no \"no\"", "first_year_after_last.csv", {"--date", "2026-06-01"},
+         2, "", doubtful(reversed)},
+        {"two-digit years", "two_digit_years.csv", {"check"}, 1,
+         check_of(two_digits, two_digits + ":2: never holds in 1900 to 2099 (first year 26, last year 26)\n",
+                  one_problem),
+         ""},
+        {"two-digit years: the listing ends with 2", "two_digit_years.csv", {"2026"}, 2, "", doubtful(two_digits)},
+        {"a negative first year", "negative_first_year.csv", {"check"}, 1,
+         check_of(negative, negative + ":2: the first year '-2026' is a negative year: '2026' is meant, perhaps\n",
+                  one_problem),
+         ""},
+        {"a negative first year holds in 2025: no answer", "negative_first_year.csv", {"why", "2025-06-01"}, 2, "",
+         doubtful(negative)},
+        {"a seventh field", "seven_fields.csv", {"check"}, 1,
+         check_of(seven,
+                  seven + ":2: more than six fields: ' 1 January' after the English name is not read (an English "
+                          "name holds no comma)\n",
+                  one_problem),
+         ""},
+        {"a seventh field: the answer stands", "seven_fields.csv", {"--lang", "en", "--date", "2026-01-01"}, 0,
+         "New Year's Day\n", to_mend(seven)},
+        {"names of blanks, an English name not ASCII", "blank_names.csv", {"check"}, 1,
+         check_of(blanks,
+                  blanks + ":2: the name '\u3000' is blanks only\n" + blanks +
+                      ":3: the English name ' ' is blanks only\n" + blanks +
+                      ":4: the English name '元日' is not ASCII\n",
+                  "3 definition lines, 1900 to 2099: 3 problems"),
+         ""},
+        {"names of blanks: the answers stand", "blank_names.csv",
+         {"--lang", "en", "--date", "2026-01-01", "--date", "2026-01-02", "--date", "2026-01-03"}, 0,
+         "\u3000\n \n元日\n", to_mend(blanks)},
+        {"a blank before #", "blank_before_hash.csv", {"check"}, 1,
+         check_of(hash,
+                  hash + ":2: a blank stands before '#', so this line is no comment: it gives a holiday named ' #X'; "
+                         "remove the blank\n",
+                  one_problem),
+         ""},
+        {"a blank before #: the holiday it makes is no answer", "blank_before_hash.csv", {"--date", "2026-02-27"}, 2,
+         "", doubtful(hash)},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -521,12 +576,15 @@ TEST(Nalo, EnglishNamesFromTheSixthField)
     const std::string english = fixture("english.csv");
     const std::string shipped = kShipped.string();
     expect_outcomes({
+        // Its line 4 has a seventh field, which nothing reads: a line to mend, the answers stand.
         {"a line without a sixth field gives its Japanese name", {"--file", english, "--lang", "en", "2026"}, 0,
-         "2026/01/01(Thu)\tNew Year's Day\n2026/01/12(Mon)\t成人の日\n2026/07/20(Mon)\tMarine Day\n", ""},
+         "2026/01/01(Thu)\tNew Year's Day\n2026/01/12(Mon)\t成人の日\n2026/07/20(Mon)\tMarine Day\n",
+         to_mend(english)},
         {"ja is the first field", {"--file", english, "--lang=ja", "2026"}, 0,
-         "2026/01/01(Thu)\t元日\n2026/01/12(Mon)\t成人の日\n2026/07/20(Mon)\t海の日\n", ""},
+         "2026/01/01(Thu)\t元日\n2026/01/12(Mon)\t成人の日\n2026/07/20(Mon)\t海の日\n", to_mend(english)},
         {"csv", {"--file", english, "--lang", "en", "--format", "csv", "2026"}, 0,
-         "date,name\r\n2026-01-01,New Year's Day\r\n2026-01-12,成人の日\r\n2026-07-20,Marine Day\r\n", ""},
+         "date,name\r\n2026-01-01,New Year's Day\r\n2026-01-12,成人の日\r\n2026-07-20,Marine Day\r\n",
+         to_mend(english)},
         {"a query", {"--file", shipped, "--lang", "en", "--date", "2026-05-06", "--date", "2019-05-01"}, 0,
          "Substitute Holiday\nEnthronement Day\n", ""},
     });
