@@ -851,6 +851,38 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
     EXPECT_EQ(after.err, beyond);
     EXPECT_EQ(run(copy, {"1899"}).err, beyond);
     EXPECT_EQ(run(kNalo, {"--file", (dir.path() / "Nalo_ja.csv").string(), "2100"}).err, "");
+    // So is every other answer for a day outside them, once a run.
+    const std::string beside_path = (dir.path() / "Nalo_ja.csv").string();
+    const Case beyond_cases[] = {
+        {"--date", {"--date", "2100-03-21"}, 0, "春分の日\n", beyond},
+        {"--date, once for several", {"--date", "2003-07-21", "--date", "1899-03-21", "--date", "2100-03-21"}, 1,
+         "海の日\n春分の日\n", beyond},
+        {"why", {"why", "2100-03-21"}, 0,
+         "2100-03-21 春分の日\n  Nalo_ja.csv:4: 春分の日,3,eqx,1949,\n  the vernal equinox day by the equinox formula, "
+         "every year from 1949\n",
+         beyond},
+        {"why, in json", {"why", "--format", "json", "1899-12-31"}, 1,
+         "[\n  {\"date\": \"1899-12-31\", \"name\": null, \"next\": {\"date\": \"1948-01-01\", \"name\": "
+         "\"元日\"}}\n]\n",
+         beyond},
+        {"a day inside: no word", {"why", "2003-07-21", "--format", "json"}, 0,
+         "[\n  {\"date\": \"2003-07-21\", \"name\": \"海の日\", \"file\": \"Nalo_ja.csv\", \"line\": 5, "
+         "\"text\": \"海の日,7,w3d2,2003,\", \"rule\": {\"words\": \"the third Monday of July, every year from "
+         "2003\", \"form\": \"nth weekday\", \"month\": 7, \"nth\": 3, \"weekday\": 2, \"first_year\": 2003, "
+         "\"last_year\": null}, \"reason\": null}\n]\n",
+         ""},
+        {"--file names the same file: no word", {"--file", beside_path, "--date", "2100-03-21"}, 0, "春分の日\n", ""},
+        // The working days refuse such a day: their error says so already.
+        {"workday", {"workday", "2100-01-04"}, 2, "",
+         usage_error("2100-01-04 is after 2099-12-31, the last day the holiday file covers")},
+    };
+    for (const Case& c : beyond_cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome o = run(copy, c.args);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, c.err);
+    }
     const Outcome query = run(copy, {"--date", "2003-07-21"});
     EXPECT_EQ(query.out, "海の日\n");
     const std::string beside = (dir.path() / "Nalo_ja.csv").string();
