@@ -997,15 +997,15 @@ TEST(Nalo, BreaksOfTheShippedFile)
         {"Golden Week 2019, ten days off", {"--file", shipped, "breaks", "--from", "2019", "--to", "2019", "--min",
                                              "10", "--format", "csv"},
          0,
-         "first,last,days,holidays\r\n"
-         "2019-04-27,2019-05-06,10,\"昭和の日, 国民の休日, 即位の日, 憲法記念日, みどりの日, こどもの日, 振替休日\"\r\n",
+         "first,last,days,holidays,cut_at_start,cut_at_end\r\n"
+         "2019-04-27,2019-05-06,10,\"昭和の日, 国民の休日, 即位の日, 憲法記念日, みどりの日, こどもの日, 振替休日\",0,0\r\n",
          ""},
         {"Sunday alone as the weekend",
          {"--file", shipped, "breaks", "2026", "--min", "4", "--weekend", "sun", "--format", "json"}, 0,
          "[\n  {\"first\": \"2026-05-03\", \"last\": \"2026-05-06\", \"days\": 4, \"holidays\": [\"憲法記念日\", "
-         "\"みどりの日\", \"こどもの日\", \"振替休日\"]},\n"
+         "\"みどりの日\", \"こどもの日\", \"振替休日\"], \"cut_at_start\": false, \"cut_at_end\": false},\n"
          "  {\"first\": \"2026-09-20\", \"last\": \"2026-09-23\", \"days\": 4, \"holidays\": [\"敬老の日\", "
-         "\"国民の休日\", \"秋分の日\"]}\n]\n",
+         "\"国民の休日\", \"秋分の日\"], \"cut_at_start\": false, \"cut_at_end\": false}\n]\n",
          ""},
         {"a year outside the covered ones", {"--file", shipped, "breaks", "2100"}, 2, "",
          usage_error("breaks covers the years 1900 to 2099, not 2100")},
@@ -1017,6 +1017,66 @@ TEST(Nalo, BreaksOfTheShippedFile)
          "nalo: no break of 11 days or more from 2026 to 2026: an iCalendar file needs one event at least, so none is "
          "written\n"},
         {"no break in text is no error", {"--file", shipped, "breaks", "2026", "--min", "11"}, 0, "", ""},
+    });
+}
+
+// A run of days off that reaches an end of the covered days is cut there:
+// it may go on, so every format says so and --min never drops it.
+TEST(Nalo, BreaksCutAtTheCoveredEnds)
+{
+    const std::string shipped = kShipped.string();
+    const std::string year_end = fixture("year_end.csv");
+    const std::vector<std::string> end_2099 = {"--file", shipped, "--also", year_end, "breaks", "2099"};
+    const std::vector<std::string> start_1900 = {"--file", shipped, "breaks", "1900", "--weekend", "mon"};
+    const auto with = [](std::vector<std::string> args, std::initializer_list<std::string> more) {
+        args.insert(args.end(), more);
+        return args;
+    };
+    const std::string event_head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tarnwick//Holiday Ver.1.0//JA\r\n"
+                                   "CALSCALE:GREGORIAN\r\nBEGIN:VEVENT\r\n";
+    const std::string event_tail = "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    expect_outcomes({
+        {"text: the last day marked, the length at least", with(end_2099, {"--min", "6"}), 0,
+         "2098-12-27 \u2013 2099-01-04  9日  年末年始休業, 大晦日, 元日\n"
+         "2099-12-29 \u2013 2099-12-31\u2026  3日以上  年末年始休業, 大晦日\n",
+         ""},
+        {"text in English", with(end_2099, {"--min", "6", "--lang", "en"}), 0,
+         "2098-12-27 \u2013 2099-01-04  9 days  Year-end holiday, New Year's Eve, New Year's Day, New Year holiday\n"
+         "2099-12-29 \u2013 2099-12-31\u2026  3 days or more  Year-end holiday, New Year's Eve\n",
+         ""},
+        {"csv: a column for each end, after the others", with(end_2099, {"--min", "6", "--format", "csv"}), 0,
+         "first,last,days,holidays,cut_at_start,cut_at_end\r\n"
+         "2098-12-27,2099-01-04,9,\"年末年始休業, 大晦日, 元日\",0,0\r\n"
+         "2099-12-29,2099-12-31,3,\"年末年始休業, 大晦日\",0,1\r\n",
+         ""},
+        {"json", with(end_2099, {"--min", "10", "--format", "json"}), 0,
+         "[\n  {\"first\": \"2099-12-29\", \"last\": \"2099-12-31\", \"days\": 3, \"holidays\": [\"年末年始休業\", "
+         "\"大晦日\"], \"cut_at_start\": false, \"cut_at_end\": true}\n]\n",
+         ""},
+        {"ics: the summary and a description", with(end_2099, {"--min", "10", "--format", "ics", "--lang", "en"}), 0,
+         event_head +
+             "UID:20991229-7e8ffe56004450ee@twnalo.invalid\r\nDTSTAMP:19700101T000000Z\r\n"
+             "DTSTART;VALUE=DATE:20991229\r\nDTEND;VALUE=DATE:21000101\r\n"
+             "SUMMARY:3 days off or more: Year-end holiday\\, New Year's Eve\r\n"
+             "DESCRIPTION:2099-12-31 is the last day nalo covers: this break may go on af\r\n ter it.\r\n" +
+             event_tail,
+         ""},
+        {"the first covered day, a day off alone", with(start_1900, {"--min", "9"}), 0,
+         "\u20261900-01-01 \u2013 1900-01-01  1日以上\n", ""},
+        {"the first covered day in csv", with(start_1900, {"--min", "9", "--format", "csv"}), 0,
+         "first,last,days,holidays,cut_at_start,cut_at_end\r\n1900-01-01,1900-01-01,1,,1,0\r\n", ""},
+        {"the first covered day in json", with(start_1900, {"--min", "9", "--format", "json"}), 0,
+         "[\n  {\"first\": \"1900-01-01\", \"last\": \"1900-01-01\", \"days\": 1, \"holidays\": [], "
+         "\"cut_at_start\": true, \"cut_at_end\": false}\n]\n",
+         ""},
+        {"the first covered day in ics", with(start_1900, {"--min", "9", "--format", "ics"}), 0,
+         event_head +
+             "UID:19000101-e349b0d1f8f9e5f7@twnalo.invalid\r\nDTSTAMP:19700101T000000Z\r\n"
+             "DTSTART;VALUE=DATE:19000101\r\nDTEND;VALUE=DATE:19000102\r\nSUMMARY:1連休以上\r\n"
+             "DESCRIPTION:1900-01-01 は nalo が扱う最初の日です。この連休\r\n"
+             " はその前から続いているかもしれません。\r\n" +
+             event_tail,
+         ""},
     });
 }
 
