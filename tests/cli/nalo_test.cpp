@@ -422,6 +422,16 @@ TEST(Nalo, MessagesInTheUsersLanguage)
          "ja_JP.UTF-8", 2, "",
          "nalo: 2099-12-30 の 5 営業日後 は、祝日定義ファイルが扱う最後の日 2099-12-31 より後です。nalo --help "
          "を参照してください\n"},
+        {"a roll before the first day, then a step on",
+         {"--file", kShipped.string(), "workday", "1900-01-01", "+1", "--roll", "preceding", "--weekend", "mon"},
+         "ja_JP.UTF-8", 2, "",
+         "nalo: 1900-01-01 を preceding で寄せ、そこから 1 営業日後 は、祝日定義ファイルが扱う最初の日 1900-01-01 "
+         "より前です。nalo --help を参照してください\n"},
+        {"a roll past the last day, then a step back",
+         {"--file", kShipped.string(), "workday", "2099-12-31", "-1", "--roll", "following", "--weekend", "thu"},
+         "ja_JP.UTF-8", 2, "",
+         "nalo: 2099-12-31 を following で寄せ、そこから 1 営業日前 は、祝日定義ファイルが扱う最後の日 2099-12-31 "
+         "より後です。nalo --help を参照してください\n"},
         {"English under C.UTF-8", {"--file", absent, "2026"}, "C.UTF-8", 2, "", kMissing},
     };
     for (const LanguageCase& c : cases) {
@@ -970,6 +980,18 @@ TEST(Nalo, WorkingDaysOfTheShippedFile)
         {"a roll, then a step beyond the last day",
          {"--file", shipped, "workday", "2099-12-30", "+2", "--roll", "preceding"}, 2, "",
          beyond("2099-12-30 rolled preceding, then 2 working days on")},
+        // The end named is the one the walk left by: the roll's, whichever way the step goes.
+        {"a roll before the first day, then a step on",
+         {"--file", shipped, "workday", "1900-01-01", "+1", "--roll", "preceding", "--weekend", "mon"}, 2, "",
+         usage_error("1900-01-01 rolled preceding, then 1 working day on is before 1900-01-01, the first day the "
+                     "holiday file covers")},
+        {"a roll past the last day, then a step back",
+         {"--file", shipped, "workday", "2099-12-31", "-1", "--roll", "following", "--weekend", "thu"}, 2, "",
+         beyond("2099-12-31 rolled following, then 1 working day back")},
+        {"a roll that stays, then a step back past the first day",
+         {"--file", shipped, "workday", "1900-01-01", "-1", "--roll", "following", "--weekend", "mon"}, 2, "",
+         usage_error("1900-01-01 rolled following, then 1 working day back is before 1900-01-01, the first day the "
+                     "holiday file covers")},
         {"json: the roll", {"--file", shipped, "workday", "2026-05-31", "--roll", "modified-following", "--format",
                             "json"},
          0,
