@@ -766,6 +766,11 @@ TEST(Nalo, CompareWithTheOfficialList)
          "extra   2019-07-15 海の日 (sample.csv:5, not in the official list)\n" +
              fixture("official_date_twice.csv") + ": 2019 to 2019, 2 days: 0 missing, 2 extra, 0 names differ\n",
          "nalo: " + fixture("official_date_twice.csv") + ":4: 2019-01-01 given again (first on line 2)\n"},
+        {"a missing date given twice is one day missing",
+         {"compare", "--file", fixture("sample.csv"), fixture("official_missing_twice.csv")}, 1,
+         "missing 2019-02-11 建国記念の日 (in the official list, not in sample.csv)\n" +
+             fixture("official_missing_twice.csv") + ": 2019 to 2019, 5 days: 1 missing, 0 extra, 0 names differ\n",
+         "nalo: " + fixture("official_missing_twice.csv") + ":5: 2019-02-11 given again (first on line 4)\n"},
         {"one of each difference", {"compare", "--file", shipped, differs}, 1,
          "name    2020-02-24 振替休日 here, 休日 there\n"
          "name    2020-05-06 振替休日 here, 休日 there\n"
@@ -784,6 +789,21 @@ TEST(Nalo, CompareWithTheOfficialList)
          "nalo: cannot open the official list '" + fixture("absent.csv") + "'\n"},
         {"a rule file that cannot be opened", {"compare", "--file", fixture("absent.csv"), agrees}, 2, "", kMissing},
     });
+    // Two holidays of the rule file on a day the official list lacks: one
+    // day extra, with both lines.
+    const TempDir dir;
+    const std::string two_on_one_day =
+        dir.write("two.csv", "元日,1,d1,2019,\n成人の日,1,w2d2,2019,\n会社創立記念日,6,d1,2019,2019\n"
+                             "創業者の日,6,d1,2019,2019\n").string();
+    const std::string official = fixture("official_missing_twice.csv");
+    const Outcome o = run(kNalo, {"compare", "--file", two_on_one_day, official});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "missing 2019-02-11 建国記念の日 (in the official list, not in two.csv)\n"
+                     "missing 2019-03-21 春分の日 (in the official list, not in two.csv)\n"
+                     "extra   2019-06-01 会社創立記念日/創業者の日 (two.csv:3/4, not in the official list)\n"
+                     "missing 2019-07-15 海の日 (in the official list, not in two.csv)\n" +
+                         official + ": 2019 to 2019, 5 days: 3 missing, 1 extra, 0 names differ\n");
+    EXPECT_EQ(o.err, "nalo: " + official + ":5: 2019-02-11 given again (first on line 4)\n");
 }
 
 TEST(Nalo, HelpExplainsEveryOption)
