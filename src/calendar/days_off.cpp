@@ -29,8 +29,8 @@ std::vector<DaysOffRun> RunsOfDaysOff(const WorkdayCalendar& calendar, const yea
         while (day < last_covered && off(day + days{1})) {
             day += days{1};
         }
-        const DaysOffRun run{year_month_day{first}, year_month_day{day}};
-        if (run.Days() >= min_days) {
+        const DaysOffRun run{year_month_day{first}, year_month_day{day}, first == first_covered, day == last_covered};
+        if (run.Days() >= min_days || run.Cut()) {
             runs.push_back(run);
         }
         day += days{1};

@@ -50,27 +50,29 @@ OfficialComparison CompareWithOfficial(const std::vector<OfficialDay>& days, Hol
         }
     }
     for (const OfficialDay& day : days) {
-        by_day[sys_days{day.date}].theirs.push_back(&day);
+        // A date given again under the same name says nothing new.
+        std::vector<const OfficialDay*>& theirs = by_day[sys_days{day.date}].theirs;
+        if (std::none_of(theirs.begin(), theirs.end(), [&](const OfficialDay* o) { return o->name == day.name; })) {
+            theirs.push_back(&day);
+        }
     }
     for (const auto& [when, day] : by_day) {
+        Kind kind = Kind::kOtherName;
         if (day.ours.empty()) {
-            for (const OfficialDay* o : day.theirs) {
-                c.rows.push_back({Kind::kMissing, o->date, {}, {*o}});
-            }
+            kind = Kind::kMissing;
         } else if (day.theirs.empty()) {
-            for (const ListedHoliday* h : day.ours) {
-                c.rows.push_back({Kind::kExtra, h->date, {*h}, {}});
-            }
-        } else if (!same_name(day)) {
-            ComparisonRow row{Kind::kOtherName, day.ours.front()->date, {}, {}};
-            for (const ListedHoliday* h : day.ours) {
-                row.ours.push_back(*h);
-            }
-            for (const OfficialDay* o : day.theirs) {
-                row.theirs.push_back(*o);
-            }
-            c.rows.push_back(std::move(row));
+            kind = Kind::kExtra;
+        } else if (same_name(day)) {
+            continue;
         }
+        ComparisonRow row{kind, std::chrono::year_month_day{when}, {}, {}};
+        for (const ListedHoliday* h : day.ours) {
+            row.ours.push_back(*h);
+        }
+        for (const OfficialDay* o : day.theirs) {
+            row.theirs.push_back(*o);
+        }
+        c.rows.push_back(std::move(row));
     }
     return c;
 }

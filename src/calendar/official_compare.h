@@ -5,6 +5,8 @@
 //
 // The official list calls every substitute and citizens' holiday "休日": a
 // day that both sides have under other names is a row of its own kind.
+// Each date is one row at most, so that the counts are counts of days: a
+// date that the official list gives twice is one day.
 
 #include <chrono>
 #include <cstdint>
@@ -23,8 +25,8 @@ struct ComparisonRow {
     };
     Kind kind = Kind::kMissing;
     std::chrono::year_month_day date;
-    // kMissing: the one official day; kExtra: the one listed holiday;
-    // kOtherName: every holiday of each side on the day, in their order.
+    // Every holiday of each side on the day, in their order; the official
+    // list's each name once. kMissing has none of ours, kExtra none of theirs.
     std::vector<ListedHoliday> ours;
     std::vector<OfficialDay> theirs;
 };

@@ -20,9 +20,6 @@ struct LineRecord {
     std::optional<HolidayDefDiagnosis> malformed;    // the first malformed verdict
     std::optional<HolidayDefDiagnosis> no_such_day;  // the first no-such-day verdict
     int no_such_day_years = 0;
-    bool holds = false;                               // in any year
-    std::optional<HolidayDefDiagnosis> rule_nothing;  // unknown rule or equinox month
-    std::optional<HolidayDefDiagnosis> any;           // a verdict that read the years
 };
 
 // The date a line gives in a year.
@@ -37,27 +34,6 @@ struct Duplicate {
     GivenDate first;  // the first year's date
     int years = 0;
 };
-
-// Why a line that never gives a day in the range does not.
-RuleFinding never_holds(const LineRecord& r)
-{
-    RuleFinding f;
-    f.kind = Kind::kOutsideRange;
-    if (!r.any) {
-        return f;  // no year was evaluated
-    }
-    const HolidayDefDiagnosis& d = *r.any;
-    f.first_year = d.first_year;
-    f.last_year = d.last_year;
-    if (d.last_year && *d.first_year > *d.last_year) {
-        f.kind = Kind::kFirstAfterLast;
-    } else if (r.rule_nothing && r.rule_nothing->cause == kEquinoxMonth) {
-        f.kind = Kind::kEquinoxMonth;
-        f.field = r.rule_nothing->field;
-        f.first_year = f.last_year = std::nullopt;
-    }
-    return f;
-}
 
 // A signed decimal number and nothing else.
 bool plain_number(std::string_view text)
@@ -114,30 +90,54 @@ bool ascii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The lenient readings of one definition, in field order.
+// utf8 without its leading blanks: spaces, TABs and the ideographic space
+// (U+3000) that a Japanese input method types.
+std::string_view without_leading_blanks(std::string_view utf8)
+{
+    constexpr std::string_view kIdeographicSpace = "\u3000";
+    while (!utf8.empty()) {
+        if (utf8.front() == ' ' || utf8.front() == '\t') {
+            utf8.remove_prefix(1);
+        } else if (utf8.starts_with(kIdeographicSpace)) {
+            utf8.remove_prefix(kIdeographicSpace.size());
+        } else {
+            break;
+        }
+    }
+    return utf8;
+}
+
+// A name that shows as nothing: blanks only, one at least.
+bool blank(std::string_view utf8)
+{
+    return !utf8.empty() && without_leading_blanks(utf8).empty();
+}
+
+// The lenient readings of one definition, in field order; its years
+// against those from first to last.
 class LineReadings {
 public:
-    LineReadings(const RuleFile::Definition& d, std::vector<RuleFinding>& out) : line_(d.line_number), out_(out)
+    LineReadings(const RuleFile::Definition& d, std::int32_t first, std::int32_t last, std::vector<RuleFinding>& out)
+        : line_(d.line_number), out_(out)
     {
         const HolidayDef& def = d.def;
         if (!def.well_formed) {
             return;  // malformed: said as such
         }
-        if (def.name.empty()) {
-            add(Kind::kEmptyName, def.name);
-        } else if (has_control(d.name)) {
-            add(Kind::kControlInName, def.name);
-        }
-        if (const std::optional<std::int32_t> month = ParseSigned32(def.month_field)) {
+        name(d);
+        const std::optional<std::int32_t> month = ParseSigned32(def.month_field);
+        if (month) {
             number(Field::kMonth, def.month_field, *month, true);
         }
-        rule(def.rule_field);
+        rule(def.rule_field, def.month_field, month);
         if (def.first_year) {
             number(Field::kFirstYear, def.first_year_field, *def.first_year, false);
         }
         if (def.last_year) {
             number(Field::kLastYear, def.last_year_field, *def.last_year, false);
         }
+        years(def, first, last);
+        english_name(d);
     }
 
 private:
@@ -154,6 +154,22 @@ private:
         return f;
     }
 
+    void name(const RuleFile::Definition& d)
+    {
+        const std::string_view name = d.def.name;
+        // A line is a comment only when "#" is its first byte: a blank
+        // before it makes a holiday of what was meant to be left out.
+        if (without_leading_blanks(d.name).starts_with('#')) {
+            add(Kind::kCommentAfterBlank, name);
+        } else if (name.empty()) {
+            add(Kind::kEmptyName, name);
+        } else if (has_control(d.name)) {
+            add(Kind::kControlInName, name);
+        } else if (blank(d.name)) {
+            add(Kind::kBlankName, name);
+        }
+    }
+
     // A month (taken modulo 2^16 when wraps) or a year, read as value.
     void number(Field which, std::string_view field, std::int32_t value, bool wraps)
     {
@@ -163,10 +179,14 @@ private:
             add(Kind::kTrailingText, field, which, wraps ? low16_text(value) : std::to_string(value));
         } else if (wraps && (value < 0 || value > 0xFFFF)) {
             add(Kind::kNumberWraps, field, which, low16_text(value));
+        } else if (!wraps && value < 0) {
+            // Read as written, it holds (or ends) before any year a
+            // calendar of Japan names: a stray sign.
+            add(Kind::kNegativeYear, field, which, std::string(field.substr(1)));
         }
     }
 
-    void rule(std::string_view field)
+    void rule(std::string_view field, std::string_view month_field, std::optional<std::int32_t> month)
     {
         const auto weekday_text = [](std::int64_t n, std::int32_t k) {
             return "w" + std::to_string(n) + "d" + std::to_string(k);
@@ -199,8 +219,55 @@ private:
             if (field != "eqx") {
                 add(Kind::kTrailingText, field, Field::kDayRule, "eqx");
             }
+            // Evaluation takes the month's low 16 bits, as it does for any rule.
+            const std::uint16_t taken = month ? static_cast<std::uint16_t>(*month) : 0;
+            if (month && taken != 3 && taken != 9) {
+                add(Kind::kEquinoxMonth, month_field);
+            }
         } else {
             add(Kind::kUnknownDayRule, field, Field::kDayRule, meant_rule(field));
+        }
+    }
+
+    // A line whose years never meet first to last gives no holiday there.
+    void years(const HolidayDef& def, std::int32_t first, std::int32_t last)
+    {
+        if (first > last) {
+            add(Kind::kOutsideRange, {});  // no year to hold in
+            return;
+        }
+        if (!def.first_year || (!def.open_ended() && !def.last_year)) {
+            return;  // malformed: said as such
+        }
+        const std::int32_t from = *def.first_year;
+        const std::optional<std::int32_t> to = def.open_ended() ? std::nullopt : def.last_year;
+        Kind kind = Kind::kOutsideRange;
+        if (to && from > *to) {
+            kind = Kind::kFirstAfterLast;
+        } else if (from <= last && (!to || *to >= first)) {
+            return;
+        }
+        RuleFinding& f = add(kind, {});
+        f.first_year = from;
+        f.last_year = to;
+    }
+
+    // The sixth field, read for --lang en, and what follows it, which
+    // nothing reads.
+    void english_name(const RuleFile::Definition& d)
+    {
+        const std::string_view english = d.def.english_name();
+        if (blank(d.english_name)) {
+            add(Kind::kBlankEnglishName, english);
+        } else if (!ascii(english)) {
+            add(Kind::kEnglishNotAscii, english);
+        }
+        const std::string_view further = d.def.further_fields;
+        const std::size_t comma = further.find(',');
+        // Commas alone, as a spreadsheet pads its rows, hold nothing.
+        if (comma != std::string_view::npos &&
+            further.find_first_not_of(',', comma) != std::string_view::npos) {
+            add(Kind::kExtraFields, further.substr(comma + 1));
         }
     }
 
@@ -302,12 +369,6 @@ public:
                 f.years = r.no_such_day_years;
                 add(f);
             }
-            // A day rule of no known form is a lenient reading, said there.
-            const bool unknown_rule = r.rule_nothing && r.rule_nothing->cause == kUnknownDayRule;
-            if (IsDefinitionLine(file_.Lines()[i]) && !r.malformed && !r.no_such_day && !r.holds &&
-                !unknown_rule) {
-                add(never_holds(r));
-            }
             for (; dup != duplicates_.end() && dup->first.first == i; ++dup) {
                 const Duplicate& d = dup->second;
                 RuleFinding f;
@@ -327,12 +388,8 @@ private:
     void record(std::size_t i, const HolidayDefDiagnosis& d)
     {
         LineRecord& r = records_[i];
-        if (d.first_year) {
-            r.any = d;
-        }
         switch (d.verdict) {
         case kHolds:
-            r.holds = true;
             dates_.push_back({GivenDate{d.year, d.month, d.day}, i});
             break;
         case kMalformed:
@@ -346,9 +403,6 @@ private:
             }
             break;
         case kNothing:
-            if (d.cause == kUnknownDayRule || d.cause == kEquinoxMonth) {
-                r.rule_nothing = d;
-            }
             break;
         }
     }
@@ -363,7 +417,7 @@ private:
 
 }  // namespace
 
-std::vector<RuleFinding> LenientReadings(const RuleFile& file)
+std::vector<RuleFinding> LenientReadings(const RuleFile& file, std::int32_t first_year, std::int32_t last_year)
 {
     std::vector<RuleFinding> findings;
     const auto whole = [&](Kind kind) { findings.emplace_back().kind = kind; };
@@ -380,7 +434,7 @@ std::vector<RuleFinding> LenientReadings(const RuleFile& file)
     std::vector<RuleFinding> lines;
     encoding_readings(file, lines);
     for (const RuleFile::Definition& d : file.Definitions()) {
-        LineReadings(d, lines);
+        LineReadings(d, first_year, last_year, lines);
     }
     std::stable_sort(lines.begin(), lines.end(),
                      [](const RuleFinding& a, const RuleFinding& b) { return a.line_number < b.line_number; });
@@ -391,11 +445,16 @@ std::vector<RuleFinding> LenientReadings(const RuleFile& file)
 bool MayChangeHolidays(const RuleFinding& finding)
 {
     switch (finding.kind) {
+    case Kind::kFirstAfterLast:
     case Kind::kUnknownDayRule:
+    case Kind::kEquinoxMonth:
+    case Kind::kOutsideRange:
     case Kind::kNotANumber:
     case Kind::kTrailingText:
     case Kind::kNumberWraps:
+    case Kind::kNegativeYear:
     case Kind::kWeekdayOutOfRange:
+    case Kind::kCommentAfterBlank:
     case Kind::kUtf16:
     case Kind::kCrOnlyLineEnds:
     case Kind::kNoDefinitionLine:
@@ -407,7 +466,7 @@ bool MayChangeHolidays(const RuleFinding& finding)
 
 std::vector<RuleFinding> CheckRuleFile(const RuleFile& file, std::int32_t first_year, std::int32_t last_year)
 {
-    std::vector<RuleFinding> lenient = LenientReadings(file);
+    std::vector<RuleFinding> lenient = LenientReadings(file, first_year, last_year);
     if (file.BytesShape().utf16) {
         return lenient;
     }

@@ -7,18 +7,20 @@
 //   - a line that asks for a day that does not exist, with the first such
 //     year and the date asked for (the listing of that year would end there
 //     with an error);
-//   - a line that never holds in the range: its first year after its last,
-//     a day rule of no known form, an equinox outside March and September,
-//     or years outside the range;
 //   - a line that gives a date that an earlier line gives in the same year,
 //     with the first such year;
-//   - a reading that evaluation makes without a word (LenientReadings): a
-//     day rule of no known form (with the one likely meant), a number that
-//     is none or carries more text or wraps round at 16 bits, a weekday
-//     rule outside w1d1 to w5d7, an empty name or one with control
-//     characters, a line of one encoding in a file read in the other, and,
-//     for the whole file (line 0), UTF-16, lines ended by CR alone, or no
-//     definition line at all.
+//   - a reading that evaluation makes without a word (LenientReadings),
+//     found from the line's text alone, so that every command can afford
+//     to look: a line that never holds in the range (its first year after
+//     its last, its years outside the range, a day rule of no known form,
+//     with the one likely meant, an equinox outside March and September),
+//     a number that is none or carries more text or wraps round at 16
+//     bits, a negative year, a weekday rule outside w1d1 to w5d7, a line
+//     meant as a comment with a blank before its "#", an empty name or one
+//     of blanks or with control characters, an English name of blanks or
+//     not ASCII, fields after the English name, a line of one encoding in
+//     a file read in the other, and, for the whole file (line 0), UTF-16,
+//     lines ended by CR alone, or no definition line at all.
 
 #include <cstdint>
 #include <optional>
@@ -26,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/covered_years.h"
 #include "calendar/holiday_def.h"
 #include "calendar/rule_file.h"
 
@@ -35,19 +38,26 @@ struct RuleFinding {
     enum class Kind {
         kMalformed,         // cause, field
         kNoSuchDay,         // date, years
-        kFirstAfterLast,    // first_year, last_year: never holds
-        kUnknownDayRule,    // field (the day rule): never holds
-        kEquinoxMonth,      // field (the month): never holds
-        kOutsideRange,      // first_year, last_year (when read): never holds in the range
         kDuplicate,         // date, earlier_line, years
-        // Lenient readings. field, which and read_as (the value evaluation
-        // takes) for the numbers:
+        // Lenient readings. A line that never holds in the range:
+        kFirstAfterLast,    // first_year, last_year
+        kUnknownDayRule,    // field (the day rule)
+        kEquinoxMonth,      // field (the month)
+        kOutsideRange,      // first_year, last_year (when read)
+        // field, which and read_as (the value evaluation takes) for the
+        // numbers:
         kNotANumber,        // no digits
         kTrailingText,      // more than the digits (white space, a sign, a point, text)
         kNumberWraps,       // outside [0, 65535], taken modulo 2^16
+        kNegativeYear,      // field, which; read_as: the year without its sign, likely meant
         kWeekdayOutOfRange, // field: w<n>d<k> with n outside [1, 5] or k outside [1, 7]
+        kCommentAfterBlank, // field: the name, blanks and "#" first: a holiday, not a comment
         kEmptyName,
+        kBlankName,         // field: the name, of blanks only
         kControlInName,     // field: the name
+        kBlankEnglishName,  // field: the sixth field, of blanks only
+        kEnglishNotAscii,   // field: the sixth field
+        kExtraFields,       // field: what follows the sixth field, which nothing reads
         kUtf8InCp932,       // field: the line, valid UTF-8 in a file read as code page 932
         kNotUtf8,           // field: the line that makes a file of UTF-8 lines code page 932
         // The whole file, at line 0:
@@ -69,11 +79,12 @@ struct RuleFinding {
     int years = 0;                 // kNoSuchDay, kDuplicate: the years it happens in
     std::int64_t earlier_line = 0; // kDuplicate
     // kFirstAfterLast, kOutsideRange: the line's years; kOutsideRange has
-    // none when no year of the range was evaluated.
+    // none when the range is empty.
     std::optional<std::int32_t> first_year, last_year;
     Field which = Field::kNone;
     // The number findings: what evaluation reads the field as ("1", "d2",
-    // "w1d2"); kUnknownDayRule: the rule likely meant, or empty.
+    // "w1d2"); kUnknownDayRule: the rule likely meant, or empty;
+    // kNegativeYear: the year likely meant.
     std::string read_as;
 
     bool operator==(const RuleFinding&) const = default;
@@ -81,11 +92,17 @@ struct RuleFinding {
 
 // The lenient readings of file, ordered by line (the whole file's first):
 // what evaluation takes without a word that the writer may not have meant.
-std::vector<RuleFinding> LenientReadings(const RuleFile& file);
+// A line never holds when no year from first_year to last_year lies within
+// its years.
+std::vector<RuleFinding> LenientReadings(const RuleFile& file, std::int32_t first_year = kFirstCoveredYear,
+                                         std::int32_t last_year = kLastCoveredYear);
 
-// True for a finding by which a listing may lack a holiday or give it on
-// another day than written (every lenient reading but the cosmetic ones:
-// an empty name, control characters, a line in the other encoding).
+// True for a finding by which a listing may lack a holiday, give it on
+// another day than written or give one the writer did not mean (every
+// lenient reading but the cosmetic ones, which touch names only or what
+// nothing reads: an empty or blank name or one with control characters,
+// an English name of blanks or not ASCII, fields after the English name, a
+// line in the other encoding).
 bool MayChangeHolidays(const RuleFinding& finding);
 
 // The mistakes in file for every year from first_year to last_year, ordered

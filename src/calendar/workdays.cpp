@@ -132,15 +132,20 @@ std::optional<year_month_day> WorkdayCalendar::Step(const year_month_day& date, 
     return day_at(static_cast<std::int64_t>(word) * 64 + std::countr_zero(bits));
 }
 
-std::optional<year_month_day> WorkdayCalendar::Rolled(const year_month_day& date, Roll roll) const
+WalkEnd WorkdayCalendar::rolled(const year_month_day& date, Roll roll) const
 {
     TWNALO_ASSERT(IsCoveredDay(date));
-    const auto following = [&] { return Step(date, 0); };
-    const auto preceding = [&] { return Classify(date).workday ? std::optional(date) : Step(date, -1); };
+    const auto following = [&] {
+        const std::optional<year_month_day> day = Step(date, 0);
+        return WalkEnd{day, !day};
+    };
+    const auto preceding = [&] {
+        return WalkEnd{Classify(date).workday ? std::optional(date) : Step(date, -1), false};
+    };
     // A day beyond the covered ones that a roll would reach lies in another
     // month than date, as every covered month ends within them.
-    const auto same_month = [&](const std::optional<year_month_day>& day) {
-        return day && day->year() == date.year() && day->month() == date.month();
+    const auto same_month = [&](const WalkEnd& end) {
+        return end.day && end.day->year() == date.year() && end.day->month() == date.month();
     };
     switch (roll) {
     case Roll::kFollowing:
@@ -148,28 +153,42 @@ std::optional<year_month_day> WorkdayCalendar::Rolled(const year_month_day& date
     case Roll::kPreceding:
         return preceding();
     case Roll::kModifiedFollowing:
-        if (const auto day = following(); same_month(day)) {
-            return day;
+        if (const WalkEnd end = following(); same_month(end)) {
+            return end;
         }
         return preceding();
     case Roll::kModifiedPreceding:
-        if (const auto day = preceding(); same_month(day)) {
-            return day;
+        if (const WalkEnd end = preceding(); same_month(end)) {
+            return end;
         }
         return following();
     }
-    return std::nullopt;
+    return {};
+}
+
+std::optional<year_month_day> WorkdayCalendar::Rolled(const year_month_day& date, Roll roll) const
+{
+    return rolled(date, roll).day;
 }
 
 std::optional<year_month_day> WorkdayCalendar::Offset(const year_month_day& date, std::int64_t n, Roll roll) const
 {
-    const std::optional<year_month_day> start = Rolled(date, roll);
-    // From a working day, Step counts n working days on as numpy does.
-    return start ? Step(*start, n) : std::nullopt;
+    return Walk(date, n, roll).day;
 }
 
-std::optional<year_month_day> StepThroughYears(const HolidaysOfYear& holidays_of, WeekdaySet weekend,
-                                               const year_month_day& date, std::int64_t n, std::optional<Roll> roll)
+WalkEnd WorkdayCalendar::Walk(const year_month_day& date, std::int64_t n, std::optional<Roll> roll) const
+{
+    const WalkEnd start = roll ? rolled(date, *roll) : WalkEnd{date};
+    if (!start.day) {
+        return start;
+    }
+    // From a working day, Step counts n working days on as numpy does.
+    const std::optional<year_month_day> day = Step(*start.day, n);
+    return {day, !day && n >= 0};
+}
+
+WalkEnd StepThroughYears(const HolidaysOfYear& holidays_of, WeekdaySet weekend, const year_month_day& date,
+                         std::int64_t n, std::optional<Roll> roll)
 {
     TWNALO_ASSERT(IsCoveredDay(date));
     const std::int32_t year = static_cast<int>(date.year());
@@ -202,9 +221,9 @@ std::optional<year_month_day> StepThroughYears(const HolidaysOfYear& holidays_of
         // walk goes from one to the other.
         const WorkdayCalendar calendar(holidays, weekend);
         const std::optional<year_month_day> start = roll ? calendar.Rolled(date, *roll) : std::optional(date);
-        const std::optional<year_month_day> answer = start ? calendar.Step(*start, n) : std::nullopt;
+        const WalkEnd answer = calendar.Walk(date, n, roll);
         const bool all_listed = first == kFirstCoveredYear && last == kLastCoveredYear;
-        if (all_listed || (start && answer && listed(*start) && listed(*answer))) {
+        if (all_listed || (start && answer.day && listed(*start) && listed(*answer.day))) {
             return answer;
         }
     }

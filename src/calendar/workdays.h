@@ -51,6 +51,17 @@ enum class Roll {
     kModifiedPreceding,  // the one before, unless that is in another month: then the next
 };
 
+// Where a walk over the working days ends: the day it reaches, or, when
+// that day would lie outside the covered days, the end it left them by.
+struct WalkEnd {
+    std::optional<std::chrono::year_month_day> day;
+    // True when there is no day as the walk left past the last covered day;
+    // false with a day, or when it left before the first.
+    bool after = false;
+
+    bool operator==(const WalkEnd&) const = default;
+};
+
 class WorkdayCalendar {
 public:
     // What a covered day is.
@@ -89,7 +100,16 @@ public:
     std::optional<std::chrono::year_month_day> Offset(const std::chrono::year_month_day& date, std::int64_t n,
                                                       Roll roll) const;
 
+    // Offset with a roll, Step without, and when the answer lies outside
+    // the covered days the end the walk left them by: that of the roll when
+    // the roll leaves them (the last one tried for a modified roll), else
+    // that of the step (after for n >= 0).
+    WalkEnd Walk(const std::chrono::year_month_day& date, std::int64_t n, std::optional<Roll> roll) const;
+
 private:
+    // Rolled, with the end a roll that leaves the covered days leaves by.
+    WalkEnd rolled(const std::chrono::year_month_day& date, Roll roll) const;
+
     // The working days among the first i covered days.
     std::int64_t rank(std::int64_t i) const;
 
@@ -104,13 +124,11 @@ private:
 // The holiday dates of one covered year.
 using HolidaysOfYear = std::function<std::vector<std::chrono::year_month_day>(std::int32_t year)>;
 
-// What WorkdayCalendar::Offset (with a roll) or Step (without) answers for
-// the calendar of weekend and the holidays of every covered year, asking
+// What WorkdayCalendar::Walk answers for the calendar of weekend and the holidays of every covered year, asking
 // holidays_of only for the years the walk reaches: the year of date and
 // those beside it first, and more years, each asked once, only when the
 // answer lies beyond them. A step near 2026 lists three years, not 200.
-std::optional<std::chrono::year_month_day> StepThroughYears(const HolidaysOfYear& holidays_of, WeekdaySet weekend,
-                                                            const std::chrono::year_month_day& date, std::int64_t n,
-                                                            std::optional<Roll> roll);
+WalkEnd StepThroughYears(const HolidaysOfYear& holidays_of, WeekdaySet weekend, const std::chrono::year_month_day& date,
+                         std::int64_t n, std::optional<Roll> roll);
 
 }  // namespace twnalo

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/covered_years.h"
 #include "calendar/days_off.h"
 #include "calendar/iso_date.h"
 #include "cli/csv_format.h"
@@ -38,28 +39,62 @@ std::vector<std::string> names_in(const DaysOffRun& run, const std::vector<Liste
     return names;
 }
 
-// "5日" or "5 days".
-std::string length_text(std::int64_t days, Language language)
+// "5日" or "5 days"; a run cut by an end of the covered days may be
+// longer: "3日以上", "3 days or more".
+std::string length_text(const DaysOffRun& run, Language language)
 {
-    return std::to_string(days) + (language == Language::kJa ? "日" : days == 1 ? " day" : " days");
+    const std::int64_t days = run.Days();
+    if (language == Language::kJa) {
+        return std::to_string(days) + (run.Cut() ? "日以上" : "日");
+    }
+    return std::to_string(days) + (days == 1 ? " day" : " days") + (run.Cut() ? " or more" : "");
+}
+
+// "2025-12-27 – 2026-01-04", with "…" on a side where the run is cut by
+// an end of the covered days: "2099-12-29 – 2099-12-31…".
+std::string days_text(const DaysOffRun& run)
+{
+    return (run.cut_at_start ? "\u2026" : "") + IsoDate(run.first) + " \u2013 " + IsoDate(run.last) +
+           (run.cut_at_end ? "\u2026" : "");
 }
 
 // The names as text output shows them: escaped, so that no byte of a rule
 // file drives the terminal (ShownText).
 std::string text_row(const DaysOffRun& run, const std::vector<std::string>& names, Language language)
 {
-    std::string row = IsoDate(run.first) + " \u2013 " + IsoDate(run.last) + "  " + length_text(run.Days(), language);
+    std::string row = days_text(run) + "  " + length_text(run, language);
     if (!names.empty()) {
         row += "  " + ShownText(JoinedNames(names));
     }
     return row + "\n";
 }
 
-// The event's title: "5連休: 敬老の日, 国民の休日, 秋分の日".
+// The event's title: "5連休: 敬老の日, 国民の休日, 秋分の日"; "3連休以上: …"
+// for a run cut by an end of the covered days.
 std::string ics_summary(const DaysOffRun& run, const std::vector<std::string>& names, Language language)
 {
-    std::string summary = std::to_string(run.Days()) + (language == Language::kJa ? "連休" : " days off");
+    std::string summary = std::to_string(run.Days()) +
+                          (language == Language::kJa ? (run.Cut() ? "連休以上" : "連休")
+                                                     : (run.Cut() ? " days off or more" : " days off"));
     return names.empty() ? summary : summary + ": " + JoinedNames(names);
+}
+
+// Why a cut run may be longer, for the event's description; empty for
+// another run.
+std::string ics_description(const DaysOffRun& run, Language language)
+{
+    const bool ja = language == Language::kJa;
+    std::string text;
+    if (run.cut_at_start) {
+        text = ja ? IsoDate(kFirstCoveredDay) + " は nalo が扱う最初の日です。この連休はその前から続いているかもしれません。"
+                  : IsoDate(kFirstCoveredDay) + " is the first day nalo covers: this break may have begun before it.";
+    }
+    if (run.cut_at_end) {
+        text += text.empty() ? "" : ja ? "" : " ";
+        text += ja ? IsoDate(kLastCoveredDay) + " は nalo が扱う最後の日です。この連休はその後も続くかもしれません。"
+                   : IsoDate(kLastCoveredDay) + " is the last day nalo covers: this break may go on after it.";
+    }
+    return text;
 }
 
 }  // namespace
@@ -79,7 +114,7 @@ int RunBreaks(const Options& options, int first, int last)
     const year_month_day to{std::chrono::year{last}, std::chrono::December, std::chrono::day{31}};
     JsonFormat json;
     IcsFormat ics;
-    std::string out = options.format == Format::kCsv    ? "first,last,days,holidays\r\n"
+    std::string out = options.format == Format::kCsv    ? "first,last,days,holidays,cut_at_start,cut_at_end\r\n"
                       : options.format == Format::kJson ? json.Begin()
                       : options.format == Format::kIcs  ? ics.Begin()
                                                         : "";
@@ -98,15 +133,21 @@ int RunBreaks(const Options& options, int first, int last)
             break;
         case Format::kCsv:
             out += IsoDate(run.first) + ',' + IsoDate(run.last) + ',' + std::to_string(run.Days()) + ',' +
-                   CsvField(JoinedNames(names)) + "\r\n";
+                   CsvField(JoinedNames(names)) + ',' + (run.cut_at_start ? '1' : '0') + ',' +
+                   (run.cut_at_end ? '1' : '0') + "\r\n";
             break;
         case Format::kJson:
-            out += json.Item(
-                {{"first", IsoDate(run.first)}, {"last", IsoDate(run.last)}, {"days", run.Days()}, {"holidays", names}});
+            out += json.Item({{"first", IsoDate(run.first)},
+                              {"last", IsoDate(run.last)},
+                              {"days", run.Days()},
+                              {"holidays", names},
+                              {"cut_at_start", run.cut_at_start},
+                              {"cut_at_end", run.cut_at_end}});
             break;
         case Format::kIcs: {
             const std::string summary = ics_summary(run, names, options.language);
-            out += IcsAllDayEvent(IcsUid(run.first, summary, 1), run.first, run.last, summary);
+            out += IcsAllDayEvent(IcsUid(run.first, summary, 1), run.first, run.last, summary,
+                                  ics_description(run, options.language));
             break;
         }
         }

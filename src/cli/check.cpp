@@ -114,12 +114,24 @@ std::string FindingText(const RuleFile& file, const RuleFinding& f, std::int32_t
         return w(MessageId::kCheckTrailingText, {w.field_name(f.which), w.field(f.field), f.read_as});
     case Kind::kNumberWraps:
         return w(MessageId::kCheckNumberWraps, {w.field_name(f.which), w.field(f.field), f.read_as});
+    case Kind::kNegativeYear:
+        return w(MessageId::kCheckNegativeYear, {w.field_name(f.which), w.field(f.field), f.read_as});
     case Kind::kWeekdayOutOfRange:
         return w(MessageId::kCheckWeekdayRange, {w.field(f.field)});
+    case Kind::kCommentAfterBlank:
+        return w(MessageId::kCheckCommentAfterBlank, {w.field(f.field)});
     case Kind::kEmptyName:
         return w(MessageId::kCheckEmptyName);
+    case Kind::kBlankName:
+        return w(MessageId::kCheckBlankName, {w.field(f.field)});
     case Kind::kControlInName:
         return w(MessageId::kCheckControlInName, {w.field(f.field)});
+    case Kind::kBlankEnglishName:
+        return w(MessageId::kCheckBlankEnglishName, {w.field(f.field)});
+    case Kind::kEnglishNotAscii:
+        return w(MessageId::kCheckEnglishNotAscii, {w.field(f.field)});
+    case Kind::kExtraFields:
+        return w(MessageId::kCheckExtraFields, {w.field(f.field)});
     case Kind::kUtf8InCp932:
         return w(MessageId::kCheckUtf8InCp932, {w.field(f.field)});
     case Kind::kNotUtf8:

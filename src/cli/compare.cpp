@@ -71,10 +71,15 @@ std::string ComparisonText(const OfficialComparison& c, std::string_view rule_fi
             lines += "missing " + IsoDate(row.date) + " " + names_of(row.theirs) + " (in the official list, not in " +
                      file + ")\n";
             break;
-        case ComparisonRow::Kind::kExtra:
-            lines += "extra   " + IsoDate(row.date) + " " + names_of(row.ours) + " (" + file + ":" +
-                     std::to_string(row.ours.front().line_number) + ", not in the official list)\n";
+        case ComparisonRow::Kind::kExtra: {
+            std::string line_numbers;
+            for (const ListedHoliday& h : row.ours) {
+                line_numbers += (line_numbers.empty() ? "" : "/") + std::to_string(h.line_number);
+            }
+            lines += "extra   " + IsoDate(row.date) + " " + names_of(row.ours) + " (" + file + ":" + line_numbers +
+                     ", not in the official list)\n";
             break;
+        }
         case ComparisonRow::Kind::kOtherName:
             lines += "name    " + IsoDate(row.date) + " " + names_of(row.ours) + " here, " + names_of(row.theirs) +
                      " there\n";

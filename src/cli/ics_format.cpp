@@ -97,7 +97,8 @@ std::string IcsFormat::Begin()
 }
 
 std::string IcsAllDayEvent(std::string_view uid, const std::chrono::year_month_day& first,
-                           const std::chrono::year_month_day& last, std::string_view summary)
+                           const std::chrono::year_month_day& last, std::string_view summary,
+                           std::string_view description)
 {
     // The day after 9999-12-31 has no DATE form; an event then says by its
     // length where it ends.
@@ -111,6 +112,7 @@ std::string IcsAllDayEvent(std::string_view uid, const std::chrono::year_month_d
            "DTSTAMP:19700101T000000Z\r\n"
            "DTSTART;VALUE=DATE:" + ics_date(first) + "\r\n" + end + "\r\n" +
            FoldIcsLine("SUMMARY:" + IcsText(summary)) +
+           (description.empty() ? "" : FoldIcsLine("DESCRIPTION:" + IcsText(description))) +
            "TRANSP:TRANSPARENT\r\n"
            "END:VEVENT\r\n";
 }

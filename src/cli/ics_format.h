@@ -30,9 +30,11 @@ std::string IcsUid(const std::chrono::year_month_day& date, std::string_view nam
 
 // One all-day VEVENT from first to last, both included, so that a calendar
 // shows it as one bar: its UID, the fixed DTSTAMP, the days, the summary
-// (UTF-8, escaped and folded here) and TRANSP:TRANSPARENT.
+// and the description when there is one (UTF-8, escaped and folded here)
+// and TRANSP:TRANSPARENT.
 std::string IcsAllDayEvent(std::string_view uid, const std::chrono::year_month_day& first,
-                           const std::chrono::year_month_day& last, std::string_view summary);
+                           const std::chrono::year_month_day& last, std::string_view summary,
+                           std::string_view description = {});
 
 class IcsFormat : public RowFormat {
 public:

@@ -51,9 +51,15 @@ enum class MessageId {
     kCheckNotANumber,         // {1} which field, {2} the field, {3} what it reads as
     kCheckTrailingText,       // {1} which field, {2} the field, {3} what it reads as
     kCheckNumberWraps,        // {1} which field, {2} the field, {3} what it reads as
+    kCheckNegativeYear,       // {1} which field, {2} the field, {3} the year meant
     kCheckWeekdayRange,       // {1} the rule
+    kCheckCommentAfterBlank,  // {1} the name, escaped
     kCheckEmptyName,
-    kCheckControlInName,      // {1} the name
+    kCheckBlankName,          // {1} the name, escaped
+    kCheckControlInName,      // {1} the name, escaped
+    kCheckBlankEnglishName,   // {1} the English name, escaped
+    kCheckEnglishNotAscii,    // {1} the English name, escaped
+    kCheckExtraFields,        // {1} what follows the sixth field, escaped
     kCheckUtf8InCp932,        // {1} the line as code page 932 reads it
     kCheckNotUtf8,            // the one line of a UTF-8 file that is not
     kCheckUtf16,

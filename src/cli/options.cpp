@@ -265,7 +265,8 @@ constexpr Row kTable[] = {
                  "nalo [--file PATH] [--format FORMAT] [--lang LANG] --date YYYY-MM-DD [--date ...]\n",
         .help = "  YEAR           the year to list; by default this year by the local clock.\n"
                 "                 A whole number from 1 to 9999, listed as it is (the\n"
-                "                 shipped rules cover 1900 to 2099).\n",
+                "                 shipped rules cover 1900 to 2099: with them, a listing,\n"
+                "                 --date or why outside those years says so).\n",
     },
     OptionRow{
         .name = "--from",
@@ -353,12 +354,16 @@ constexpr Row kTable[] = {
         .help = "  check          read the rule file and evaluate every rule for every year\n"
                 "                 from 1900 to 2099; report each malformed line, each rule\n"
                 "                 for a day that does not exist, each rule that never holds\n"
-                "                 and each date given twice in one year, as PATH:LINE: text;\n"
-                "                 and each field read otherwise than written (a day rule of\n"
-                "                 no known form, a number with more text, none or one that\n"
-                "                 wraps, a weekday outside w1d1-w5d7, an empty name or one\n"
-                "                 with control characters, a line in the other encoding,\n"
-                "                 a UTF-16 file, CR-only line ends, no definition line).\n",
+                "                 (its first year after its last, its years outside 1900 to\n"
+                "                 2099, eqx in a month but 3 and 9) and each date given\n"
+                "                 twice in one year, as PATH:LINE: text; and each field read\n"
+                "                 otherwise than written (a day rule of no known form, a\n"
+                "                 number with more text, none or one that wraps, a negative\n"
+                "                 year, a weekday outside w1d1-w5d7, a blank before a\n"
+                "                 comment's #, an empty or blank name or one with control\n"
+                "                 characters, an English name blank or not ASCII, fields\n"
+                "                 after the sixth, a line in the other encoding, a UTF-16\n"
+                "                 file, CR-only line ends, no definition line).\n",
     },
     CommandRow{
         .name = "why",
@@ -391,7 +396,8 @@ constexpr Row kTable[] = {
                 "                 compare the listing with the Cabinet Office's published\n"
                 "                 list of holidays (its CSV file, code page 932 or UTF-8) for\n"
                 "                 every year that list covers: each day missing here, each\n"
-                "                 extra day and each name that differs, then a summary.\n",
+                "                 extra day and each name that differs, then a summary; a\n"
+                "                 date given twice is one day.\n",
     },
     OptionRow{
         .name = "--names",
@@ -491,9 +497,14 @@ constexpr Row kTable[] = {
                 "                 when it crosses the year's end: its first and last day,\n"
                 "                 its length and the holidays in it, each name once:\n"
                 "                   2026-09-19 \u2013 2026-09-23  5日  敬老の日, 国民の休日, 秋分の日\n"
-                "                 csv has the columns first,last,days,holidays; json an\n"
-                "                 object a break; ics one all-day event a break, shown by a\n"
-                "                 calendar as one bar. --from YEAR --to YEAR: those years.\n",
+                "                 csv has the columns first,last,days,holidays,cut_at_start,\n"
+                "                 cut_at_end; json an object a break; ics one all-day event\n"
+                "                 a break, shown by a calendar as one bar. --from YEAR --to\n"
+                "                 YEAR: those years. A break that reaches 1900-01-01 or\n"
+                "                 2099-12-31 may go on past it: text marks that end with\n"
+                "                 \u2026 and its length as 3日以上 (3 days or more), csv and\n"
+                "                 json set cut_at_start or cut_at_end (1, true), ics says so\n"
+                "                 in its summary and description; --min never leaves it out.\n",
     },
     OptionRow{
         .name = "--min",
@@ -896,10 +907,12 @@ std::string HelpText()
            "official list that cannot be read, a listing that met a malformed rule\n"
            "line or a day that does not exist, output that cannot be written.\n"
            "Every command but check reading a rule file in which check would find a\n"
-           "field read otherwise than written says so in one line on standard error;\n"
-           "where a holiday may be lost or moved by it (all but an empty name, control\n"
-           "characters and a line in the other encoding), the listing ends with 2 and\n"
-           "a question gets no answer. Messages are in English, in Japanese under a\n"
+           "field read otherwise than written, or a rule that never holds, says so in\n"
+           "one line on standard error; where a holiday may be lost, moved or added by\n"
+           "it (all but what touches names alone: an empty or blank name, control\n"
+           "characters, an English name blank or not ASCII, fields after the sixth, a\n"
+           "line in the other encoding), the listing ends with 2 and a question gets\n"
+           "no answer. Messages are in English, in Japanese under a\n"
            "Japanese locale (LC_ALL, LC_MESSAGES, LANG; on Windows the UI language);\n"
            "--lang chooses the holidays' names only.\n";
 }

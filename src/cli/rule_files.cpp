@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "calendar/covered_years.h"
 #include "calendar/rule_check.h"
 #include "cli/messages.h"
 #include "cli/output.h"
@@ -67,6 +68,7 @@ std::optional<RuleFileSet> RuleFileSet::Read(const Options& options)
     paths.insert(paths.end(), options.also.begin(), options.also.end());
     RuleFileSet files;
     files.language_ = options.language;
+    files.shipped_ = !options.file && paths.front() == HolidayFilePathBeside(AppExecutablePath());
     for (std::string& path : paths) {
         // The same file twice would list each of its holidays twice.
         const auto same = [&](const NamedRuleFile& earlier) {
@@ -109,6 +111,14 @@ std::vector<RuleFileSet::FileListing> RuleFileSet::ListYear(std::int32_t year) c
         parts.push_back({&source, ListHolidays(source.file, year, names)});
     }
     return parts;
+}
+
+void RuleFileSet::SayIfBeyondShippedRules(bool outside) const
+{
+    if (outside && shipped_) {
+        Report(Message(MessageId::kShippedRulesCover,
+                       {std::to_string(kFirstCoveredYear), std::to_string(kLastCoveredYear)}));
+    }
 }
 
 int ReportProblems(const NamedRuleFile& source, const HolidayListing& listing)

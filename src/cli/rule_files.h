@@ -68,10 +68,17 @@ public:
     // The listing of year from each file, the main file first.
     std::vector<FileListing> ListYear(std::int32_t year) const;
 
+    // When outside (an answer asked for a year outside the covered ones)
+    // and the main file is the shipped one beside nalo (neither --file nor
+    // the user's own copy), says that its rules cover those years only: a
+    // year past them lacks the days that rules of those years would add.
+    void SayIfBeyondShippedRules(bool outside) const;
+
 private:
     std::vector<NamedRuleFile> sources_;
     Language language_ = Language::kJa;
     int doubts_ = 0;
+    bool shipped_ = false;  // the main file is the shipped one
 };
 
 // Says every malformed line (ReplayFile's default).

@@ -1,5 +1,6 @@
 #include "cli/run.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -23,7 +24,6 @@
 #include "platform/date.h"
 #include "platform/exception.h"
 #include "platform/message_box.h"
-#include "platform/places.h"
 
 namespace twnalo::cli {
 namespace {
@@ -64,11 +64,7 @@ int list(const Options& options)
     if (!rules) {
         return kExitError;
     }
-    if (!options.file && (!IsCoveredYear(first) || !IsCoveredYear(last)) &&
-        rules->Sources().front().path == HolidayFilePathBeside(AppExecutablePath())) {
-        Report(Message(MessageId::kShippedRulesCover,
-                       {std::to_string(kFirstCoveredYear), std::to_string(kLastCoveredYear)}));
-    }
+    rules->SayIfBeyondShippedRules(!IsCoveredYear(first) || !IsCoveredYear(last));
     const std::unique_ptr<RowFormat> format = MakeRowFormat(options.format);
     // A calendar without a component is no iCalendar object: it is written
     // whole once it has an event, or not at all.
@@ -125,6 +121,7 @@ int query(const Options& options)
     if (!rules) {
         return kExitError;
     }
+    rules->SayIfBeyondShippedRules(!std::ranges::all_of(options.dates, IsCoveredDay));
     std::map<int, std::vector<RuleFileSet::FileListing>> years;  // each year listed once
     int messages = rules->Doubts();
     const std::unique_ptr<RowFormat> format = MakeRowFormat(options.format, true);

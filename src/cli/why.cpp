@@ -204,6 +204,7 @@ int RunWhy(const Options& options)
     if (!files) {
         return kExitError;
     }
+    files->SayIfBeyondShippedRules(!std::ranges::all_of(options.dates, IsCoveredDay));
     std::vector<NamedListings> listings;
     for (const NamedRuleFile& source : files->Sources()) {
         listings.push_back({FileNameOf(source.path), HolidayListings(source.file)});

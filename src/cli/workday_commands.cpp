@@ -91,32 +91,27 @@ int step(const Options& options, const RuleFileSet& rules)
     const WorkdayOptions& w = options.workday;
     const std::int64_t n = w.step.value_or(0);
     YearLister lister(rules);
-    const std::optional<std::chrono::year_month_day> to = StepThroughYears(
+    const WalkEnd walk = StepThroughYears(
         [&](std::int32_t year) { return HolidayDates(lister.List(year)); }, w.weekend, *w.day, n, w.roll);
     if (lister.Messages() > 0) {
         return Finish(false, lister.Messages());  // a holiday may be missing: no answer rather than a wrong one
     }
-    if (!to) {
-        // A roll alone leaves the covered days only near one of their
-        // ends, the nearer one.
-        const std::chrono::sys_days day{*w.day};
-        const bool after = n != 0 || !w.roll ? n >= 0
-                                             : day - std::chrono::sys_days{kFirstCoveredDay} >
-                                                   std::chrono::sys_days{kLastCoveredDay} - day;
-        WriteErrorLine(Message(MessageId::kUsageError,
-                               {OutsideCoveredDaysText(step_text(*w.day, n, w.roll), after, MessageLanguage())}));
+    if (!walk.day) {
+        WriteErrorLine(Message(MessageId::kUsageError, {OutsideCoveredDaysText(step_text(*w.day, n, w.roll),
+                                                                               walk.after, MessageLanguage())}));
         return kExitError;
     }
+    const std::chrono::year_month_day to = *walk.day;
     if (options.format == Format::kJson) {
         Json answer = {{"from", IsoDate(*w.day)}, {"step", n}};
         if (w.roll) {
             answer["roll"] = RollName(*w.roll);
         }
         answer["weekend"] = WeekendNames(w.weekend);
-        answer["date"] = IsoDate(*to);
+        answer["date"] = IsoDate(to);
         WriteOut(json_line(answer));
     } else {
-        WriteOut(IsoDate(*to) + "\n");
+        WriteOut(IsoDate(to) + "\n");
     }
     return Finish(true);
 }

@@ -46,14 +46,32 @@ TEST(RunsOfDaysOff, Table)
          {{year{2026} / 4 / 29, year{2026} / 4 / 29}}},
         {"from after to", year{2026} / 9 / 30, year{2026} / 9 / 1, 1, {}},
         {"the first covered day ends a run: it is cut there", kFirstCoveredDay, year{1900} / 1 / 10, 1,
-         {{year{1900} / 1 / 1, year{1900} / 1 / 1}, {year{1900} / 1 / 6, year{1900} / 1 / 7}}},
+         {{year{1900} / 1 / 1, year{1900} / 1 / 1, true}, {year{1900} / 1 / 6, year{1900} / 1 / 7}}},
         {"the last covered day: cut there", year{2099} / 12 / 25, kLastCoveredDay, 1,
-         {{year{2099} / 12 / 26, year{2099} / 12 / 27}, {year{2099} / 12 / 31, year{2099} / 12 / 31}}},
+         {{year{2099} / 12 / 26, year{2099} / 12 / 27}, {year{2099} / 12 / 31, year{2099} / 12 / 31, false, true}}},
+        // A run cut by an end may be as long as any: --min never drops it.
+        {"a cut run of one day is kept for any length", year{1900} / 1 / 1, year{1900} / 1 / 31, 9,
+         {{year{1900} / 1 / 1, year{1900} / 1 / 1, true}}},
+        {"so is one at the end", year{2099} / 12 / 1, kLastCoveredDay, 9,
+         {{year{2099} / 12 / 31, year{2099} / 12 / 31, false, true}}},
+        {"but only when it has a day in the range", year{1900} / 1 / 2, year{1900} / 12 / 31, 9, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(RunsOfDaysOff(calendar, c.from, c.to, c.min_days), c.runs);
     }
+}
+
+// Every day off: one run, from the first covered day to the last, cut at both.
+TEST(RunsOfDaysOff, EveryDayOffIsOneRunCutAtBothEnds)
+{
+    WeekdaySet every_day;
+    for (unsigned d = 0; d < 7; ++d) {
+        every_day.Add(weekday{d});
+    }
+    const WorkdayCalendar calendar({}, every_day);
+    const std::vector<DaysOffRun> runs = RunsOfDaysOff(calendar, year{2026} / 1 / 1, year{2026} / 12 / 31, 3);
+    EXPECT_EQ(runs, (std::vector<DaysOffRun>{{kFirstCoveredDay, kLastCoveredDay, true, true}}));
 }
 
 // Every year of 1900-2099, for several weekends and lengths, against all the
@@ -84,12 +102,16 @@ TEST(RunsOfDaysOff, EveryYearAgreesWithAWalkOverEveryDay)
                 all.push_back({year_month_day{day}, year_month_day{day}});
             }
         }
+        if (!all.empty()) {
+            all.front().cut_at_start = all.front().first == kFirstCoveredDay;
+            all.back().cut_at_end = all.back().last == kLastCoveredDay;
+        }
         for (const std::int64_t min_days : {1, 3, 5}) {
             for (int y = 1900; y <= 2099; ++y) {
                 const year_month_day first = year{y} / 1 / 1, last = year{y} / 12 / 31;
                 std::vector<DaysOffRun> expected;
                 for (const DaysOffRun& run : all) {
-                    if (run.Days() >= min_days && run.last >= first && run.first <= last) {
+                    if ((run.Days() >= min_days || run.Cut()) && run.last >= first && run.first <= last) {
                         expected.push_back(run);
                     }
                 }

@@ -34,6 +34,15 @@ std::string row_text(const ComparisonRow& row)
     return s;
 }
 
+std::vector<std::string> rows_text(const OfficialComparison& c)
+{
+    std::vector<std::string> rows;
+    for (const ComparisonRow& row : c.rows) {
+        rows.push_back(row_text(row));
+    }
+    return rows;
+}
+
 TEST(CompareWithOfficial, MissingExtraAndOtherNamesInDateOrder)
 {
     const RuleFile file(
@@ -50,16 +59,39 @@ TEST(CompareWithOfficial, MissingExtraAndOtherNamesInDateOrder)
     const OfficialComparison c = CompareWithOfficial(days, listings);
     EXPECT_EQ(c.first_year, 2019);
     EXPECT_EQ(c.last_year, 2020);
-    std::vector<std::string> rows;
-    for (const ComparisonRow& row : c.rows) {
-        rows.push_back(row_text(row));
-    }
-    EXPECT_EQ(rows, (std::vector<std::string>{
+    EXPECT_EQ(rows_text(c), (std::vector<std::string>{
                         "missing 2019-1-14 |成人の日/",
                         "name 2019-5-6 振替休日@3/おまけ@5/|休日/",
                         "extra 2019-6-1 会社創立記念日@2/|",
                     }));
     EXPECT_EQ(c.Count(Kind::kMissing), 1);
+    EXPECT_EQ(c.Count(Kind::kExtra), 1);
+    EXPECT_EQ(c.Count(Kind::kOtherName), 1);
+}
+
+// One row a date: a date given twice, or two holidays on one date, count
+// as one day.
+TEST(CompareWithOfficial, OneRowADate)
+{
+    const RuleFile file(
+        "元日,1,d1,2019,\n"               // 1
+        "会社創立記念日,6,d1,2019,2019\n"  // 2: ours alone,
+        "創業者の日,6,d1,2019,2019\n"      // 3: with another name
+        "振替休日,5,d6,2019,2019\n");      // 4: "休日" there, twice
+    HolidayListings listings(file);
+    const std::vector<OfficialDay> days = {
+        official(2019y / 1 / 1, "元日"),     official(2019y / 1 / 14, "成人の日"), official(2019y / 1 / 14, "成人の日"),
+        official(2019y / 2 / 11, "建国記念の日"), official(2019y / 2 / 11, "休日"),  official(2019y / 5 / 6, "休日"),
+        official(2019y / 5 / 6, "休日"),     official(2019y / 1 / 1, "元日"),
+    };
+    const OfficialComparison c = CompareWithOfficial(days, listings);
+    EXPECT_EQ(rows_text(c), (std::vector<std::string>{
+                        "missing 2019-1-14 |成人の日/",
+                        "missing 2019-2-11 |建国記念の日/休日/",
+                        "name 2019-5-6 振替休日@4/|休日/",
+                        "extra 2019-6-1 会社創立記念日@2/創業者の日@3/|",
+                    }));
+    EXPECT_EQ(c.Count(Kind::kMissing), 2);
     EXPECT_EQ(c.Count(Kind::kExtra), 1);
     EXPECT_EQ(c.Count(Kind::kOtherName), 1);
 }

@@ -144,6 +144,45 @@ TEST(WorkdayCalendar, RolledAndOffset)
     EXPECT_EQ(last_days.Rolled(d(2099, 12, 30), Roll::kFollowing), std::nullopt);
 }
 
+// A walk that leaves the covered days names the end it left by, which for
+// a roll that leaves them is the roll's, whatever the step's sign.
+TEST(WorkdayCalendar, AWalkThatLeavesTheCoveredDaysNamesItsEnd)
+{
+    const WeekdaySet mondays = weekend_of({Monday});      // 1900-01-01 is a Monday
+    const WeekdaySet thursdays = weekend_of({Thursday});  // 2099-12-31 is a Thursday
+    struct Case {
+        const char* what;
+        WeekdaySet weekend;
+        year_month_day from;
+        std::int64_t n;
+        std::optional<Roll> roll;
+        WalkEnd end;
+    };
+    const Case cases[] = {
+        {"preceding from the first day, then on", mondays, kFirstCoveredDay, 1, Roll::kPreceding, {}},
+        {"following from the last day, then back", thursdays, kLastCoveredDay, -1, Roll::kFollowing,
+         {std::nullopt, true}},
+        {"a roll that stays, then a step back past the first day", mondays, kFirstCoveredDay, -1, Roll::kFollowing,
+         {}},
+        {"a roll that stays, then a step on past the last day", thursdays, d(2099, 12, 30), 1, Roll::kPreceding,
+         {std::nullopt, true}},
+        {"modified following turns back from the last day and stays", thursdays, kLastCoveredDay, 0,
+         Roll::kModifiedFollowing, {d(2099, 12, 30)}},
+        {"modified preceding turns forward from the first day and stays", mondays, kFirstCoveredDay, 0,
+         Roll::kModifiedPreceding, {d(1900, 1, 2)}},
+        {"no roll: the first working day from the last day off", thursdays, kLastCoveredDay, 0, std::nullopt,
+         {std::nullopt, true}},
+        {"no roll, a step back", mondays, d(1900, 1, 2), -1, std::nullopt, {}},
+        {"an answer has no end", mondays, d(1900, 1, 2), 1, std::nullopt, {d(1900, 1, 3)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WorkdayCalendar({}, c.weekend).Walk(c.from, c.n, c.roll), c.end);
+        const auto no_holidays = [](std::int32_t) { return std::vector<year_month_day>(); };
+        EXPECT_EQ(StepThroughYears(no_holidays, c.weekend, c.from, c.n, c.roll), c.end) << "through the years";
+    }
+}
+
 TEST(WorkdayCalendar, NoWorkingDayAtAll)
 {
     const WorkdayCalendar calendar({}, weekend_of({Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday}));
@@ -285,7 +324,8 @@ TEST(StepThroughYears, AgreesWithTheWholeCalendarAndListsOnlyTheYearsItReaches)
                             return holidays_of(y);
                         },
                         weekend.set, day, n, roll);
-                    EXPECT_EQ(answer, roll ? whole.Offset(day, n, *roll) : whole.Step(day, n));
+                    EXPECT_EQ(answer, whole.Walk(day, n, roll));
+                    EXPECT_EQ(answer.day, roll ? whole.Offset(day, n, *roll) : whole.Step(day, n));
                     std::sort(asked.begin(), asked.end());
                     EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end()) << "a year asked twice";
                 }
@@ -303,7 +343,7 @@ TEST(StepThroughYears, AStepNear2026ListsTheYearsBesideIt)
             return holidays_of(y);
         },
         WeekdaySet::SaturdaySunday(), year{2026} / December / 30, 3, Roll::kFollowing);
-    EXPECT_EQ(answer, year{2027} / January / 7);
+    EXPECT_EQ(answer.day, year{2027} / January / 7);
     std::sort(asked.begin(), asked.end());
     EXPECT_EQ(asked, (std::vector<std::int32_t>{2025, 2026, 2027}));
 }

@@ -104,6 +104,29 @@ TEST(FindingText, EachLenientReadingInBothLanguages)
         {"an ESC in a name, escaped", "\x1b[2J,1,d1,1948,\n", "1: the name '\\x1b[2J' holds control characters\n",
          "1: 名前 '\\x1b[2J' に制御文字があります\n"},
         {"an empty name", ",1,d1,1948,\n", "1: the name is empty\n", "1: 名前が空です\n"},
+        {"a name of blanks", "\u3000,1,d1,1948,\n", "1: the name '\u3000' is blanks only\n",
+         "1: 名前 '\u3000' が空白だけです\n"},
+        {"a negative year", "A,1,d1,-1948,\n", "1: the first year '-1948' is a negative year: '1948' is meant, perhaps\n",
+         "1: 最初の年 '-1948' は負の年です: '1948' のことでしょうか\n"},
+        {"a blank before #", " #A,1,d1,1948,\n",
+         "1: a blank stands before '#', so this line is no comment: it gives a holiday named ' #A'; remove the blank\n",
+         "1: '#' の前に空白があるため、この行はコメントではなく、名前 ' #A' の祝日になります。空白を取り除いてください\n"},
+        {"an English name not ASCII, escaped", "A,1,d1,1948,,\u3000\x1b\n",
+         "1: the English name '\u3000\\x1b' is not ASCII\n", "1: 英語名 '\u3000\\x1b' が ASCII ではありません\n"},
+        {"an English name not ASCII", "A,1,d1,1948,,元日\n", "1: the English name '元日' is not ASCII\n",
+         "1: 英語名 '元日' が ASCII ではありません\n"},
+        {"an English name of blanks", "A,1,d1,1948,, \n", "1: the English name ' ' is blanks only\n",
+         "1: 英語名 ' ' が空白だけです\n"},
+        {"fields after the English name", "A,1,d1,1948,,Day,x,y\n",
+         "1: more than six fields: 'x,y' after the English name is not read (an English name holds no comma)\n",
+         "1: 項目が 6 つより多くあります: 英語名の後の 'x,y' は読まれません (英語名にコンマは使えません)\n"},
+        {"an equinox in February, a reversed and an early line", "A,2,eqx,1948,\nB,1,d1,2049,1949\nC,1,d1,26,26\n",
+         "1: never holds: eqx needs month 3 or 9, not '2'\n"
+         "2: never holds: first year 2049 is after last year 1949\n"
+         "3: never holds in 1900 to 2099 (first year 26, last year 26)\n",
+         "1: 祝日になりません: eqx の月は 3 か 9 です ('2' ではなく)\n"
+         "2: 祝日になりません: 最初の年 2049 が最後の年 1949 より後です\n"
+         "3: 1900 年から 2099 年に祝日になりません (最初の年 26、最後の年 26)\n"},
         {"UTF-8 appended to a code page 932 file", "\x8c\xb3\x93\xfa,1,d1,1948,\n\xe4\xbc\x9a,6,d1,2025,\n",
          "2: this line is UTF-8 in a file of code page 932 (Shift_JIS): its name reads '莨\xef\xbf\xbd'; save the "
          "line in Shift_JIS\n",

@@ -168,8 +168,10 @@ class FormatsParseBack(unittest.TestCase):
 
 
 def walked_breaks(files, weekend, min_days):
-    """Every run of at least min_days days off in 1900-2099, walked day by day:
-    (first, last, names in date order, each once)."""
+    """Every run of at least min_days days off in 1900-2099, walked day by day,
+    and every run that reaches 1900-01-01 or 2099-12-31, which may be longer:
+    (first, last, names in date order, each once, cut at the start, cut at
+    the end)."""
     rows = list(csv.reader(io.StringIO(nalo(*files, "--format", "csv", "--from", "1900", "--to", "2099")
                                        .decode("utf-8"), newline="")))[1:]
     names = {}
@@ -188,13 +190,14 @@ def walked_breaks(files, weekend, min_days):
         runs.append(run)
     result = []
     for first, end in runs:
-        if (end - first).days + 1 >= min_days:
+        cut_at_start, cut_at_end = first == datetime.date(1900, 1, 1), end == last
+        if (end - first).days + 1 >= min_days or cut_at_start or cut_at_end:
             in_run = []
             for offset in range((end - first).days + 1):
                 for name in names.get(first + datetime.timedelta(days=offset), []):
                     if name not in in_run:
                         in_run.append(name)
-            result.append((first, end, in_run))
+            result.append((first, end, in_run, cut_at_start, cut_at_end))
     return result
 
 
@@ -202,8 +205,9 @@ class BreaksAgainstAWalk(unittest.TestCase):
     CASES = [
         # files, --weekend, its weekdays (Monday 0), --min
         ([], "sat,sun", {5, 6}, "3"),
-        (["--also", "year_end.csv"], "sat,sun", {5, 6}, "5"),
+        (["--also", "year_end.csv"], "sat,sun", {5, 6}, "5"),  # cut at 2099-12-31
         ([], "sun", {6}, "2"),
+        ([], "mon", {0}, "4"),  # cut at 1900-01-01, a Monday
     ]
 
     def test_every_format_over_every_year(self):
@@ -212,19 +216,29 @@ class BreaksAgainstAWalk(unittest.TestCase):
             with self.subTest(files=added, weekend=weekend, min=min_days):
                 expected = walked_breaks(files, weekdays, int(min_days))
                 args = [*files, "breaks", "--from", "1900", "--to", "2099", "--weekend", weekend, "--min", min_days]
+                self.assertTrue(any(b[3] or b[4] for b in expected) == (weekend == "mon" or bool(added)),
+                                "the cases reach the ends they say")
                 got = json.loads(nalo(*args, "--format", "json"))
                 self.assertEqual([(datetime.date.fromisoformat(b["first"]), datetime.date.fromisoformat(b["last"]),
-                                   b["holidays"]) for b in got], expected)
+                                   b["holidays"], b["cut_at_start"], b["cut_at_end"]) for b in got], expected)
                 self.assertTrue(all(b["days"] == (datetime.date.fromisoformat(b["last"]) -
                                                   datetime.date.fromisoformat(b["first"])).days + 1 for b in got))
                 records = list(csv.reader(io.StringIO(nalo(*args, "--format", "csv").decode("utf-8"), newline="")))
-                self.assertEqual(records[0], ["first", "last", "days", "holidays"])
+                self.assertEqual(records[0], ["first", "last", "days", "holidays", "cut_at_start", "cut_at_end"])
                 self.assertEqual([(datetime.date.fromisoformat(r[0]), datetime.date.fromisoformat(r[1]),
-                                   r[3].split(", ") if r[3] else []) for r in records[1:]], expected)
+                                   r[3].split(", ") if r[3] else [], r[4] == "1", r[5] == "1")
+                                  for r in records[1:]], expected)
+                self.assertTrue(all(r[4] in "01" and r[5] in "01" for r in records[1:]))
                 calendar = icalendar.Calendar.from_ical(nalo(*args, "--format", "ics"))
-                events = [(e.get("dtstart").dt, e.get("dtend").dt - datetime.timedelta(days=1))
-                          for e in calendar.walk("VEVENT")]
-                self.assertEqual(events, [(first, last) for first, last, _ in expected])
+                events = calendar.walk("VEVENT")
+                self.assertEqual([(e.get("dtstart").dt, e.get("dtend").dt - datetime.timedelta(days=1))
+                                  for e in events], [(first, last) for first, last, *_ in expected])
+                for event, (_, _, _, cut_at_start, cut_at_end) in zip(events, expected):
+                    cut = cut_at_start or cut_at_end
+                    self.assertEqual("連休以上" in str(event.get("SUMMARY")), cut)
+                    description = str(event.get("DESCRIPTION", ""))
+                    self.assertEqual("1900-01-01" in description, cut_at_start)
+                    self.assertEqual("2099-12-31" in description, cut_at_end)
 
 
 if __name__ == "__main__":

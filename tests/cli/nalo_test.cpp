@@ -231,6 +231,14 @@ TEST(Nalo, EveryEditedFileMistakeIsNamed)
     const std::string utf8 = fixture("utf8_in_cp932.csv");
     const std::string latin1 = fixture("stray_latin1.csv");
     const std::string empty_name = fixture("empty_name.csv");
+    const std::string february = fixture("equinox_in_february.csv");
+    const std::string reversed = fixture("first_year_after_last.csv");
+    const std::string two_digits = fixture("two_digit_years.csv");
+    const std::string negative = fixture("negative_first_year.csv");
+    const std::string seven = fixture("seven_fields.csv");
+    const std::string blanks = fixture("blank_names.csv");
+    const std::string hash = fixture("blank_before_hash.csv");
+    const std::string one_problem = "1 definition lines, 1900 to 2099: 1 problem";
     const EditCase cases[] = {
         {"EQX: check names it and the form meant", "upper_case_eqx.csv", {"check"}, 1,
          check_of(eqx,
@@ -305,6 +313,53 @@ TEST(Nalo, EveryEditedFileMistakeIsNamed)
          check_of(empty_name, empty_name + ":1: the name is empty\n", "1 definition lines, 1900 to 2099: 1 problem"),
          ""},
         {"an empty name: the answer stands", "empty_name.csv", {"--date", "2026-01-01"}, 0, "\n", to_mend(empty_name)},
+        {"an equinox in February", "equinox_in_february.csv", {"check"}, 1,
+         check_of(february, february + ":2: never holds: eqx needs month 3 or 9, not '2'\n", one_problem), ""},
+        {"an equinox in February: --date is no \"no\"", "equinox_in_february.csv", {"--date", "2026-03-20"}, 2, "",
+         doubtful(february)},
+        {"an equinox in February: workdays gives no count", "equinox_in_february.csv",
+         {"workdays", "--from", "2026-03-01", "--to", "2026-03-31"}, 2, "", doubtful(february)},
+        {"the first year after the last", "first_year_after_last.csv", {"check"}, 1,
+         check_of(reversed, reversed + ":2: never holds: first year 2049 is after last year 1949\n", one_problem), ""},
+        {"the first year after the last: --date is no \"no\"", "first_year_after_last.csv", {"--date", "2026-06-01"},
+         2, "", doubtful(reversed)},
+        {"two-digit years", "two_digit_years.csv", {"check"}, 1,
+         check_of(two_digits, two_digits + ":2: never holds in 1900 to 2099 (first year 26, last year 26)\n",
+                  one_problem),
+         ""},
+        {"two-digit years: the listing ends with 2", "two_digit_years.csv", {"2026"}, 2, "", doubtful(two_digits)},
+        {"a negative first year", "negative_first_year.csv", {"check"}, 1,
+         check_of(negative, negative + ":2: the first year '-2026' is a negative year: '2026' is meant, perhaps\n",
+                  one_problem),
+         ""},
+        {"a negative first year holds in 2025: no answer", "negative_first_year.csv", {"why", "2025-06-01"}, 2, "",
+         doubtful(negative)},
+        {"a seventh field", "seven_fields.csv", {"check"}, 1,
+         check_of(seven,
+                  seven + ":2: more than six fields: ' 1 January' after the English name is not read (an English "
+                          "name holds no comma)\n",
+                  one_problem),
+         ""},
+        {"a seventh field: the answer stands", "seven_fields.csv", {"--lang", "en", "--date", "2026-01-01"}, 0,
+         "New Year's Day\n", to_mend(seven)},
+        {"names of blanks, an English name not ASCII", "blank_names.csv", {"check"}, 1,
+         check_of(blanks,
+                  blanks + ":2: the name '\u3000' is blanks only\n" + blanks +
+                      ":3: the English name ' ' is blanks only\n" + blanks +
+                      ":4: the English name '元日' is not ASCII\n",
+                  "3 definition lines, 1900 to 2099: 3 problems"),
+         ""},
+        {"names of blanks: the answers stand", "blank_names.csv",
+         {"--lang", "en", "--date", "2026-01-01", "--date", "2026-01-02", "--date", "2026-01-03"}, 0,
+         "\u3000\n \n元日\n", to_mend(blanks)},
+        {"a blank before #", "blank_before_hash.csv", {"check"}, 1,
+         check_of(hash,
+                  hash + ":2: a blank stands before '#', so this line is no comment: it gives a holiday named ' #X'; "
+                         "remove the blank\n",
+                  one_problem),
+         ""},
+        {"a blank before #: the holiday it makes is no answer", "blank_before_hash.csv", {"--date", "2026-02-27"}, 2,
+         "", doubtful(hash)},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -370,6 +425,16 @@ TEST(Nalo, MessagesInTheUsersLanguage)
          "ja_JP.UTF-8", 2, "",
          "nalo: 2099-12-30 の 5 営業日後 は、祝日定義ファイルが扱う最後の日 2099-12-31 より後です。nalo --help "
          "を参照してください\n"},
+        {"a roll before the first day, then a step on",
+         {"--file", kShipped.string(), "workday", "1900-01-01", "+1", "--roll", "preceding", "--weekend", "mon"},
+         "ja_JP.UTF-8", 2, "",
+         "nalo: 1900-01-01 を preceding で寄せ、そこから 1 営業日後 は、祝日定義ファイルが扱う最初の日 1900-01-01 "
+         "より前です。nalo --help を参照してください\n"},
+        {"a roll past the last day, then a step back",
+         {"--file", kShipped.string(), "workday", "2099-12-31", "-1", "--roll", "following", "--weekend", "thu"},
+         "ja_JP.UTF-8", 2, "",
+         "nalo: 2099-12-31 を following で寄せ、そこから 1 営業日前 は、祝日定義ファイルが扱う最後の日 2099-12-31 "
+         "より後です。nalo --help を参照してください\n"},
         {"English under C.UTF-8", {"--file", absent, "2026"}, "C.UTF-8", 2, "", kMissing},
         {"a path's control characters, escaped", {"--file", absent + "\x1b[2J", "2026"}, "ja_JP.UTF-8", 2, "",
          "nalo: 祝日定義ファイルが存在しません。(" + absent + "\\x1b[2J)\n"},
@@ -583,12 +648,15 @@ TEST(Nalo, EnglishNamesFromTheSixthField)
     const std::string english = fixture("english.csv");
     const std::string shipped = kShipped.string();
     expect_outcomes({
+        // Its line 4 has a seventh field, which nothing reads: a line to mend, the answers stand.
         {"a line without a sixth field gives its Japanese name", {"--file", english, "--lang", "en", "2026"}, 0,
-         "2026/01/01(Thu)\tNew Year's Day\n2026/01/12(Mon)\t成人の日\n2026/07/20(Mon)\tMarine Day\n", ""},
+         "2026/01/01(Thu)\tNew Year's Day\n2026/01/12(Mon)\t成人の日\n2026/07/20(Mon)\tMarine Day\n",
+         to_mend(english)},
         {"ja is the first field", {"--file", english, "--lang=ja", "2026"}, 0,
-         "2026/01/01(Thu)\t元日\n2026/01/12(Mon)\t成人の日\n2026/07/20(Mon)\t海の日\n", ""},
+         "2026/01/01(Thu)\t元日\n2026/01/12(Mon)\t成人の日\n2026/07/20(Mon)\t海の日\n", to_mend(english)},
         {"csv", {"--file", english, "--lang", "en", "--format", "csv", "2026"}, 0,
-         "date,name\r\n2026-01-01,New Year's Day\r\n2026-01-12,成人の日\r\n2026-07-20,Marine Day\r\n", ""},
+         "date,name\r\n2026-01-01,New Year's Day\r\n2026-01-12,成人の日\r\n2026-07-20,Marine Day\r\n",
+         to_mend(english)},
         {"a query", {"--file", shipped, "--lang", "en", "--date", "2026-05-06", "--date", "2019-05-01"}, 0,
          "Substitute Holiday\nEnthronement Day\n", ""},
     });
@@ -760,6 +828,11 @@ TEST(Nalo, CompareWithTheOfficialList)
          "extra   2019-07-15 海の日 (sample.csv:5, not in the official list)\n" +
              fixture("official_date_twice.csv") + ": 2019 to 2019, 2 days: 0 missing, 2 extra, 0 names differ\n",
          "nalo: " + fixture("official_date_twice.csv") + ":4: 2019-01-01 given again (first on line 2)\n"},
+        {"a missing date given twice is one day missing",
+         {"compare", "--file", fixture("sample.csv"), fixture("official_missing_twice.csv")}, 1,
+         "missing 2019-02-11 建国記念の日 (in the official list, not in sample.csv)\n" +
+             fixture("official_missing_twice.csv") + ": 2019 to 2019, 5 days: 1 missing, 0 extra, 0 names differ\n",
+         "nalo: " + fixture("official_missing_twice.csv") + ":5: 2019-02-11 given again (first on line 4)\n"},
         {"one of each difference", {"compare", "--file", shipped, differs}, 1,
          "name    2020-02-24 振替休日 here, 休日 there\n"
          "name    2020-05-06 振替休日 here, 休日 there\n"
@@ -778,6 +851,21 @@ TEST(Nalo, CompareWithTheOfficialList)
          "nalo: cannot open the official list '" + fixture("absent.csv") + "'\n"},
         {"a rule file that cannot be opened", {"compare", "--file", fixture("absent.csv"), agrees}, 2, "", kMissing},
     });
+    // Two holidays of the rule file on a day the official list lacks: one
+    // day extra, with both lines.
+    const TempDir dir;
+    const std::string two_on_one_day =
+        dir.write("two.csv", "元日,1,d1,2019,\n成人の日,1,w2d2,2019,\n会社創立記念日,6,d1,2019,2019\n"
+                             "創業者の日,6,d1,2019,2019\n").string();
+    const std::string official = fixture("official_missing_twice.csv");
+    const Outcome o = run(kNalo, {"compare", "--file", two_on_one_day, official});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "missing 2019-02-11 建国記念の日 (in the official list, not in two.csv)\n"
+                     "missing 2019-03-21 春分の日 (in the official list, not in two.csv)\n"
+                     "extra   2019-06-01 会社創立記念日/創業者の日 (two.csv:3/4, not in the official list)\n"
+                     "missing 2019-07-15 海の日 (in the official list, not in two.csv)\n" +
+                         official + ": 2019 to 2019, 5 days: 3 missing, 1 extra, 0 names differ\n");
+    EXPECT_EQ(o.err, "nalo: " + official + ":5: 2019-02-11 given again (first on line 4)\n");
 }
 
 TEST(Nalo, HelpExplainsEveryOption)
@@ -867,6 +955,38 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
     EXPECT_EQ(after.err, beyond);
     EXPECT_EQ(run(copy, {"1899"}).err, beyond);
     EXPECT_EQ(run(kNalo, {"--file", (dir.path() / "Nalo_ja.csv").string(), "2100"}).err, "");
+    // So is every other answer for a day outside them, once a run.
+    const std::string beside_path = (dir.path() / "Nalo_ja.csv").string();
+    const Case beyond_cases[] = {
+        {"--date", {"--date", "2100-03-21"}, 0, "春分の日\n", beyond},
+        {"--date, once for several", {"--date", "2003-07-21", "--date", "1899-03-21", "--date", "2100-03-21"}, 1,
+         "海の日\n春分の日\n", beyond},
+        {"why", {"why", "2100-03-21"}, 0,
+         "2100-03-21 春分の日\n  Nalo_ja.csv:4: 春分の日,3,eqx,1949,\n  the vernal equinox day by the equinox formula, "
+         "every year from 1949\n",
+         beyond},
+        {"why, in json", {"why", "--format", "json", "1899-12-31"}, 1,
+         "[\n  {\"date\": \"1899-12-31\", \"name\": null, \"next\": {\"date\": \"1948-01-01\", \"name\": "
+         "\"元日\"}}\n]\n",
+         beyond},
+        {"a day inside: no word", {"why", "2003-07-21", "--format", "json"}, 0,
+         "[\n  {\"date\": \"2003-07-21\", \"name\": \"海の日\", \"file\": \"Nalo_ja.csv\", \"line\": 5, "
+         "\"text\": \"海の日,7,w3d2,2003,\", \"rule\": {\"words\": \"the third Monday of July, every year from "
+         "2003\", \"form\": \"nth weekday\", \"month\": 7, \"nth\": 3, \"weekday\": 2, \"first_year\": 2003, "
+         "\"last_year\": null}, \"reason\": null}\n]\n",
+         ""},
+        {"--file names the same file: no word", {"--file", beside_path, "--date", "2100-03-21"}, 0, "春分の日\n", ""},
+        // The working days refuse such a day: their error says so already.
+        {"workday", {"workday", "2100-01-04"}, 2, "",
+         usage_error("2100-01-04 is after 2099-12-31, the last day the holiday file covers")},
+    };
+    for (const Case& c : beyond_cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome o = run(copy, c.args);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, c.err);
+    }
     const Outcome query = run(copy, {"--date", "2003-07-21"});
     EXPECT_EQ(query.out, "海の日\n");
     const std::string beside = (dir.path() / "Nalo_ja.csv").string();
@@ -954,6 +1074,18 @@ TEST(Nalo, WorkingDaysOfTheShippedFile)
         {"a roll, then a step beyond the last day",
          {"--file", shipped, "workday", "2099-12-30", "+2", "--roll", "preceding"}, 2, "",
          beyond("2099-12-30 rolled preceding, then 2 working days on")},
+        // The end named is the one the walk left by: the roll's, whichever way the step goes.
+        {"a roll before the first day, then a step on",
+         {"--file", shipped, "workday", "1900-01-01", "+1", "--roll", "preceding", "--weekend", "mon"}, 2, "",
+         usage_error("1900-01-01 rolled preceding, then 1 working day on is before 1900-01-01, the first day the "
+                     "holiday file covers")},
+        {"a roll past the last day, then a step back",
+         {"--file", shipped, "workday", "2099-12-31", "-1", "--roll", "following", "--weekend", "thu"}, 2, "",
+         beyond("2099-12-31 rolled following, then 1 working day back")},
+        {"a roll that stays, then a step back past the first day",
+         {"--file", shipped, "workday", "1900-01-01", "-1", "--roll", "following", "--weekend", "mon"}, 2, "",
+         usage_error("1900-01-01 rolled following, then 1 working day back is before 1900-01-01, the first day the "
+                     "holiday file covers")},
         {"json: the roll", {"--file", shipped, "workday", "2026-05-31", "--roll", "modified-following", "--format",
                             "json"},
          0,
@@ -981,15 +1113,15 @@ TEST(Nalo, BreaksOfTheShippedFile)
         {"Golden Week 2019, ten days off", {"--file", shipped, "breaks", "--from", "2019", "--to", "2019", "--min",
                                              "10", "--format", "csv"},
          0,
-         "first,last,days,holidays\r\n"
-         "2019-04-27,2019-05-06,10,\"昭和の日, 国民の休日, 即位の日, 憲法記念日, みどりの日, こどもの日, 振替休日\"\r\n",
+         "first,last,days,holidays,cut_at_start,cut_at_end\r\n"
+         "2019-04-27,2019-05-06,10,\"昭和の日, 国民の休日, 即位の日, 憲法記念日, みどりの日, こどもの日, 振替休日\",0,0\r\n",
          ""},
         {"Sunday alone as the weekend",
          {"--file", shipped, "breaks", "2026", "--min", "4", "--weekend", "sun", "--format", "json"}, 0,
          "[\n  {\"first\": \"2026-05-03\", \"last\": \"2026-05-06\", \"days\": 4, \"holidays\": [\"憲法記念日\", "
-         "\"みどりの日\", \"こどもの日\", \"振替休日\"]},\n"
+         "\"みどりの日\", \"こどもの日\", \"振替休日\"], \"cut_at_start\": false, \"cut_at_end\": false},\n"
          "  {\"first\": \"2026-09-20\", \"last\": \"2026-09-23\", \"days\": 4, \"holidays\": [\"敬老の日\", "
-         "\"国民の休日\", \"秋分の日\"]}\n]\n",
+         "\"国民の休日\", \"秋分の日\"], \"cut_at_start\": false, \"cut_at_end\": false}\n]\n",
          ""},
         {"a year outside the covered ones", {"--file", shipped, "breaks", "2100"}, 2, "",
          usage_error("breaks covers the years 1900 to 2099, not 2100")},
@@ -1001,6 +1133,66 @@ TEST(Nalo, BreaksOfTheShippedFile)
          "nalo: no break of 11 days or more from 2026 to 2026: an iCalendar file needs one event at least, so none is "
          "written\n"},
         {"no break in text is no error", {"--file", shipped, "breaks", "2026", "--min", "11"}, 0, "", ""},
+    });
+}
+
+// A run of days off that reaches an end of the covered days is cut there:
+// it may go on, so every format says so and --min never drops it.
+TEST(Nalo, BreaksCutAtTheCoveredEnds)
+{
+    const std::string shipped = kShipped.string();
+    const std::string year_end = fixture("year_end.csv");
+    const std::vector<std::string> end_2099 = {"--file", shipped, "--also", year_end, "breaks", "2099"};
+    const std::vector<std::string> start_1900 = {"--file", shipped, "breaks", "1900", "--weekend", "mon"};
+    const auto with = [](std::vector<std::string> args, std::initializer_list<std::string> more) {
+        args.insert(args.end(), more);
+        return args;
+    };
+    const std::string event_head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tarnwick//Holiday Ver.1.0//JA\r\n"
+                                   "CALSCALE:GREGORIAN\r\nBEGIN:VEVENT\r\n";
+    const std::string event_tail = "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    expect_outcomes({
+        {"text: the last day marked, the length at least", with(end_2099, {"--min", "6"}), 0,
+         "2098-12-27 \u2013 2099-01-04  9日  年末年始休業, 大晦日, 元日\n"
+         "2099-12-29 \u2013 2099-12-31\u2026  3日以上  年末年始休業, 大晦日\n",
+         ""},
+        {"text in English", with(end_2099, {"--min", "6", "--lang", "en"}), 0,
+         "2098-12-27 \u2013 2099-01-04  9 days  Year-end holiday, New Year's Eve, New Year's Day, New Year holiday\n"
+         "2099-12-29 \u2013 2099-12-31\u2026  3 days or more  Year-end holiday, New Year's Eve\n",
+         ""},
+        {"csv: a column for each end, after the others", with(end_2099, {"--min", "6", "--format", "csv"}), 0,
+         "first,last,days,holidays,cut_at_start,cut_at_end\r\n"
+         "2098-12-27,2099-01-04,9,\"年末年始休業, 大晦日, 元日\",0,0\r\n"
+         "2099-12-29,2099-12-31,3,\"年末年始休業, 大晦日\",0,1\r\n",
+         ""},
+        {"json", with(end_2099, {"--min", "10", "--format", "json"}), 0,
+         "[\n  {\"first\": \"2099-12-29\", \"last\": \"2099-12-31\", \"days\": 3, \"holidays\": [\"年末年始休業\", "
+         "\"大晦日\"], \"cut_at_start\": false, \"cut_at_end\": true}\n]\n",
+         ""},
+        {"ics: the summary and a description", with(end_2099, {"--min", "10", "--format", "ics", "--lang", "en"}), 0,
+         event_head +
+             "UID:20991229-7e8ffe56004450ee@twnalo.invalid\r\nDTSTAMP:19700101T000000Z\r\n"
+             "DTSTART;VALUE=DATE:20991229\r\nDTEND;VALUE=DATE:21000101\r\n"
+             "SUMMARY:3 days off or more: Year-end holiday\\, New Year's Eve\r\n"
+             "DESCRIPTION:2099-12-31 is the last day nalo covers: this break may go on af\r\n ter it.\r\n" +
+             event_tail,
+         ""},
+        {"the first covered day, a day off alone", with(start_1900, {"--min", "9"}), 0,
+         "\u20261900-01-01 \u2013 1900-01-01  1日以上\n", ""},
+        {"the first covered day in csv", with(start_1900, {"--min", "9", "--format", "csv"}), 0,
+         "first,last,days,holidays,cut_at_start,cut_at_end\r\n1900-01-01,1900-01-01,1,,1,0\r\n", ""},
+        {"the first covered day in json", with(start_1900, {"--min", "9", "--format", "json"}), 0,
+         "[\n  {\"first\": \"1900-01-01\", \"last\": \"1900-01-01\", \"days\": 1, \"holidays\": [], "
+         "\"cut_at_start\": true, \"cut_at_end\": false}\n]\n",
+         ""},
+        {"the first covered day in ics", with(start_1900, {"--min", "9", "--format", "ics"}), 0,
+         event_head +
+             "UID:19000101-e349b0d1f8f9e5f7@twnalo.invalid\r\nDTSTAMP:19700101T000000Z\r\n"
+             "DTSTART;VALUE=DATE:19000101\r\nDTEND;VALUE=DATE:19000102\r\nSUMMARY:1連休以上\r\n"
+             "DESCRIPTION:1900-01-01 は nalo が扱う最初の日です。この連休\r\n"
+             " はその前から続いているかもしれません。\r\n" +
+             event_tail,
+         ""},
     });
 }
 
