@@ -60,15 +60,15 @@ test-windows: windows-package
 	ctest --preset windows -j $(JOBS) --repeat until-pass:2; status=$$?; \
 	  bash scripts/wine_session.sh stop $(WINEPREFIX_DIR); exit $$status
 
-# The libFuzzer targets of fuzz/, each run FUZZ_SECONDS seconds; a finding fails.
+# The libFuzzer targets of fuzz/ (listed in fuzz/CMakeLists.txt), each run
+# FUZZ_SECONDS seconds; a finding fails.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = annotate check holiday_def holiday_list ini_file official_list path_string
 
 fuzz: setup
 	CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DTWNALO_FUZZ=ON -DTWNALO_WITH_WINDOW=OFF
 	cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
-	bash fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+	bash fuzz/run.sh $(FUZZ_SECONDS)
 
 # Valgrind's memcheck over nalo and the window's tests in the default build
 # (scripts/valgrind.sh); about half a minute, so make test runs it too.

@@ -3,12 +3,19 @@
 # fuzz/corpus/<target>/ and the corpus it grew before; everything it writes
 # (grown corpus, crash inputs, logs) goes under build/fuzz/out/<target>/.
 # Exits non-zero when any target found a fault.
-#   usage: fuzz/run.sh SECONDS TARGET...
+#   usage: fuzz/run.sh SECONDS [TARGET...]
+# Without a TARGET, every target built (fuzz/CMakeLists.txt lists them).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=$1
 shift
+if [[ $# -eq 0 ]]; then
+  for binary in build/fuzz/fuzz/*_fuzz; do
+    name=${binary##*/}
+    set -- "$@" "${name%_fuzz}"
+  done
+fi
 out=build/fuzz/out
 passed=0
 failed=0
