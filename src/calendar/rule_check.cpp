@@ -46,6 +46,16 @@ std::string low16_text(std::int64_t value)
     return std::to_string(static_cast<std::uint16_t>(value));  // modulo 2^16
 }
 
+// A day rule's letter and its number ("d5", "w2"). Appended to the letter
+// rather than "d" + number: GCC 12 at -O3 takes the insert at the front of
+// the temporary for an overlapping copy.
+std::string letter_and_number(char letter, std::string_view number)
+{
+    std::string text(1, letter);
+    text += number;
+    return text;
+}
+
 // "w<n>d<k>" and nothing else.
 bool plain_weekday_rule(std::string_view rule)
 {
@@ -189,7 +199,7 @@ private:
     void rule(std::string_view field, std::string_view month_field, std::optional<std::int32_t> month)
     {
         const auto weekday_text = [](std::int64_t n, std::int32_t k) {
-            return "w" + std::to_string(n) + "d" + std::to_string(k);
+            return letter_and_number('w', std::to_string(n)) + letter_and_number('d', std::to_string(k));
         };
         if (field.starts_with('d')) {
             const std::optional<std::uint32_t> day = ParseUnsigned32(field.substr(1));
@@ -199,9 +209,9 @@ private:
             if (!ReadsDigits(field.substr(1))) {
                 add(Kind::kNotANumber, field, Field::kDayRule, "d0");
             } else if (!AllDigits(field.substr(1))) {
-                add(Kind::kTrailingText, field, Field::kDayRule, "d" + low16_text(*day));
+                add(Kind::kTrailingText, field, Field::kDayRule, letter_and_number('d', low16_text(*day)));
             } else if (*day > 0xFFFF) {
-                add(Kind::kNumberWraps, field, Field::kDayRule, "d" + low16_text(*day));
+                add(Kind::kNumberWraps, field, Field::kDayRule, letter_and_number('d', low16_text(*day)));
             }
         } else if (field.starts_with('w')) {
             const WeekdayRule w = ScanWeekdayRule(field);

@@ -119,7 +119,11 @@ std::string PathAsShown(const std::string& path)
         folder.pop_back();
     }
     if (folder.size() > 1 && path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/') {
-        return "~" + path.substr(folder.size());
+        // Appended to "~" rather than "~" + substr: GCC 12 at -O3 takes the
+        // insert at the front of the temporary for an overlapping copy.
+        std::string shown = "~";
+        shown.append(path, folder.size());
+        return shown;
     }
     return path;
 }
