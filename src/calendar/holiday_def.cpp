@@ -83,6 +83,20 @@ HolidayDefDiagnosis& ask(HolidayDefDiagnosis& d, std::uint16_t y, std::uint16_t 
     return set(d, HolidayDefVerdict::kNoSuchDay, HolidayDefCause::kNone);
 }
 
+// The month and the day rule of def (well_formed).
+HolidayDayRule read_day_rule(const HolidayDef& def)
+{
+    HolidayDayRule rule;
+    rule.month = ParseSigned32(def.month_field);
+    rule.form = form_of(def.rule_field);
+    if (rule.form == DayRuleForm::kFixedDay) {
+        rule.day = ParseUnsigned32(def.rule_field.substr(1));
+    } else if (rule.form == DayRuleForm::kNthWeekday) {
+        rule.weekday = ScanWeekdayRule(def.rule_field);
+    }
+    return rule;
+}
+
 }  // namespace
 
 HolidayDef ParseHolidayDef(std::string_view line)
@@ -102,20 +116,8 @@ HolidayDef ParseHolidayDef(std::string_view line)
     if (!field[4].empty()) {
         def.last_year = ParseSigned32(field[4]);
     }
+    def.day_rule = read_day_rule(def);
     return def;
-}
-
-HolidayDayRule ReadDayRule(const HolidayDef& def)
-{
-    HolidayDayRule rule;
-    rule.month = ParseSigned32(def.month_field);
-    rule.form = form_of(def.rule_field);
-    if (rule.form == DayRuleForm::kFixedDay) {
-        rule.day = ParseUnsigned32(def.rule_field.substr(1));
-    } else if (rule.form == DayRuleForm::kNthWeekday) {
-        rule.weekday = ScanWeekdayRule(def.rule_field);
-    }
-    return rule;
 }
 
 HolidayDefDiagnosis EvaluateHolidayDef(const HolidayDef& def, std::int32_t year)
@@ -146,7 +148,7 @@ HolidayDefDiagnosis EvaluateHolidayDef(const HolidayDef& def, std::int32_t year)
     d.in_years = true;
     d.name = def.name;
 
-    const HolidayDayRule rule = ReadDayRule(def);
+    const HolidayDayRule& rule = def.day_rule;
     if (!rule.month) {
         return set(d, kMalformed, kMonthOutOfRange, def.month_field);
     }

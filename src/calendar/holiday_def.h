@@ -6,12 +6,12 @@
 // "d<day>", "w<n>d<weekday>" (n-th weekday, 1 = Sunday) or "eqx" (the
 // equinox, for months 3 and 9); any other rule yields nothing.
 //
-// A line is read once into a HolidayDef (its fields cut, its years parsed),
-// which EvaluateHolidayDef answers for any year in the steps and the order
-// that EvalHolidayDef has always taken: the years first, and the month and
-// the day rule only for a year in which the line holds, so that a bad month
-// or day rule outside its years goes unnoticed. The listing, the checker and
-// EvalHolidayDef all answer through it.
+// A line is read once into a HolidayDef (its fields cut, its years, month
+// and day rule parsed), which EvaluateHolidayDef answers for any year in the
+// steps and the order that EvalHolidayDef has always taken: the years first,
+// and the month and the day rule only for a year in which the line holds, so
+// that a bad month or day rule outside its years goes unnoticed. The
+// listing, the checker and EvalHolidayDef all answer through it.
 
 #include <chrono>
 #include <cstdint>
@@ -35,15 +35,37 @@ inline constexpr int kHolidayDefMalformed = -1; // the line is a bad definition
 // day that does not exist; date is then left as it was.
 int EvalHolidayDef(std::int32_t year, const std::string& rstrHolidayDef, std::string& name, TDateTime& date);
 
+// The form of a day rule.
+enum class DayRuleForm {
+    kFixedDay,    // "d<day>"
+    kNthWeekday,  // "w<n>d<weekday>"
+    kEquinox,     // "eqx..."
+    kOther,       // any other first byte, or an empty rule
+};
+
+// The month and the day rule of a line, as evaluation reads them for a year
+// in which the line holds.
+struct HolidayDayRule {
+    std::optional<std::int32_t> month;  // nullopt: out of range
+    DayRuleForm form = DayRuleForm::kOther;
+    std::optional<std::uint32_t> day;   // kFixedDay; nullopt: out of range
+    WeekdayRule weekday;                // kNthWeekday
+};
+
 // A definition line read once: its fields cut and its years parsed, which
-// is all a year needs to know of a line that does not hold in it. The views
-// point into the line, which must outlive it.
+// is all a year needs to know of a line that does not hold in it, and its
+// month and day rule read as a year in which it holds reads them, so that a
+// listing of many years reads each line once. The views point into the
+// line, which must outlive it.
 struct HolidayDef {
     bool well_formed = false;  // five fields at least; false: nothing else is set
     std::string_view name, month_field, rule_field, first_year_field, last_year_field;
     std::string_view further_fields;  // what follows the fifth comma, which evaluation ignores
     std::optional<std::int32_t> first_year;  // nullopt: out of range
     std::optional<std::int32_t> last_year;   // nullopt: out of range, or the field is empty
+    // The month and the day rule; evaluation looks at them only in a year in
+    // which the line holds.
+    HolidayDayRule day_rule;
 
     bool open_ended() const { return last_year_field.empty(); }
     // The year rule: true when both year fields read and year lies before
@@ -62,26 +84,6 @@ struct HolidayDef {
 
 // Reads line (as EvalHolidayDef takes it) once, for any number of years.
 HolidayDef ParseHolidayDef(std::string_view line);
-
-// The form of a day rule.
-enum class DayRuleForm {
-    kFixedDay,    // "d<day>"
-    kNthWeekday,  // "w<n>d<weekday>"
-    kEquinox,     // "eqx..."
-    kOther,       // any other first byte, or an empty rule
-};
-
-// The month and the day rule of a line, as evaluation reads them for a year
-// in which the line holds.
-struct HolidayDayRule {
-    std::optional<std::int32_t> month;  // nullopt: out of range
-    DayRuleForm form = DayRuleForm::kOther;
-    std::optional<std::uint32_t> day;   // kFixedDay; nullopt: out of range
-    WeekdayRule weekday;                // kNthWeekday
-};
-
-// Reads the month and the day rule of def (well_formed).
-HolidayDayRule ReadDayRule(const HolidayDef& def);
 
 enum class HolidayDefVerdict {
     kHolds,      // EvalHolidayDef returns kHolidayDefHolds

@@ -44,7 +44,7 @@ HolidayRule rule_of(const RuleFile& file, const HolidayDef& def, std::int32_t ye
     if (!def.open_ended()) {
         rule.last_year = def.last_year;
     }
-    const HolidayDayRule day_rule = ReadDayRule(def);
+    const HolidayDayRule& day_rule = def.day_rule;
     rule.form = day_rule.form;  // never kOther when listed: such a line yields nothing
     if (rule.form == DayRuleForm::kNthWeekday) {
         const WeekdayRule& w = day_rule.weekday;

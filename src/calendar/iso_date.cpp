@@ -1,7 +1,9 @@
 #include "calendar/iso_date.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdio>
+
+#include "platform/date_text.h"
 
 namespace twnalo {
 namespace {
@@ -19,19 +21,42 @@ std::optional<unsigned> digits(std::string_view text, std::size_t pos, std::size
     return value;
 }
 
+// The numbers as printf's "%04d", "%02u" and "%02u" write them, with
+// separator between them.
+std::string date_text(std::int32_t year, unsigned month, unsigned day, std::string_view separator)
+{
+    char text[48];
+    char* end = text;
+    if (year < 0) {
+        *end++ = '-';  // "%04d": the sign counts towards the width
+        end = PutZeroPadded(end, static_cast<std::uint32_t>(-std::int64_t{year}), 3);
+    } else {
+        end = PutZeroPadded(end, static_cast<std::uint32_t>(year), 4);
+    }
+    end = std::copy(separator.begin(), separator.end(), end);  // at most one character
+    end = PutZeroPadded(end, month, 2);
+    end = std::copy(separator.begin(), separator.end(), end);
+    end = PutZeroPadded(end, day, 2);
+    return std::string(text, end);
+}
+
 }  // namespace
 
 std::string IsoDateText(std::int32_t year, unsigned month, unsigned day)
 {
-    char text[48];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(year), month, day);
-    return text;
+    return date_text(year, month, day, "-");
 }
 
 std::string IsoDate(const std::chrono::year_month_day& date)
 {
     return IsoDateText(static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
                        static_cast<unsigned>(date.day()));
+}
+
+std::string IsoBasicDate(const std::chrono::year_month_day& date)
+{
+    return date_text(static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                     static_cast<unsigned>(date.day()), "");
 }
 
 std::optional<std::chrono::year_month_day> ReadIsoDate(std::string_view text)

@@ -49,7 +49,7 @@ std::string NoSuchDayMessage(const NamedRuleFile& source, const HolidayListing::
         return Message(MessageId::kNoSuchMonth, {source.shown, line, source.file.Utf8(def.month_field)});
     }
     const std::string month = MonthText(day.month, MessageLanguage());
-    if (ReadDayRule(def).form == DayRuleForm::kNthWeekday) {
+    if (def.day_rule.form == DayRuleForm::kNthWeekday) {
         return Message(MessageId::kNoSuchWeekday, {source.shown, line, std::to_string(day.year), month,
                                                    source.file.Utf8(def.rule_field)});
     }

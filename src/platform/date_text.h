@@ -3,6 +3,8 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/date.h"
@@ -15,6 +17,11 @@ namespace twnalo {
 // Reading the locale changes nothing process-wide (no setlocale). The names
 // come from the system: nl_langinfo_l on POSIX (date_text_posix.cpp),
 // GetLocaleInfoEx on Windows (date_text_windows.cpp).
+// Writes value at out in decimal digits, with zeros before them up to width
+// digits (more when the value needs more), as printf's "%0*u" writes it, and
+// returns the end; out has room for width characters and ten more.
+char* PutZeroPadded(char* out, std::uint32_t value, std::size_t width);
+
 class DateTextFormat {
 public:
     // The user's locale for dates: on POSIX as the environment names it
@@ -29,6 +36,9 @@ public:
 
     // The text of date, which must lie in years 1 to 9999 (the encoder's range).
     std::string Format(const std::chrono::year_month_day& date) const;
+
+    // Format(date) appended to text.
+    void Append(std::string& text, const std::chrono::year_month_day& date) const;
 
 private:
     std::array<std::string, 7> weekday_names_;  // [0] = Sunday, UTF-8

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <limits>
+
 namespace twnalo {
 namespace {
 
@@ -14,6 +17,26 @@ TEST(IsoDate, WritesEachPartZeroPadded)
     // A day that does not exist, as a line asked for it.
     EXPECT_EQ(IsoDateText(2003, 13, 1), "2003-13-01");
     EXPECT_EQ(IsoDateText(2009, 259, 34), "2009-259-34");
+}
+
+TEST(IsoDate, EachNumberAsPrintfWritesIt)
+{
+    // The text printf's "%04d-%02u-%02u" gives, for numbers of every width
+    // and sign a line may ask for.
+    const std::int32_t years[] = {std::numeric_limits<std::int32_t>::min(), -12345, -100, -1, 0, 1, 99, 2026, 9999,
+                                  10000, std::numeric_limits<std::int32_t>::max()};
+    const unsigned parts[] = {0, 1, 9, 10, 12, 99, 100, 65535, std::numeric_limits<unsigned>::max()};
+    for (const std::int32_t y : years) {
+        for (const unsigned m : parts) {
+            for (const unsigned d : parts) {
+                char expected[64];
+                std::snprintf(expected, sizeof expected, "%04d-%02u-%02u", static_cast<int>(y), m, d);
+                ASSERT_EQ(IsoDateText(y, m, d), expected);
+            }
+        }
+    }
+    EXPECT_EQ(IsoBasicDate(2003y / 7 / 21), "20030721");
+    EXPECT_EQ(IsoBasicDate(1y / 1 / 1), "00010101");
 }
 
 TEST(ReadIsoDate, TheShapeAlone)
