@@ -1,8 +1,46 @@
 #include "platform/console.h"
 
 #include <cstdio>
+#include <string>
 
 namespace twnalo {
+namespace {
+
+// Standard output's bytes not yet handed to the C library. A listing writes
+// a row at a time, millions of them over a long range, and an fwrite a row
+// (its lock, its buffer of a few KiB, a write(2) for each) costs more than
+// making the row; the bytes go on in pieces of kPiece, each in few writes.
+class Pending {
+public:
+    static constexpr std::size_t kPiece = std::size_t{1} << 16;
+
+    ~Pending() { HandOver(); }  // what a return without a flush leaves, before exit flushes stdout
+
+    void Add(std::string_view text)
+    {
+        bytes_ += text;
+        if (bytes_.size() >= kPiece) {
+            HandOver();
+        }
+    }
+
+    void HandOver() noexcept
+    {
+        std::fwrite(bytes_.data(), 1, bytes_.size(), stdout);
+        bytes_.clear();
+    }
+
+private:
+    std::string bytes_;
+};
+
+Pending& pending()
+{
+    static Pending p;
+    return p;
+}
+
+}  // namespace
 
 std::vector<std::string> CommandLineArguments(int argc, char** argv)
 {
@@ -21,19 +59,30 @@ std::ptrdiff_t ReadStandardInput(char* data, std::size_t size)
 
 void WriteStandardOutput(std::string_view text)
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    pending().Add(text);
 }
 
 bool FlushStandardOutput()
 {
+    pending().HandOver();
     return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
 void WriteErrorLine(std::string_view text) noexcept
 {
+    pending().HandOver();
     std::fflush(stdout);
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    std::fputc('\n', stderr);
+    // One write a line: standard error is unbuffered, and a file of bad
+    // lines makes a message a line for every year asked about.
+    try {
+        std::string line(text);
+        line += '\n';
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    } catch (...) {
+        // Out of memory while reporting: the line in two writes.
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fputc('\n', stderr);
+    }
     std::fflush(stderr);
 }
 
