@@ -1,6 +1,7 @@
 #include "calendar/holiday_reason.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/app_assert.h"
 #include "platform/date.h"
@@ -91,14 +92,21 @@ HolidayReason citizens_reason(HolidayListings& listings, const year_month_day& d
 
 }  // namespace
 
+void HolidayListings::keep_beside(std::int32_t year)
+{
+    std::erase_if(years_, [&](const auto& kept) { return std::abs(std::int64_t{kept.first} - year) > 1; });
+}
+
 const HolidayListing& HolidayListings::Keep(HolidayListing listing)
 {
     const std::int32_t year = listing.year;
+    keep_beside(year);
     return years_.insert_or_assign(year, std::move(listing)).first->second;
 }
 
 const HolidayListing& HolidayListings::Of(std::int32_t year)
 {
+    keep_beside(year);
     auto it = years_.find(year);
     if (it == years_.end()) {
         it = years_.emplace(year, ListHolidays(*file_, year)).first;

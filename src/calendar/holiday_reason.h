@@ -24,8 +24,11 @@ namespace twnalo {
 inline constexpr char kSubstituteHolidayName[] = "振替休日";
 inline constexpr char kCitizensHolidayName[] = "国民の休日";
 
-// The listings of one rule file by year, each made at its first use and
-// kept. The file must outlive it.
+// The listings of one rule file by year, each made at its first use and kept
+// while the years asked for stay beside it: a reason looks at most a week
+// back and a day on, into the year before or after, and NextAfter walks on a
+// year at a time, so three years are all it ever holds, for any range of
+// days asked about. The file must outlive it.
 class HolidayListings {
 public:
     explicit HolidayListings(const RuleFile& file) : file_(&file) {}
@@ -35,7 +38,8 @@ public:
     // Keeps listing, made of this file elsewhere, as its year's listing.
     const HolidayListing& Keep(HolidayListing listing);
 
-    // The listing of year.
+    // The listing of year. It stays valid until a year more than one away
+    // from its own is asked for or kept.
     const HolidayListing& Of(std::int32_t year);
 
     // The holidays on date, in file order.
@@ -47,6 +51,9 @@ public:
     std::optional<ListedHoliday> NextAfter(const std::chrono::year_month_day& date, std::int32_t last_year);
 
 private:
+    // Lets go of the listings of the years more than one away from year.
+    void keep_beside(std::int32_t year);
+
     const RuleFile* file_;
     std::map<std::int32_t, HolidayListing> years_;
 };

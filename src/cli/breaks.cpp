@@ -112,12 +112,6 @@ int RunBreaks(const Options& options, int first, int last)
                      [](const ListedHoliday& a, const ListedHoliday& b) { return a.date < b.date; });
     const year_month_day from{std::chrono::year{first}, std::chrono::January, std::chrono::day{1}};
     const year_month_day to{std::chrono::year{last}, std::chrono::December, std::chrono::day{31}};
-    JsonFormat json;
-    IcsFormat ics;
-    std::string out = options.format == Format::kCsv    ? "first,last,days,holidays,cut_at_start,cut_at_end\r\n"
-                      : options.format == Format::kJson ? json.Begin()
-                      : options.format == Format::kIcs  ? ics.Begin()
-                                                        : "";
     const std::vector<DaysOffRun> runs = RunsOfDaysOff(calendar, from, to, options.min_days);
     if (runs.empty() && options.format == Format::kIcs) {
         // As a listing without a holiday: a calendar needs one event at least.
@@ -125,35 +119,40 @@ int RunBreaks(const Options& options, int first, int last)
                        {std::to_string(options.min_days), std::to_string(first), std::to_string(last)}));
         return Finish(false, messages);
     }
+    JsonFormat json;
+    IcsFormat ics;
+    WriteOut(options.format == Format::kCsv    ? "first,last,days,holidays,cut_at_start,cut_at_end\r\n"
+             : options.format == Format::kJson ? json.Begin()
+             : options.format == Format::kIcs  ? ics.Begin()
+                                               : "");
     for (const DaysOffRun& run : runs) {
         const std::vector<std::string> names = names_in(run, holidays);
         switch (options.format) {
         case Format::kText:
-            out += text_row(run, names, options.language);
+            WriteOut(text_row(run, names, options.language));
             break;
         case Format::kCsv:
-            out += IsoDate(run.first) + ',' + IsoDate(run.last) + ',' + std::to_string(run.Days()) + ',' +
-                   CsvField(JoinedNames(names)) + ',' + (run.cut_at_start ? '1' : '0') + ',' +
-                   (run.cut_at_end ? '1' : '0') + "\r\n";
+            WriteOut(IsoDate(run.first) + ',' + IsoDate(run.last) + ',' + std::to_string(run.Days()) + ',' +
+                     CsvField(JoinedNames(names)) + ',' + (run.cut_at_start ? '1' : '0') + ',' +
+                     (run.cut_at_end ? '1' : '0') + "\r\n");
             break;
         case Format::kJson:
-            out += json.Item({{"first", IsoDate(run.first)},
-                              {"last", IsoDate(run.last)},
-                              {"days", run.Days()},
-                              {"holidays", names},
-                              {"cut_at_start", run.cut_at_start},
-                              {"cut_at_end", run.cut_at_end}});
+            WriteOut(json.Item({{"first", IsoDate(run.first)},
+                                {"last", IsoDate(run.last)},
+                                {"days", run.Days()},
+                                {"holidays", names},
+                                {"cut_at_start", run.cut_at_start},
+                                {"cut_at_end", run.cut_at_end}}));
             break;
         case Format::kIcs: {
             const std::string summary = ics_summary(run, names, options.language);
-            out += IcsAllDayEvent(IcsUid(run.first, summary, 1), run.first, run.last, summary,
-                                  ics_description(run, options.language));
+            WriteOut(IcsAllDayEvent(IcsUid(run.first, summary, 1), run.first, run.last, summary,
+                                    ics_description(run, options.language)));
             break;
         }
         }
     }
-    out += options.format == Format::kJson ? json.End() : options.format == Format::kIcs ? ics.End() : "";
-    WriteOut(out);
+    WriteOut(options.format == Format::kJson ? json.End() : options.format == Format::kIcs ? ics.End() : "");
     // The breaks listed stand; the status tells that some may be missing.
     return Finish(true, messages);
 }

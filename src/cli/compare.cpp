@@ -61,32 +61,25 @@ std::string error_text(const std::string& path, const OfficialList::Error& error
 
 }  // namespace
 
-std::string ComparisonText(const OfficialComparison& c, std::string_view rule_file_name)
+std::string ComparisonRowText(const ComparisonRow& row, std::string_view rule_file_name)
 {
     const std::string file = ShownText(rule_file_name);
-    std::string lines;
-    for (const ComparisonRow& row : c.rows) {
-        switch (row.kind) {
-        case ComparisonRow::Kind::kMissing:
-            lines += "missing " + IsoDate(row.date) + " " + names_of(row.theirs) + " (in the official list, not in " +
-                     file + ")\n";
-            break;
-        case ComparisonRow::Kind::kExtra: {
-            std::string line_numbers;
-            for (const ListedHoliday& h : row.ours) {
-                line_numbers += (line_numbers.empty() ? "" : "/") + std::to_string(h.line_number);
-            }
-            lines += "extra   " + IsoDate(row.date) + " " + names_of(row.ours) + " (" + file + ":" + line_numbers +
-                     ", not in the official list)\n";
-            break;
+    switch (row.kind) {
+    case ComparisonRow::Kind::kMissing:
+        return "missing " + IsoDate(row.date) + " " + names_of(row.theirs) + " (in the official list, not in " + file +
+               ")\n";
+    case ComparisonRow::Kind::kExtra: {
+        std::string line_numbers;
+        for (const ListedHoliday& h : row.ours) {
+            line_numbers += (line_numbers.empty() ? "" : "/") + std::to_string(h.line_number);
         }
-        case ComparisonRow::Kind::kOtherName:
-            lines += "name    " + IsoDate(row.date) + " " + names_of(row.ours) + " here, " + names_of(row.theirs) +
-                     " there\n";
-            break;
-        }
+        return "extra   " + IsoDate(row.date) + " " + names_of(row.ours) + " (" + file + ":" + line_numbers +
+               ", not in the official list)\n";
     }
-    return lines;
+    case ComparisonRow::Kind::kOtherName:
+        break;
+    }
+    return "name    " + IsoDate(row.date) + " " + names_of(row.ours) + " here, " + names_of(row.theirs) + " there\n";
 }
 
 std::string ComparisonSummary(const std::string& official_path, std::size_t days, const OfficialComparison& c)
@@ -134,12 +127,16 @@ int RunCompare(const Options& options)
     const NamedRuleFile& main = files->Sources().front();
     const std::string& path = main.path;
     HolidayListings listings(main.file);
-    const OfficialComparison c = CompareWithOfficial(official.days, listings);
+    // The messages of every year first, then the rows as they are found.
+    const auto [first_year, last_year] = YearsOf(official.days);
     int messages = files->Doubts();
-    for (int year = c.first_year; year <= c.last_year; ++year) {
+    for (int year = first_year; year <= last_year; ++year) {
         messages += ReportProblems(main, listings.Of(year));
     }
-    WriteOut(ComparisonText(c, FileNameOf(path)) + ComparisonSummary(options.official, first_lines.size(), c));
+    const std::string file_name = FileNameOf(path);
+    const OfficialComparison c = CompareWithOfficial(
+        official.days, listings, [&](const ComparisonRow& row) { WriteOut(ComparisonRowText(row, file_name)); });
+    WriteOut(ComparisonSummary(options.official, first_lines.size(), c));
     using Kind = ComparisonRow::Kind;
     const bool agree = c.Count(Kind::kMissing) == 0 && c.Count(Kind::kExtra) == 0 &&
                        (!options.names || c.Count(Kind::kOtherName) == 0);

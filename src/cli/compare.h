@@ -19,9 +19,9 @@
 
 namespace twnalo::cli {
 
-// The rows of c in words, a line each; rule_file_name names the rule file.
+// A row of a comparison in words, a line; rule_file_name names the rule file.
 // Names and paths show as text output shows names (ShownText).
-std::string ComparisonText(const OfficialComparison& c, std::string_view rule_file_name);
+std::string ComparisonRowText(const ComparisonRow& row, std::string_view rule_file_name);
 
 // The summary line: "<path>: <first> to <last>, <n> days: <m> missing, <e>
 // extra, <k> names differ".

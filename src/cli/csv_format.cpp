@@ -23,9 +23,12 @@ std::string CsvFormat::Begin()
     return "date,name\r\n";
 }
 
-std::string CsvFormat::Row(const ListedHoliday& row)
+void CsvFormat::AppendRow(std::string& text, const ListedHoliday& row)
 {
-    return IsoDate(row.date) + ',' + CsvField(row.name) + "\r\n";
+    text += IsoDate(row.date);
+    text += ',';
+    text += CsvField(row.name);
+    text += "\r\n";
 }
 
 }  // namespace twnalo::cli

@@ -13,7 +13,7 @@ std::string CsvField(std::string_view text);
 class CsvFormat : public RowFormat {
 public:
     std::string Begin() override;
-    std::string Row(const ListedHoliday& row) override;
+    void AppendRow(std::string& text, const ListedHoliday& row) override;
 };
 
 }  // namespace twnalo::cli

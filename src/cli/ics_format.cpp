@@ -1,8 +1,8 @@
 #include "cli/ics_format.h"
 
 #include <cstdint>
-#include <cstdio>
 
+#include "calendar/iso_date.h"
 
 namespace twnalo::cli {
 namespace {
@@ -15,15 +15,6 @@ bool is_continuation_byte(char c)
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// "YYYYMMDD", the form of a DATE value.
-std::string ics_date(const std::chrono::year_month_day& date)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return text;
-}
-
 std::uint64_t fnv1a64(std::string_view bytes)
 {
     std::uint64_t hash = 0xcbf29ce484222325u;
@@ -34,11 +25,8 @@ std::uint64_t fnv1a64(std::string_view bytes)
     return hash;
 }
 
-}  // namespace
-
-std::string IcsText(std::string_view text)
+void append_ics_text(std::string& s, std::string_view text)
 {
-    std::string s;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\\' || c == ';' || c == ',') {
@@ -52,12 +40,10 @@ std::string IcsText(std::string_view text)
             s += c;
         }
     }
-    return s;
 }
 
-std::string FoldIcsLine(std::string_view line)
+void append_folded(std::string& folded, std::string_view line)
 {
-    std::string folded;
     std::size_t room = kMaxLineOctets;  // a continuation line's space takes one
     while (line.size() > room) {
         std::size_t cut = room;
@@ -74,18 +60,78 @@ std::string FoldIcsLine(std::string_view line)
     }
     folded.append(line);
     folded += "\r\n";
+}
+
+std::string uid_of(const std::chrono::year_month_day& date, std::uint64_t name_hash, int occurrence)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string uid = IsoBasicDate(date);
+    uid += '-';
+    for (int shift = 60; shift >= 0; shift -= 4) {
+        uid += kHex[(name_hash >> shift) & 0xF];
+    }
+    if (occurrence > 1) {
+        uid += '-';
+        uid += std::to_string(occurrence);
+    }
+    uid += "@twnalo.invalid";
+    return uid;
+}
+
+void append_event(std::string& event, std::string_view uid, const std::chrono::year_month_day& first,
+                  const std::chrono::year_month_day& last, std::string_view summary, std::string_view description)
+{
+    // Appended to in order: a listing writes an event a row.
+    event += "BEGIN:VEVENT\r\n";
+    std::string line = "UID:";
+    line += uid;
+    append_folded(event, line);
+    event += "DTSTAMP:19700101T000000Z\r\nDTSTART;VALUE=DATE:";
+    event += IsoBasicDate(first);
+    // The day after 9999-12-31 has no DATE form; an event then says by its
+    // length where it ends.
+    const std::chrono::sys_days after_last = std::chrono::sys_days{last} + std::chrono::days{1};
+    const std::chrono::year_month_day next{after_last};
+    if (next.year() <= std::chrono::year{9999}) {
+        event += "\r\nDTEND;VALUE=DATE:";
+        event += IsoBasicDate(next);
+    } else {
+        event += "\r\nDURATION:P";
+        event += std::to_string((after_last - std::chrono::sys_days{first}).count());
+        event += 'D';
+    }
+    event += "\r\n";
+    line = "SUMMARY:";
+    append_ics_text(line, summary);
+    append_folded(event, line);
+    if (!description.empty()) {
+        line = "DESCRIPTION:";
+        append_ics_text(line, description);
+        append_folded(event, line);
+    }
+    event += "TRANSP:TRANSPARENT\r\n"
+             "END:VEVENT\r\n";
+}
+
+}  // namespace
+
+std::string IcsText(std::string_view text)
+{
+    std::string s;
+    append_ics_text(s, text);
+    return s;
+}
+
+std::string FoldIcsLine(std::string_view line)
+{
+    std::string folded;
+    append_folded(folded, line);
     return folded;
 }
 
 std::string IcsUid(const std::chrono::year_month_day& date, std::string_view name, int occurrence)
 {
-    char hash[24];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a64(name)));
-    std::string uid = ics_date(date) + '-' + hash;
-    if (occurrence > 1) {
-        uid += '-' + std::to_string(occurrence);
-    }
-    return uid + "@twnalo.invalid";
+    return uid_of(date, fnv1a64(name), occurrence);
 }
 
 std::string IcsFormat::Begin()
@@ -100,29 +146,40 @@ std::string IcsAllDayEvent(std::string_view uid, const std::chrono::year_month_d
                            const std::chrono::year_month_day& last, std::string_view summary,
                            std::string_view description)
 {
-    // The day after 9999-12-31 has no DATE form; an event then says by its
-    // length where it ends.
-    const std::chrono::sys_days after_last = std::chrono::sys_days{last} + std::chrono::days{1};
-    const std::chrono::year_month_day next{after_last};
-    const std::string end =
-        next.year() <= std::chrono::year{9999}
-            ? "DTEND;VALUE=DATE:" + ics_date(next)
-            : "DURATION:P" + std::to_string((after_last - std::chrono::sys_days{first}).count()) + "D";
-    return "BEGIN:VEVENT\r\n" + FoldIcsLine("UID:" + std::string(uid)) +
-           "DTSTAMP:19700101T000000Z\r\n"
-           "DTSTART;VALUE=DATE:" + ics_date(first) + "\r\n" + end + "\r\n" +
-           FoldIcsLine("SUMMARY:" + IcsText(summary)) +
-           (description.empty() ? "" : FoldIcsLine("DESCRIPTION:" + IcsText(description))) +
-           "TRANSP:TRANSPARENT\r\n"
-           "END:VEVENT\r\n";
+    std::string event;
+    append_event(event, uid, first, last, summary, description);
+    return event;
 }
 
-std::string IcsFormat::Row(const ListedHoliday& row)
+void IcsFormat::enter_year(const std::chrono::year_month_day& date)
 {
-    const std::string first_uid = IcsUid(row.date, row.name, 1);
-    const int occurrence = ++uids_[first_uid];
-    const std::string uid = occurrence == 1 ? first_uid : IcsUid(row.date, row.name, occurrence);
-    return IcsAllDayEvent(uid, row.date, row.date, row.name);
+    if (date.year() != year_) {
+        counts_.clear();
+        year_ = date.year();
+    }
+}
+
+IcsFormat::Key IcsFormat::key_of(const ListedHoliday& row)
+{
+    enter_year(row.date);
+    return {std::chrono::sys_days{row.date}.time_since_epoch().count(), fnv1a64(row.name)};
+}
+
+void IcsFormat::Repeat(const std::vector<ListedHoliday>& rows, int times)
+{
+    // Each of the day's names counts its rows once for every earlier time.
+    for (const ListedHoliday& row : rows) {
+        counts_[key_of(row)] = 0;
+    }
+    for (const ListedHoliday& row : rows) {
+        counts_[key_of(row)] += times;
+    }
+}
+
+void IcsFormat::AppendRow(std::string& text, const ListedHoliday& row)
+{
+    const Key key = key_of(row);
+    append_event(text, uid_of(row.date, key.second, ++counts_[key]), row.date, row.date, row.name, {});
 }
 
 std::string IcsFormat::End()

@@ -8,7 +8,10 @@
 // same holiday stands twice on one day), and every DTSTAMP is the fixed
 // 19700101T000000Z, as the events have no time of making of their own.
 
+#include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "cli/row_format.h"
 
@@ -36,14 +39,29 @@ std::string IcsAllDayEvent(std::string_view uid, const std::chrono::year_month_d
                            const std::chrono::year_month_day& last, std::string_view summary,
                            std::string_view description = {});
 
+// The rows of one date and name are counted for their UIDs within the
+// year: a listing gives each year whole, the --also files' rows after the
+// main file's, so a row of another year ends every count, and the counts
+// held are never more than one year's rows.
 class IcsFormat : public RowFormat {
 public:
     std::string Begin() override;
-    std::string Row(const ListedHoliday& row) override;
+    void AppendRow(std::string& text, const ListedHoliday& row) override;
     std::string End() override;
+    void Repeat(const std::vector<ListedHoliday>& rows, int times) override;
 
 private:
-    std::map<std::string, int> uids_;  // the first UID of a date and name -> its rows so far
+    // A row's date (days since 1970) and the hash of its name: what its
+    // first UID is made of, so rows with the same first UID count together.
+    using Key = std::pair<std::int64_t, std::uint64_t>;
+
+    // Starts the counts afresh when date lies in another year than the rows so far.
+    void enter_year(const std::chrono::year_month_day& date);
+    // row's key, in the year of row.
+    Key key_of(const ListedHoliday& row);
+
+    std::chrono::year year_{0};
+    std::map<Key, int> counts_;  // the rows so far of each first UID of year_
 };
 
 }  // namespace twnalo::cli

@@ -21,17 +21,23 @@ using Json = nlohmann::ordered_json;
 // is always JSON and writing never throws.
 std::string JsonText(const Json& value);
 
+// text as a JSON string, as JsonText writes a string value.
+std::string JsonString(std::string_view text);
+
 // A listing's rows, or any objects, as one array with an object a line.
 class JsonFormat : public RowFormat {
 public:
     std::string Begin() override;
-    std::string Row(const ListedHoliday& row) override;
+    void AppendRow(std::string& text, const ListedHoliday& row) override;
     std::string End() override;
 
     // The next item of the array.
     std::string Item(const Json& value);
 
 private:
+    // What goes before the next item.
+    const char* separator();
+
     bool has_rows_ = false;
 };
 

@@ -15,6 +15,12 @@ std::string ShownText(std::string_view text)
 {
     std::string shown;
     shown.reserve(text.size());
+    AppendShownText(shown, text);
+    return shown;
+}
+
+void AppendShownText(std::string& shown, std::string_view text)
+{
     char escape[8];
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -36,7 +42,6 @@ std::string ShownText(std::string_view text)
             i += length;
         }
     }
-    return shown;
 }
 
 void WriteOut(std::string_view text)

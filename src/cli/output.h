@@ -17,6 +17,9 @@ namespace twnalo::cli {
 // controls. The rest stays as it is.
 std::string ShownText(std::string_view text);
 
+// ShownText(text) appended to shown.
+void AppendShownText(std::string& shown, std::string_view text);
+
 // Writes text to standard output as it is.
 void WriteOut(std::string_view text);
 

@@ -2,14 +2,16 @@
 // The rows of a listing as nalo writes them: one output format each.
 //
 // A format turns rows into pieces of text and keeps only what it needs to
-// go on (a JSON comma, the iCalendar UIDs given so far). The caller writes
-// each piece out as soon as it is made, so a row written before a message
-// stands before it, and a listing that ends in an error still closes its
-// document with End().
+// go on (a JSON comma, the iCalendar UIDs given so far in the year). The
+// caller writes each piece out as soon as it is made, so a row written
+// before a message stands before it, memory stays the same for any number
+// of rows, and a listing that ends in an error still closes its document
+// with End().
 
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calendar/holiday_list.h"
 #include "calendar/iso_date.h"
@@ -22,8 +24,22 @@ public:
     virtual ~RowFormat() = default;
     // Before the first row and after the last (also when there is none).
     virtual std::string Begin() { return ""; }
-    virtual std::string Row(const ListedHoliday& row) = 0;
     virtual std::string End() { return ""; }
+    // Appends the text of row to text: a listing makes millions of rows in
+    // one string it reuses.
+    virtual void AppendRow(std::string& text, const ListedHoliday& row) = 0;
+    // The text of row.
+    std::string Row(const ListedHoliday& row)
+    {
+        std::string text;
+        AppendRow(text, row);
+        return text;
+    }
+    // Before the rows of a day that a query asks for again: rows, all the
+    // day's rows, were each written times times before. A format that
+    // numbers the rows of a day (the iCalendar UIDs) counts on from there;
+    // the others need not know.
+    virtual void Repeat(const std::vector<ListedHoliday>& /*rows*/, int /*times*/) {}
 };
 
 // The format of a listing or a query. A text query prints the names alone

@@ -121,6 +121,17 @@ void RuleFileSet::SayIfBeyondShippedRules(bool outside) const
     }
 }
 
+std::vector<ListedHoliday> HolidaysOnDate(const std::vector<RuleFileSet::FileListing>& year,
+                                          const std::chrono::year_month_day& date)
+{
+    std::vector<ListedHoliday> on_day;
+    for (const RuleFileSet::FileListing& part : year) {
+        const std::vector<ListedHoliday> of_part = HolidaysOn(part.listing, date);
+        on_day.insert(on_day.end(), of_part.begin(), of_part.end());
+    }
+    return on_day;
+}
+
 int ReportProblems(const NamedRuleFile& source, const HolidayListing& listing)
 {
     return ReplayFile(source, listing, [](const ListedHoliday&) {}, Report);

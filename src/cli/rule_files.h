@@ -81,6 +81,11 @@ private:
     bool shipped_ = false;  // the main file is the shipped one
 };
 
+// The holidays on date in each file's listing of its year, the main file's
+// first.
+std::vector<ListedHoliday> HolidaysOnDate(const std::vector<RuleFileSet::FileListing>& year,
+                                          const std::chrono::year_month_day& date);
+
 // Says every malformed line (ReplayFile's default).
 struct SayEveryBadLine {
     bool operator()(const NamedRuleFile&, std::int64_t) const { return true; }

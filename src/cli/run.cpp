@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,17 +67,15 @@ int list(const Options& options)
     }
     rules->SayIfBeyondShippedRules(!IsCoveredYear(first) || !IsCoveredYear(last));
     const std::unique_ptr<RowFormat> format = MakeRowFormat(options.format);
-    // A calendar without a component is no iCalendar object: it is written
-    // whole once it has an event, or not at all.
-    const bool whole = options.format == Format::kIcs;
-    std::string held;
-    const auto out = [&](std::string text) {
-        if (whole) {
-            held += text;
-        } else {
-            WriteOut(text);
-        }
-    };
+    // A calendar without a component is no iCalendar object: its head waits
+    // for the first event, and without one nothing is written. Every other
+    // piece is written as it is made, so that memory stays the same for any
+    // range.
+    const bool needs_row = options.format == Format::kIcs;
+    std::string head = format->Begin();
+    if (!needs_row) {
+        WriteOut(head);
+    }
     int messages = rules->Doubts();
     std::int64_t rows = 0;
     // A malformed line is malformed in every year: said once, in the first
@@ -91,29 +90,52 @@ int list(const Options& options)
         auto seen = said[static_cast<std::size_t>(&source - rules->Sources().data())][static_cast<std::size_t>(line)];
         return !seen && (seen = true);
     };
-    out(format->Begin());
+    std::string row;  // each row's text in turn, in one string
     for (std::int32_t year = first; year <= last; ++year) {
         // Rows and messages in the order of their lines, as a terminal
         // that shows both would show them.
         messages += ReplayYear(
             rules->ListYear(year),
             [&](const ListedHoliday& holiday) {
-                out(format->Row(holiday));
-                ++rows;
+                if (rows++ == 0 && needs_row) {
+                    WriteOut(head);
+                }
+                row.clear();
+                format->AppendRow(row, holiday);
+                WriteOut(row);
             },
             Report, first_time);
     }
-    out(format->End());
-    if (whole) {
-        if (rows == 0) {
-            Report(Message(MessageId::kNoHolidayForIcs, {std::to_string(first), std::to_string(last)}));
-            return Finish(false, messages);
-        }
-        WriteOut(held);
+    if (needs_row && rows == 0) {
+        Report(Message(MessageId::kNoHolidayForIcs, {std::to_string(first), std::to_string(last)}));
+        return Finish(false, messages);
     }
+    WriteOut(format->End());
     // The rows listed stand; the status tells that some may be missing.
     return Finish(true, messages);
 }
+
+// The listing of one year at a time, listed again when another is asked for:
+// the days of a query come in any order, and no year's listing is kept
+// beyond the next.
+class LastYear {
+public:
+    explicit LastYear(const RuleFileSet& rules) : rules_(rules) {}
+
+    const std::vector<RuleFileSet::FileListing>& Of(std::int32_t year)
+    {
+        if (year != year_ || listing_.empty()) {
+            listing_ = rules_.ListYear(year);
+            year_ = year;
+        }
+        return listing_;
+    }
+
+private:
+    const RuleFileSet& rules_;
+    std::int32_t year_ = 0;
+    std::vector<RuleFileSet::FileListing> listing_;
+};
 
 int query(const Options& options)
 {
@@ -122,35 +144,38 @@ int query(const Options& options)
         return kExitError;
     }
     rules->SayIfBeyondShippedRules(!std::ranges::all_of(options.dates, IsCoveredDay));
-    std::map<int, std::vector<RuleFileSet::FileListing>> years;  // each year listed once
+    // First the messages of each year asked about, once, and whether each
+    // day is a holiday: a listing that met an error may lack the very
+    // holiday asked about, so the answer is written only after all of them,
+    // and then day by day.
+    LastYear listed(*rules);
+    std::set<std::int32_t> reported;
     int messages = rules->Doubts();
-    const std::unique_ptr<RowFormat> format = MakeRowFormat(options.format, true);
     bool all_holidays = true;
     bool any_holiday = false;
-    std::string out = format->Begin();
     for (const std::chrono::year_month_day& date : options.dates) {
         const int year = static_cast<int>(date.year());
-        auto [it, fresh] = years.try_emplace(year);
-        if (fresh) {
-            it->second = rules->ListYear(year);
-            messages += ReplayYear(it->second, [](const ListedHoliday&) {}, Report);
+        const std::vector<RuleFileSet::FileListing>& listing = listed.Of(year);
+        if (reported.insert(year).second) {
+            messages += ReplayYear(listing, [](const ListedHoliday&) {}, Report);
         }
-        bool holiday = false;
-        for (const RuleFileSet::FileListing& part : it->second) {
-            for (const ListedHoliday& row : HolidaysOn(part.listing, date)) {
-                out += format->Row(row);
-                holiday = true;
-            }
-        }
+        const bool holiday = !HolidaysOnDate(listing, date).empty();
         all_holidays = all_holidays && holiday;
         any_holiday = any_holiday || holiday;
     }
-    out += format->End();
-    // A listing that met an error may lack the very holiday asked about:
-    // no answer rather than a wrong "no". An iCalendar object needs an
-    // event: none is written without one.
+    // An iCalendar object needs an event: none is written without one.
     if (messages == 0 && (options.format != Format::kIcs || any_holiday)) {
-        WriteOut(out);
+        const std::unique_ptr<RowFormat> format = MakeRowFormat(options.format, true);
+        std::map<std::chrono::sys_days, int> asked;  // each day's answers so far
+        WriteOut(format->Begin());
+        for (const std::chrono::year_month_day& date : options.dates) {
+            const std::vector<ListedHoliday> rows = HolidaysOnDate(listed.Of(static_cast<int>(date.year())), date);
+            format->Repeat(rows, asked[std::chrono::sys_days{date}]++);
+            for (const ListedHoliday& row : rows) {
+                WriteOut(format->Row(row));  // a day's rows are few
+            }
+        }
+        WriteOut(format->End());
     }
     return Finish(all_holidays, messages);
 }

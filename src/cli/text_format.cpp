@@ -4,19 +4,18 @@
 
 namespace twnalo::cli {
 
-std::string TextFormat::Row(const ListedHoliday& row)
+void TextFormat::AppendRow(std::string& text, const ListedHoliday& row)
 {
-    std::string line = date_text_.Format(row.date);
-    line.reserve(line.size() + row.name.size() + 2);
-    line += '\t';
-    line += ShownText(row.name);
-    line += '\n';
-    return line;
+    date_text_.Append(text, row.date);
+    text += '\t';
+    AppendShownText(text, row.name);
+    text += '\n';
 }
 
-std::string NameFormat::Row(const ListedHoliday& row)
+void NameFormat::AppendRow(std::string& text, const ListedHoliday& row)
 {
-    return ShownText(row.name) + '\n';
+    AppendShownText(text, row.name);
+    text += '\n';
 }
 
 }  // namespace twnalo::cli

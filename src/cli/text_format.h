@@ -9,7 +9,7 @@ namespace twnalo::cli {
 // "date text<TAB>name<LF>", the date text under the user's locale.
 class TextFormat : public RowFormat {
 public:
-    std::string Row(const ListedHoliday& row) override;
+    void AppendRow(std::string& text, const ListedHoliday& row) override;
 
 private:
     const DateTextFormat date_text_;  // the user's locale, read once
@@ -18,7 +18,7 @@ private:
 // "name<LF>": the answer of a text query.
 class NameFormat : public RowFormat {
 public:
-    std::string Row(const ListedHoliday& row) override;
+    void AppendRow(std::string& text, const ListedHoliday& row) override;
 };
 
 }  // namespace twnalo::cli

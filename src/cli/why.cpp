@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
+#include <set>
 
 #include "calendar/covered_years.h"
 #include "platform/weekday_names.h"
@@ -152,50 +152,45 @@ WhyAnswer AnswerWhy(std::vector<NamedListings>& files, const std::chrono::year_m
     return answer;
 }
 
-std::string WhyText(const std::vector<WhyAnswer>& answers)
+std::string WhyText(const WhyAnswer& a)
 {
     std::string s;
-    for (const WhyAnswer& a : answers) {
-        for (const auto& [e, file_name] : a.holidays) {
-            s += IsoDate(e.holiday.date) + " " + ShownText(e.holiday.name) + "\n";
-            s += "  " + ShownText(file_name) + ":" + std::to_string(e.holiday.line_number) + ": " + ShownText(e.line) +
-                 "\n";
-            s += "  " + ShownText(RuleInWords(e.rule)) + "\n";
-            if (e.reason.kind != HolidayReason::Kind::kRuleOnly) {
-                s += "  " + ShownText(ReasonInWords(e.reason)) + "\n";
-            }
+    for (const auto& [e, file_name] : a.holidays) {
+        s += IsoDate(e.holiday.date) + " " + ShownText(e.holiday.name) + "\n";
+        s += "  " + ShownText(file_name) + ":" + std::to_string(e.holiday.line_number) + ": " + ShownText(e.line) +
+             "\n";
+        s += "  " + ShownText(RuleInWords(e.rule)) + "\n";
+        if (e.reason.kind != HolidayReason::Kind::kRuleOnly) {
+            s += "  " + ShownText(ReasonInWords(e.reason)) + "\n";
         }
-        if (a.holidays.empty()) {
-            s += IsoDate(a.date) + ": no holiday\n";
-            s += a.next ? "  next: " + IsoDate(a.next->date) + " " + ShownText(a.next->name) + "\n"
-                        : "  next: none by " + std::to_string(std::max<int>(kLastCoveredYear,
-                                                                            static_cast<int>(a.date.year()) + 1)) +
-                              "\n";
-        }
+    }
+    if (a.holidays.empty()) {
+        s += IsoDate(a.date) + ": no holiday\n";
+        s += a.next ? "  next: " + IsoDate(a.next->date) + " " + ShownText(a.next->name) + "\n"
+                    : "  next: none by " + std::to_string(std::max<int>(kLastCoveredYear,
+                                                                        static_cast<int>(a.date.year()) + 1)) +
+                          "\n";
     }
     return s;
 }
 
-std::string WhyJson(const std::vector<WhyAnswer>& answers)
+std::string WhyJsonItems(const WhyAnswer& a, JsonFormat& json)
 {
-    JsonFormat json;
-    std::string s = json.Begin();
-    for (const WhyAnswer& a : answers) {
-        for (const auto& [e, file_name] : a.holidays) {
-            Json item = JsonDay(e.holiday);
-            item["file"] = file_name;
-            item["line"] = e.holiday.line_number;
-            item["text"] = e.line;
-            item["rule"] = json_rule(e.rule);
-            item["reason"] = json_reason(e.reason);
-            s += json.Item(item);
-        }
-        if (a.holidays.empty()) {
-            const Json next = a.next ? JsonDay(*a.next) : Json();
-            s += json.Item({{"date", IsoDate(a.date)}, {"name", nullptr}, {"next", next}});
-        }
+    std::string s;
+    for (const auto& [e, file_name] : a.holidays) {
+        Json item = JsonDay(e.holiday);
+        item["file"] = file_name;
+        item["line"] = e.holiday.line_number;
+        item["text"] = e.line;
+        item["rule"] = json_rule(e.rule);
+        item["reason"] = json_reason(e.reason);
+        s += json.Item(item);
     }
-    return s + json.End();
+    if (a.holidays.empty()) {
+        const Json next = a.next ? JsonDay(*a.next) : Json();
+        s += json.Item({{"date", IsoDate(a.date)}, {"name", nullptr}, {"next", next}});
+    }
+    return s;
 }
 
 int RunWhy(const Options& options)
@@ -209,24 +204,38 @@ int RunWhy(const Options& options)
     for (const NamedRuleFile& source : files->Sources()) {
         listings.push_back({FileNameOf(source.path), HolidayListings(source.file)});
     }
-    std::map<int, bool> reported;  // the messages of each year asked about, once
+    // First the messages of each year asked about, once, and whether each
+    // day is a holiday: a listing that met an error may lack the holiday
+    // asked about, so no answer is written unless none did, and then an
+    // answer at a time.
+    std::set<int> reported;
     int messages = files->Doubts();
     bool all_holidays = true;
-    std::vector<WhyAnswer> answers;
     for (const std::chrono::year_month_day& date : options.dates) {
         const int year = static_cast<int>(date.year());
-        if (reported.try_emplace(year, true).second) {
-            for (std::size_t i = 0; i < listings.size(); ++i) {
+        bool holiday = false;
+        for (std::size_t i = 0; i < listings.size(); ++i) {
+            if (!reported.contains(year)) {
                 messages += ReportProblems(files->Sources()[i], listings[i].listings.Of(year));
             }
+            holiday = holiday || !listings[i].listings.On(date).empty();
         }
-        answers.push_back(AnswerWhy(listings, date));
-        all_holidays = all_holidays && !answers.back().holidays.empty();
+        reported.insert(year);
+        all_holidays = all_holidays && holiday;
     }
-    // A listing that met an error may lack the holiday asked about: no
-    // answer rather than a wrong one.
     if (messages == 0) {
-        WriteOut(options.format == Format::kJson ? WhyJson(answers) : WhyText(answers));
+        const bool json = options.format == Format::kJson;
+        JsonFormat items;
+        if (json) {
+            WriteOut(items.Begin());
+        }
+        for (const std::chrono::year_month_day& date : options.dates) {
+            const WhyAnswer answer = AnswerWhy(listings, date);
+            WriteOut(json ? WhyJsonItems(answer, items) : WhyText(answer));
+        }
+        if (json) {
+            WriteOut(items.End());
+        }
     }
     return Finish(all_holidays, messages);
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "calendar/holiday_reason.h"
+#include "cli/json_format.h"
 #include "cli/options.h"
 
 namespace twnalo::cli {
@@ -62,9 +63,12 @@ struct WhyAnswer {
 // others). A holiday is explained from its own file's listings alone.
 WhyAnswer AnswerWhy(std::vector<NamedListings>& files, const std::chrono::year_month_day& date);
 
-// The answers as text (above) or as a JSON array of objects.
-std::string WhyText(const std::vector<WhyAnswer>& answers);
-std::string WhyJson(const std::vector<WhyAnswer>& answers);
+// One answer as text (above).
+std::string WhyText(const WhyAnswer& answer);
+
+// One answer as items of the JSON array that json writes: an object a
+// holiday, or one for a day without a holiday.
+std::string WhyJsonItems(const WhyAnswer& answer, JsonFormat& json);
 
 // Carries out nalo why: exit 0 when every day is a holiday, 1 when one is
 // not, 2 (and no answer) when a rule file cannot be read or gave a message.

@@ -62,10 +62,8 @@ int verdict(const Options& options, const RuleFileSet& rules, const WorkdayCalen
     // keeps no names, so that it stays small.
     std::vector<std::string> names;
     if (day.holiday) {
-        for (const RuleFileSet::FileListing& part : rules.ListYear(static_cast<int>(date.year()))) {
-            for (const ListedHoliday& holiday : HolidaysOn(part.listing, date)) {
-                names.push_back(holiday.name);
-            }
+        for (const ListedHoliday& holiday : HolidaysOnDate(rules.ListYear(static_cast<int>(date.year())), date)) {
+            names.push_back(holiday.name);
         }
     }
     if (options.format == Format::kJson) {

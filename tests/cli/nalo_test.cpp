@@ -1284,6 +1284,48 @@ TEST(Nalo, AlsoAddsTheHolidaysOfAnotherFileToEveryCommand)
     });
 }
 
+// A holiday given twice on one day, by the main file and an added one, is two
+// events with two UIDs: the second counted on, in each year of a range, and
+// on again for a day that a query asks for once more after another year's.
+TEST(Nalo, IcsCountsTheRowsOfADayForTheirUids)
+{
+    const TempDir dir;
+    const std::string main_file = (dir.path() / "main.csv").string();
+    const std::string added = (dir.path() / "added.csv").string();
+    twnalo::testing_support::WriteFileBytes(main_file, "A,1,d1,2003,\nB,1,d2,2003,\n");
+    twnalo::testing_support::WriteFileBytes(added, "A,1,d1,2003,\nB,1,d1,2003,\n");
+    // The UID of the occurrence-th row of a name ("A" or "B") on a day.
+    const auto uid = [](const std::string& day, char name, int occurrence) {
+        return "UID:" + day + (name == 'A' ? "-af63fc4c860222ec" : "-af63ff4c86022805") +
+               (occurrence > 1 ? "-" + std::to_string(occurrence) : "") + "@twnalo.invalid\r\n";
+    };
+    struct UidCase {
+        const char* what;
+        std::vector<std::string> args;
+        std::string uids;
+    };
+    const UidCase cases[] = {
+        {"a range: the added file's A after the main file's, in each year",
+         {"--from", "2003", "--to", "2004"},
+         uid("20030101", 'A', 1) + uid("20030102", 'B', 1) + uid("20030101", 'A', 2) + uid("20030101", 'B', 1) +
+             uid("20040101", 'A', 1) + uid("20040102", 'B', 1) + uid("20040101", 'A', 2) + uid("20040101", 'B', 1)},
+        {"a query: a day asked again after another year's counts on",
+         {"--date", "2003-01-01", "--date", "2004-01-01", "--date", "2003-01-01"},
+         uid("20030101", 'A', 1) + uid("20030101", 'A', 2) + uid("20030101", 'B', 1) + uid("20040101", 'A', 1) +
+             uid("20040101", 'A', 2) + uid("20040101", 'B', 1) + uid("20030101", 'A', 3) + uid("20030101", 'A', 4) +
+             uid("20030101", 'B', 2)},
+    };
+    for (const UidCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = {"--file", main_file, "--also", added, "--format", "ics"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome o = run(kNalo, args);
+        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(lines_starting(o.out, "UID:"), c.uids);
+        EXPECT_EQ(o.err, "");
+    }
+}
+
 // The CSV files that break naive readers: each the input's exact bytes and
 // the exact bytes nalo annotate writes (the shipped file, 2026-05-06 a
 // 振替休日 and 2026-05-07 a working day; CP932 "振替休日" is 90 55 91 D6 8B 78 93 FA).
