@@ -817,10 +817,10 @@ namespace {
 
 // The message for the first holiday of covered whose name code page 932
 // cannot hold, naming its rule line; nullopt when every name fits.
-std::optional<std::string> NameOutsideCp932(const CoveredDays& covered)
+std::optional<std::string> NameOutsideCp932(const CoveredRules& covered)
 {
     std::set<std::string> names;
-    for (const ListedHoliday& holiday : covered.holidays) {
+    for (const ListedHoliday& holiday : covered.days.holidays) {
         names.insert(holiday.name);
     }
     std::string lacking;
@@ -868,7 +868,7 @@ int RunAnnotate(const Options& options)
     // Every error of the rule files is known before the first byte is
     // written: a run that ends in one writes nothing, and --output stays as
     // it was.
-    std::optional<CoveredDays> covered = ReadCoveredDays(options);
+    std::optional<CoveredRules> covered = ReadCoveredDays(options);
     if (!covered) {
         return kExitError;
     }
@@ -885,7 +885,7 @@ int RunAnnotate(const Options& options)
     // False when the pass failed (reported, but for a write error).
     const auto annotate = [&](const AnnotateWrite& write) {
         const bool read = in.ReadAgain([&](const ReadSome& read_some) {
-            outcome = AnnotateStream(options, covered->calendar, covered->holidays, in.Utf8(), name, read_some, write,
+            outcome = AnnotateStream(options, covered->days.calendar, covered->days.holidays, in.Utf8(), name, read_some, write,
                                      [](const std::string& text) { WriteErrorLine(text); });
             return outcome.ended != AnnotateOutcome::Ended::kReadError;
         });

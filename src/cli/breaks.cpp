@@ -101,13 +101,13 @@ std::string ics_description(const DaysOffRun& run, Language language)
 
 int RunBreaks(const Options& options, int first, int last)
 {
-    std::optional<CoveredDays> covered = ReadCoveredDays(options);
+    std::optional<CoveredRules> covered = ReadCoveredDays(options);
     if (!covered) {
         return kExitError;
     }
     const int messages = covered->messages;
-    const WorkdayCalendar& calendar = covered->calendar;
-    std::vector<ListedHoliday>& holidays = covered->holidays;
+    const WorkdayCalendar& calendar = covered->days.calendar;
+    std::vector<ListedHoliday>& holidays = covered->days.holidays;
     std::stable_sort(holidays.begin(), holidays.end(),
                      [](const ListedHoliday& a, const ListedHoliday& b) { return a.date < b.date; });
     const year_month_day from{std::chrono::year{first}, std::chrono::January, std::chrono::day{1}};

@@ -61,11 +61,11 @@ int list(const Options& options)
         return kExitError;
     }
     const auto [first, last] = *years;
-    const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
+    const std::optional<RuleFileSet> rules = ReadRuleFiles(options);
     if (!rules) {
         return kExitError;
     }
-    rules->SayIfBeyondShippedRules(!IsCoveredYear(first) || !IsCoveredYear(last));
+    SayIfBeyondShippedRules(*rules, !IsCoveredYear(first) || !IsCoveredYear(last));
     const std::unique_ptr<RowFormat> format = MakeRowFormat(options.format);
     // A calendar without a component is no iCalendar object: its head waits
     // for the first event, and without one nothing is written. Every other
@@ -139,11 +139,11 @@ private:
 
 int query(const Options& options)
 {
-    const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
+    const std::optional<RuleFileSet> rules = ReadRuleFiles(options);
     if (!rules) {
         return kExitError;
     }
-    rules->SayIfBeyondShippedRules(!std::ranges::all_of(options.dates, IsCoveredDay));
+    SayIfBeyondShippedRules(*rules, !std::ranges::all_of(options.dates, IsCoveredDay));
     // First the messages of each year asked about, once, and whether each
     // day is a holiday: a listing that met an error may lack the very
     // holiday asked about, so the answer is written only after all of them,
@@ -182,7 +182,7 @@ int query(const Options& options)
 
 int check(const Options& options)
 {
-    const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
+    const std::optional<RuleFileSet> rules = ReadRuleFiles(options);
     if (!rules) {
         return kExitError;
     }
