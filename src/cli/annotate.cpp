@@ -330,7 +330,7 @@ private:
 // name: text without a digit (a date always has some).
 bool LooksLikeAName(std::string_view field)
 {
-    return !field.empty() && std::none_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !field.empty() && std::none_of(field.begin(), field.end(), IsAsciiDigit);
 }
 
 // Each record of the CSV as the reader hands it on: its bytes copied as
