@@ -23,19 +23,20 @@ RuleFileSetRead RuleFileSet::Read(const std::vector<RuleFilePath>& paths, NameFi
     RuleFileSet files;
     files.names_ = names;
     files.shipped_ = shipped;
-    for (const RuleFilePath& path : paths) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const RuleFilePath& path = paths[i];
         // The same file twice would list each of its holidays twice.
         const auto same = [&](const NamedRuleFile& earlier) {
             std::error_code error;
             return std::filesystem::equivalent(earlier.path, path.path, error);
         };
         if (std::ranges::any_of(files.sources_, same)) {
-            read.notes.push_back({RuleFileNote::Kind::kReadAlready, &path});
+            read.notes.push_back({RuleFileNote::Kind::kReadAlready, i});
             continue;
         }
         RuleFileOrMessage file = ReadRuleFile(path.path);
         if (!file.file) {
-            read.notes.push_back({RuleFileNote::Kind::kCannotRead, &path, file.read});
+            read.notes.push_back({RuleFileNote::Kind::kCannotRead, i, file.read});
             return read;
         }
         NamedRuleFile source{path.path, path.shown, std::move(*file.file), !files.sources_.empty()};
@@ -44,7 +45,7 @@ RuleFileSetRead RuleFileSet::Read(const std::vector<RuleFilePath>& paths, NameFi
             const bool doubtful = std::ranges::any_of(lenient, MayChangeHolidays);
             if (!lenient.empty()) {
                 read.notes.push_back(
-                    {doubtful ? RuleFileNote::Kind::kDoubtfulReading : RuleFileNote::Kind::kHasFindings, &path});
+                    {doubtful ? RuleFileNote::Kind::kDoubtfulReading : RuleFileNote::Kind::kHasFindings, i});
             }
             files.doubts_ += doubtful ? 1 : 0;
         }

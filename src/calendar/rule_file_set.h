@@ -10,6 +10,7 @@
 // notes and problems for the caller to word.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -47,7 +48,7 @@ struct RuleFileNote {
         kDoubtfulReading  // lines read leniently that may drop or move a holiday
     };
     Kind kind;
-    const RuleFilePath* file;  // into the paths given to Read
+    std::size_t path;  // its index in the paths given to Read
     FileRead read = FileRead::kRead;
 };
 

@@ -73,18 +73,19 @@ std::optional<RuleFileSet> ReadRuleFiles(const Options& options)
     const NameField names = options.language == Language::kEn ? NameField::kEnglish : NameField::kFirst;
     RuleFileSetRead read = RuleFileSet::Read(paths, names, options.action != Action::kCheck, shipped);
     for (const RuleFileNote& note : read.notes) {
+        const RuleFilePath& path = paths[note.path];
         switch (note.kind) {
         case RuleFileNote::Kind::kReadAlready:
-            Report(Message(MessageId::kFileReadAlready, {note.file->path}));
+            Report(Message(MessageId::kFileReadAlready, {path.path}));
             break;
         case RuleFileNote::Kind::kCannotRead:
-            Report(FileReadMessage(note.read, note.file->shown));
+            Report(FileReadMessage(note.read, path.shown));
             break;
         case RuleFileNote::Kind::kHasFindings:
-            Report(Message(MessageId::kFileHasFindings, {note.file->shown}));
+            Report(Message(MessageId::kFileHasFindings, {path.shown}));
             break;
         case RuleFileNote::Kind::kDoubtfulReading:
-            Report(Message(MessageId::kDoubtfulReading, {note.file->shown}));
+            Report(Message(MessageId::kDoubtfulReading, {path.shown}));
             break;
         }
     }

@@ -44,17 +44,17 @@ TEST_F(RuleFileSetTest, NotesWhatItMetInOrderAndMakesNoSetWhenAFileCannotBeRead)
     EXPECT_EQ(all.set->Sources().size(), 3u);
     EXPECT_TRUE(all.set->Sources()[1].added);
     ASSERT_EQ(all.notes.size(), 2u);
-    EXPECT_EQ(all.notes[0].file->shown, "lenient");
+    EXPECT_EQ(all.notes[0].path, 1u);
     EXPECT_NE(all.notes[0].kind, Kind::kReadAlready);
     EXPECT_EQ(all.notes[1].kind, Kind::kReadAlready);
-    EXPECT_EQ(all.notes[1].file->shown, "again");
+    EXPECT_EQ(all.notes[1].path, 2u);
 
     const RuleFileSetRead missing = read(paths);
     EXPECT_FALSE(missing.set);
     ASSERT_EQ(missing.notes.size(), 3u);
     EXPECT_EQ(missing.notes[2].kind, Kind::kCannotRead);
     EXPECT_EQ(missing.notes[2].read, FileRead::kMissing);
-    EXPECT_EQ(missing.notes[2].file->shown, "missing");
+    EXPECT_EQ(missing.notes[2].path, 4u);
 }
 
 TEST_F(RuleFileSetTest, ListsTheMainFileFirstAndKeepsEachProblemOnce)
