@@ -66,7 +66,9 @@ for mode in AllUsers CurrentUser; do
 done
 rm -rf "$roaming/twnalo"
 
-# The user's own files, which no uninstall may touch.
+# The user's own files, which no uninstall may touch; gone at the end, as
+# the window's tests share the prefix and would read the rule file.
+trap 'rm -rf "$roaming/twnalo"; close_prefix' EXIT
 mkdir -p "$roaming/twnalo"
 printf '会社創立記念日,6,d1,2025,\r\n' | iconv -f UTF-8 -t CP932 >"$roaming/twnalo/Nalo_ja.csv"
 printf '[Window]\r\nLeft=10\r\n' >"$roaming/twnalo/TWNalo.ini"
