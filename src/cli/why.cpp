@@ -5,7 +5,6 @@
 #include <set>
 
 #include "calendar/covered_years.h"
-#include "platform/weekday_names.h"
 #include "cli/json_format.h"
 #include "cli/row_format.h"
 #include "cli/run.h"
@@ -32,7 +31,7 @@ std::string day_words(const HolidayRule& rule)
         return std::to_string(rule.day) + " " + month_name(rule.month);
     case DayRuleForm::kNthWeekday:
         return std::string("the ") + kOrdinals[static_cast<std::size_t>(rule.nth - 1)] + " " +
-               std::string(WeekdayName(std::chrono::weekday{static_cast<unsigned>(rule.weekday - 1)})) + " of " + month_name(rule.month);
+               std::string(EnglishWeekdayName(std::chrono::weekday{static_cast<unsigned>(rule.weekday - 1)})) + " of " + month_name(rule.month);
     case DayRuleForm::kEquinox:
         return std::string("the ") + (rule.month == 3 ? "vernal" : "autumnal") +
                " equinox day by the equinox formula";

@@ -13,7 +13,7 @@
 #include "cli/rule_files.h"
 #include "cli/run.h"
 #include "platform/console.h"
-#include "platform/weekday_names.h"
+#include "words/words.h"
 
 namespace twnalo::cli {
 namespace {
@@ -57,7 +57,7 @@ int verdict(const Options& options, const RuleFileSet& rules, const WorkdayCalen
 {
     const std::chrono::year_month_day date = *options.workday.day;
     const WorkdayCalendar::Day day = calendar.Classify(date);
-    const std::string weekday(WeekdayName(day.weekday));
+    const std::string weekday(EnglishWeekdayName(day.weekday));
     // The names of its holidays, from its year listed again: the calendar
     // keeps no names, so that it stays small.
     std::vector<std::string> names;
