@@ -12,7 +12,6 @@
 #include "cli/row_format.h"
 #include "cli/rule_files.h"
 #include "cli/run.h"
-#include "platform/console.h"
 #include "words/words.h"
 
 namespace twnalo::cli {
@@ -95,7 +94,7 @@ int step(const Options& options, const RuleFileSet& rules)
         return Finish(false, lister.Messages());  // a holiday may be missing: no answer rather than a wrong one
     }
     if (!walk.day) {
-        WriteErrorLine(Message(MessageId::kUsageError, {OutsideCoveredDaysText(step_text(*w.day, n, w.roll),
+        Report(Message(MessageId::kUsageError, {OutsideCoveredDaysText(step_text(*w.day, n, w.roll),
                                                                                walk.after, MessageLanguage())}));
         return kExitError;
     }
