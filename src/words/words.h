@@ -163,7 +163,15 @@ std::string_view EnglishWeekdayName(std::chrono::weekday day);
 // "Sun" ... "Sat", the C locale's abbreviation of a weekday.
 std::string_view EnglishWeekdayAbbreviation(std::chrono::weekday day);
 
+// The window program's report of a failed assertion: "Assertion failed:
+// <expression>, file <source>, line <line>", then the second line.
+std::string AssertionFailedText(std::string_view expression, std::string_view source, int line);
+extern const char kAbnormalTerminationText[];
+
 // The window's texts, in Japanese.
+
+// "<path> に書き込めません": the settings file cannot be written.
+std::string CannotWriteSettingsMessage(std::string_view path);
 
 // The message of the date encoder's EConvertError.
 extern const char kDateConvertErrorMessage[];

@@ -1,6 +1,8 @@
 #include <array>
 #include <cstddef>
 
+#include <fmt/format.h>
+
 #include "words/patterns.h"
 #include "words/words.h"
 
@@ -125,6 +127,13 @@ std::string_view EnglishPattern(MessageId id)
 {
     return kEnglish[static_cast<std::size_t>(id)].text;
 }
+
+std::string AssertionFailedText(std::string_view expression, std::string_view source, int line)
+{
+    return fmt::format("Assertion failed: {}, file {}, line {}", expression, source, line);
+}
+
+const char kAbnormalTerminationText[] = "Abnormal program termination";
 
 std::string_view EnglishMonthName(unsigned month)
 {

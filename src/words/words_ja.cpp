@@ -135,6 +135,11 @@ const char kDateConvertErrorMessage[] = "日付に変換できない値が渡さ
 
 const char kMissingHolidayFileMessage[] = "祝日定義ファイルが存在しません。";
 
+std::string CannotWriteSettingsMessage(std::string_view path)
+{
+    return fmt::format("{} に書き込めません", path);
+}
+
 std::string TooLargeHolidayFileMessage(std::size_t max_bytes)
 {
     return fmt::format("祝日定義ファイルが大きすぎます。読み込めるのは {} KiB ({} バイト) までです。", max_bytes >> 10,
