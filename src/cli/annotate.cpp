@@ -655,7 +655,7 @@ int RunAnnotate(const Options& options)
     const auto annotate = [&](const AnnotateWrite& write) {
         const bool read = in.ReadAgain([&](const ReadSome& read_some) {
             outcome = AnnotateStream(options, covered->days.calendar, covered->days.holidays, in.Utf8(), name, read_some, write,
-                                     [](const std::string& text) { WriteErrorLine(text); });
+                                     [](const std::string& text) { Report(text); });
             return outcome.ended != AnnotateOutcome::Ended::kReadError;
         });
         return read && outcome.ended == AnnotateOutcome::Ended::kDone;
@@ -680,7 +680,7 @@ int RunAnnotate(const Options& options)
                                       }));
     const std::int64_t bad_rows = outcome.bad_rows;
     if (done && bad_rows > kRowsReported) {
-        WriteErrorLine(Message(MessageId::kInputMoreRowsWithoutDate, {name, std::to_string(bad_rows - kRowsReported)}));
+        Report(Message(MessageId::kInputMoreRowsWithoutDate, {name, std::to_string(bad_rows - kRowsReported)}));
     }
     if (file && (outcome.ended == AnnotateOutcome::Ended::kWriteError || (done && !file->Commit()))) {
         Report(cannot_write(*file, *a.output));

@@ -12,7 +12,6 @@
 #include "cli/output.h"
 #include "cli/rule_files.h"
 #include "cli/why.h"
-#include "platform/console.h"
 #include "platform/file_read.h"
 
 namespace twnalo::cli {
@@ -38,7 +37,7 @@ std::string plural(int count, const char* one, const char* many)
 // Every error goes to standard error as one line; the status is kExitError.
 int not_a_list(const std::string& text)
 {
-    WriteErrorLine(text);
+    Report(text);
     return kExitError;
 }
 
