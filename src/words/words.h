@@ -24,6 +24,9 @@ enum class UiLanguage { kEnglish, kJapanese };
 // The title both programs set at start; every message box carries it.
 inline constexpr char kApplicationTitle[] = "Tarnwick/Holiday Ver.1.0";
 
+// edtYear's text until udYear first shows its position.
+inline constexpr char kLayoutYearText[] = "2001";
+
 // U+FFFD in UTF-8: what stands for a byte that begins no character.
 inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
@@ -168,7 +171,20 @@ std::string_view EnglishWeekdayAbbreviation(std::chrono::weekday day);
 std::string AssertionFailedText(std::string_view expression, std::string_view source, int line);
 extern const char kAbnormalTerminationText[];
 
+// What the Win32 window reports when the system will not make it.
+extern const char kCannotRegisterWindowClassText[];
+extern const char kCannotCreateWindowText[];
+extern const char kCannotCreateControlsText[];
+
 // The window's texts, in Japanese.
+
+extern const char kDateColumnText[];     // lvHoliday's first column
+extern const char kHolidayColumnText[];  // and its second
+extern const char kEraText[];            // StaticText1
+// Label1; the ampersand makes Y its access key.
+extern const char kYearLabelText[];
+// The row menu's last item, after the reason's lines.
+extern const char kCopyItemText[];
 
 // "<path> に書き込めません": the settings file cannot be written.
 std::string CannotWriteSettingsMessage(std::string_view path);

@@ -135,6 +135,10 @@ std::string AssertionFailedText(std::string_view expression, std::string_view so
 
 const char kAbnormalTerminationText[] = "Abnormal program termination";
 
+const char kCannotRegisterWindowClassText[] = "cannot register the window class";
+const char kCannotCreateWindowText[] = "cannot create the window";
+const char kCannotCreateControlsText[] = "cannot create the window's controls";
+
 std::string_view EnglishMonthName(unsigned month)
 {
     return kEnglishMonthNames[(month - 1) % kEnglishMonthNames.size()];

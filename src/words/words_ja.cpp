@@ -131,6 +131,12 @@ std::string JapaneseMonthText(unsigned month)
     return fmt::format("{} 月", month);
 }
 
+const char kDateColumnText[] = "日付";
+const char kHolidayColumnText[] = "祝日";
+const char kEraText[] = "西暦";
+const char kYearLabelText[] = "年(&Y)の日本の祝日 :";
+const char kCopyItemText[] = "コピー(&C)";
+
 const char kDateConvertErrorMessage[] = "日付に変換できない値が渡されました";
 
 const char kMissingHolidayFileMessage[] = "祝日定義ファイルが存在しません。";
