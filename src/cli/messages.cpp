@@ -34,6 +34,11 @@ UiLanguage MessageLanguage()
     return language;
 }
 
+UiLanguage WordsLanguage(Language language)
+{
+    return language == Language::kJa ? UiLanguage::kJapanese : UiLanguage::kEnglish;
+}
+
 std::string Message(MessageId id, std::initializer_list<std::string_view> args)
 {
     return MessageText(id, MessageLanguage(), args);

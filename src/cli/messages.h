@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/options.h"
 #include "platform/ui_language.h"
 #include "words/words.h"
 
@@ -20,6 +21,10 @@ std::string MessageText(MessageId id, UiLanguage language, std::initializer_list
 
 // The language of this run's messages: the user's, asked once.
 UiLanguage MessageLanguage();
+
+// The language of the words that go with names in language (--lang): a
+// break's length beside Japanese names is in Japanese.
+UiLanguage WordsLanguage(Language language);
 
 // MessageText in MessageLanguage().
 std::string Message(MessageId id, std::initializer_list<std::string_view> args = {});

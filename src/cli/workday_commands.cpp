@@ -71,7 +71,7 @@ int verdict(const Options& options, const RuleFileSet& rules, const WorkdayCalen
                             {"weekend", day.weekend},
                             {"holidays", names}}));
     } else if (day.workday) {
-        WriteOut("working day\n");
+        WriteOut(std::string(en::kWorkingDayText) + "\n");
     } else if (!names.empty()) {
         for (const std::string& name : names) {
             WriteOut(ShownText(name) + "\n");

@@ -145,6 +145,26 @@ enum class MessageId {
     kStepRolledBack,          // {0}, {1}, {2}
     // An error nothing above words: {0} its own text.
     kFailed,
+    // breaks: a break's length, {0} its days; "or more" for a break cut
+    // by an end of the covered days.
+    kBreakDay,
+    kBreakDays,
+    kBreakDayOrMore,
+    kBreakDaysOrMore,
+    // An iCalendar event's title, {0} the days.
+    kBreakDaysOff,
+    kBreakDaysOffOrMore,
+    // Its description, {0} the first or last covered day; both sentences
+    // joined, {0} the first and {1} the second.
+    kBreakMayHaveBegun,
+    kBreakMayGoOn,
+    kBreakMayHaveBegunAndGoOn,
+    // annotate: the names of the columns it adds.
+    kColumnHoliday,
+    kColumnWorkday,
+    kColumnNextWorkday,
+    kColumnPreviousWorkday,
+    kColumnRolled,
     kCount,  // not a message: how many there are
 };
 
@@ -165,6 +185,54 @@ std::string_view EnglishWeekdayName(std::chrono::weekday day);
 
 // "Sun" ... "Sat", the C locale's abbreviation of a weekday.
 std::string_view EnglishWeekdayAbbreviation(std::chrono::weekday day);
+
+// nalo's words that have English alone: why's rules and reasons, compare's
+// rows, workday's answer.
+namespace en {
+
+// The day of a rule: "22 September", "the second Monday of January", "the
+// vernal equinox day by the equinox formula" (month 3, else "autumnal"), or
+// a day rule that is none of those, "the day rule 'w9d1' in September".
+std::string FixedDayRule(unsigned month, unsigned day);
+std::string NthWeekdayRule(unsigned month, int nth, std::chrono::weekday weekday);
+std::string EquinoxRule(unsigned month);
+std::string OtherDayRule(unsigned month, std::string_view rule_field);
+
+// The years of a rule after its day: ", in 2026 only", ", every year from
+// 2000", ", every year from 1966 to 1999".
+std::string RuleYearsOnly(std::int32_t year);
+std::string RuleYears(std::int32_t first_year, std::optional<std::int32_t> last_year);
+
+// "in place of 憲法記念日 (2026-05-03, a Sunday)"
+std::string SubstituteReason(std::string_view holiday, std::string_view day);
+
+// "a day between two holidays: 敬老の日 (2026-09-21) and 秋分の日 (2026-09-23)"
+std::string CitizensDayReason(std::string_view before, std::string_view before_day, std::string_view after,
+                              std::string_view after_day);
+
+// why on a day that is no holiday: "2026-06-01: no holiday", then "next:
+// 2026-07-20 海の日" or "next: none by 2099".
+std::string NoHoliday(std::string_view day);
+std::string NextHoliday(std::string_view day, std::string_view name);
+std::string NoNextHolidayBy(int year);
+
+// compare's rows: "missing 2026-05-06 振替休日 (in the official list, not in
+// Nalo_ja.csv)", "extra   <day> <names> (Nalo_ja.csv:<lines>, not in the
+// official list)", "name    <day> <ours> here, <theirs> there".
+std::string MissingRow(std::string_view day, std::string_view names, std::string_view file);
+std::string ExtraRow(std::string_view day, std::string_view names, std::string_view file,
+                     std::string_view line_numbers);
+std::string OtherNameRow(std::string_view day, std::string_view ours, std::string_view theirs);
+
+// compare's last line: "<path>: 1955 to 2027, 1234 days: 0 missing, 0
+// extra, 1 name differs".
+std::string ComparisonSummary(std::string_view path, int first_year, int last_year, std::size_t days, int missing,
+                              int extra, int other_names);
+
+// workday's answer for a working day.
+extern const char kWorkingDayText[];
+
+}  // namespace en
 
 // The window program's report of a failed assertion: "Assertion failed:
 // <expression>, file <source>, line <line>", then the second line.

@@ -110,6 +110,20 @@ constexpr std::array kEnglish{
     Pattern{MessageId::kStepRolledOn, "{0} rolled {1}, then {2} on"},
     Pattern{MessageId::kStepRolledBack, "{0} rolled {1}, then {2} back"},
     Pattern{MessageId::kFailed, "nalo: {0}"},
+    Pattern{MessageId::kBreakDay, "{0} day"},
+    Pattern{MessageId::kBreakDays, "{0} days"},
+    Pattern{MessageId::kBreakDayOrMore, "{0} day or more"},
+    Pattern{MessageId::kBreakDaysOrMore, "{0} days or more"},
+    Pattern{MessageId::kBreakDaysOff, "{0} days off"},
+    Pattern{MessageId::kBreakDaysOffOrMore, "{0} days off or more"},
+    Pattern{MessageId::kBreakMayHaveBegun, "{0} is the first day nalo covers: this break may have begun before it."},
+    Pattern{MessageId::kBreakMayGoOn, "{0} is the last day nalo covers: this break may go on after it."},
+    Pattern{MessageId::kBreakMayHaveBegunAndGoOn, "{0} {1}"},
+    Pattern{MessageId::kColumnHoliday, "holiday"},
+    Pattern{MessageId::kColumnWorkday, "workday"},
+    Pattern{MessageId::kColumnNextWorkday, "next-workday"},
+    Pattern{MessageId::kColumnPreviousWorkday, "previous-workday"},
+    Pattern{MessageId::kColumnRolled, "rolled"},
 };
 static_assert(InOrder(kEnglish), "kEnglish lists every MessageId in order");
 
@@ -121,12 +135,102 @@ constexpr std::array<std::string_view, 12> kEnglishMonthNames = {"January", "Feb
 constexpr std::array<std::string_view, 7> kEnglishWeekdayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                                   "Thursday", "Friday", "Saturday"};
 
+constexpr std::array<std::string_view, 5> kOrdinals = {"first", "second", "third", "fourth", "fifth"};
+
 }  // namespace
 
 std::string_view EnglishPattern(MessageId id)
 {
     return kEnglish[static_cast<std::size_t>(id)].text;
 }
+
+namespace en {
+
+std::string FixedDayRule(unsigned month, unsigned day)
+{
+    return fmt::format("{} {}", day, EnglishMonthName(month));
+}
+
+std::string NthWeekdayRule(unsigned month, int nth, std::chrono::weekday weekday)
+{
+    return fmt::format("the {} {} of {}", kOrdinals[static_cast<std::size_t>(nth - 1) % kOrdinals.size()],
+                       EnglishWeekdayName(weekday), EnglishMonthName(month));
+}
+
+std::string EquinoxRule(unsigned month)
+{
+    return fmt::format("the {} equinox day by the equinox formula", month == 3 ? "vernal" : "autumnal");
+}
+
+std::string OtherDayRule(unsigned month, std::string_view rule_field)
+{
+    return fmt::format("the day rule '{}' in {}", rule_field, EnglishMonthName(month));
+}
+
+std::string RuleYearsOnly(std::int32_t year)
+{
+    return fmt::format(", in {} only", year);
+}
+
+std::string RuleYears(std::int32_t first_year, std::optional<std::int32_t> last_year)
+{
+    return last_year ? fmt::format(", every year from {} to {}", first_year, *last_year)
+                     : fmt::format(", every year from {}", first_year);
+}
+
+std::string SubstituteReason(std::string_view holiday, std::string_view day)
+{
+    return fmt::format("in place of {} ({}, a Sunday)", holiday, day);
+}
+
+std::string CitizensDayReason(std::string_view before, std::string_view before_day, std::string_view after,
+                              std::string_view after_day)
+{
+    return fmt::format("a day between two holidays: {} ({}) and {} ({})", before, before_day, after, after_day);
+}
+
+std::string NoHoliday(std::string_view day)
+{
+    return fmt::format("{}: no holiday", day);
+}
+
+std::string NextHoliday(std::string_view day, std::string_view name)
+{
+    return fmt::format("next: {} {}", day, name);
+}
+
+std::string NoNextHolidayBy(int year)
+{
+    return fmt::format("next: none by {}", year);
+}
+
+std::string MissingRow(std::string_view day, std::string_view names, std::string_view file)
+{
+    return fmt::format("missing {} {} (in the official list, not in {})", day, names, file);
+}
+
+std::string ExtraRow(std::string_view day, std::string_view names, std::string_view file,
+                     std::string_view line_numbers)
+{
+    return fmt::format("extra   {} {} ({}:{}, not in the official list)", day, names, file, line_numbers);
+}
+
+std::string OtherNameRow(std::string_view day, std::string_view ours, std::string_view theirs)
+{
+    return fmt::format("name    {} {} here, {} there", day, ours, theirs);
+}
+
+std::string ComparisonSummary(std::string_view path, int first_year, int last_year, std::size_t days, int missing,
+                              int extra, int other_names)
+{
+    return fmt::format("{}: {} to {}, {} {}: {} missing, {} extra, {} {}", path, first_year, last_year, days,
+                       days == 1 ? "day" : "days", missing, extra, other_names,
+                       other_names == 1 ? "name differs" : "names differ");
+}
+
+const char kWorkingDayText[] = "working day";
+
+}  // namespace en
 
 std::string AssertionFailedText(std::string_view expression, std::string_view source, int line)
 {

@@ -112,6 +112,20 @@ constexpr std::array kJapanese{
     Pattern{MessageId::kStepRolledOn, "{0} を {1} で寄せ、そこから {2}後"},
     Pattern{MessageId::kStepRolledBack, "{0} を {1} で寄せ、そこから {2}前"},
     Pattern{MessageId::kFailed, "nalo: {0}"},
+    Pattern{MessageId::kBreakDay, "{0}日"},
+    Pattern{MessageId::kBreakDays, "{0}日"},
+    Pattern{MessageId::kBreakDayOrMore, "{0}日以上"},
+    Pattern{MessageId::kBreakDaysOrMore, "{0}日以上"},
+    Pattern{MessageId::kBreakDaysOff, "{0}連休"},
+    Pattern{MessageId::kBreakDaysOffOrMore, "{0}連休以上"},
+    Pattern{MessageId::kBreakMayHaveBegun, "{0} は nalo が扱う最初の日です。この連休はその前から続いているかもしれません。"},
+    Pattern{MessageId::kBreakMayGoOn, "{0} は nalo が扱う最後の日です。この連休はその後も続くかもしれません。"},
+    Pattern{MessageId::kBreakMayHaveBegunAndGoOn, "{0}{1}"},
+    Pattern{MessageId::kColumnHoliday, "祝日"},
+    Pattern{MessageId::kColumnWorkday, "営業日"},
+    Pattern{MessageId::kColumnNextWorkday, "翌営業日"},
+    Pattern{MessageId::kColumnPreviousWorkday, "前営業日"},
+    Pattern{MessageId::kColumnRolled, "調整日"},
 };
 static_assert(InOrder(kJapanese), "kJapanese lists every MessageId in order");
 
