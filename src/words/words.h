@@ -4,7 +4,8 @@
 // {fmt}. It needs nothing but the standard library and fmt, so that every
 // part of the program can word what it has to say here.
 //
-// nalo speaks the user's language (MessageId, MessageText); the window
+// nalo speaks the user's language, or that of --lang (MessageId,
+// MessageText); the window
 // speaks Japanese only, and nalo's analyses that have no Japanese (why's
 // words, compare's rows) speak English only: those texts are functions of
 // the one language they have.
@@ -30,8 +31,10 @@ inline constexpr char kLayoutYearText[] = "2001";
 // U+FFFD in UTF-8: what stands for a byte that begins no character.
 inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
-// nalo's messages, by id; the texts of both languages take the same
-// arguments. A text holds {0}, {1}, ... where its arguments go.
+// nalo's texts that it has in both languages, by id: its messages, and the
+// words that go with the names of a listing (breaks, annotate). The texts
+// of both languages take the same arguments; a text holds {0}, {1}, ...
+// where its arguments go.
 enum class MessageId {
     // A rule file that cannot be read: {0} the path.
     kFileMissing,
@@ -169,7 +172,7 @@ enum class MessageId {
 };
 
 // The text of id in language, its arguments put in as they are; an argument
-// not given is empty. Never throws.
+// not given is empty.
 std::string MessageText(MessageId id, UiLanguage language, std::span<const std::string_view> args);
 
 // The English name of month [1, 12] ("February"); its number in Japanese
