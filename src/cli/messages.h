@@ -1,6 +1,7 @@
 #pragma once
 // nalo's messages: the catalogue's texts (words/words.h) in the language of
-// the run, the user's (UserUiLanguage), never both.
+// the run, the user's (UserUiLanguage), never both. The Japanese texts are
+// the window's own, byte for byte, with the file and the line added.
 //
 // Every argument is put in as text output shows a name (ShownText): a path,
 // an argument or a field of a file drives no terminal and breaks no line,
