@@ -182,6 +182,14 @@ constexpr std::array kMessages{
     Texts{MessageId::kNameOutsideCp932,
           "nalo: line {2} of {1}: the name '{3}' holds a character that code page 932, the input's encoding, lacks",
           "nalo: {1} の {2} 行: 名称 '{3}' に、入力の文字コード (コードページ 932) にない文字があります"},
+    Texts{MessageId::kNameOutsideOutputCp932,
+          "nalo: line {2} of {1}: the name '{3}' holds a character that code page 932, the output's encoding, lacks "
+          "(--encoding utf-8 writes it)",
+          "nalo: {1} の {2} 行: 名称 '{3}' に、出力の文字コード (コードページ 932) にない文字があります "
+          "(--encoding utf-8 で書けます)"},
+    Texts{MessageId::kTextOutsideOutputCp932,
+          "nalo: '{1}' holds a character that code page 932, the output's encoding, lacks (--encoding utf-8 writes it)",
+          "nalo: '{1}' に、出力の文字コード (コードページ 932) にない文字があります (--encoding utf-8 で書けます)"},
     Texts{MessageId::kCannotWriteFile, "nalo: cannot write {1}", "nalo: {1} に書き込めません"},
     Texts{MessageId::kCannotWriteFileDiskFull, "nalo: cannot write {1}: the disk is full",
           "nalo: {1} に書き込めません。ディスクがいっぱいです"},

@@ -110,6 +110,8 @@ enum class MessageId {
     kInputColumnTwice,        // {2} the name, {3}, {4} the columns' numbers
     kInputAnswerOutside,      // {2} the line, {3} the added column, {4} the date, {5} first, {6} last covered year
     kNameOutsideCp932,        // {1} the rule file, {2} the line, {3} the name
+    kNameOutsideOutputCp932,  // {1} the rule file, {2} the line, {3} the name
+    kTextOutsideOutputCp932,  // {1} the line of output, shown
     kCannotWriteFile,         // {1} the path
     kCannotWriteFileDiskFull, // {1}
     // A day outside the covered days: {1} the day or the step's text, {2}

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cli/workday_options.h"
+#include "platform/output_encoding.h"
 
 namespace twnalo::cli {
 
@@ -73,6 +74,8 @@ struct Options {
     // kQuery: the days asked about, in the order given; each exists.
     std::vector<std::chrono::year_month_day> dates;
     Format format = Format::kText;
+    // --encoding; none: the system's default (DefaultOutputEncoding).
+    std::optional<OutputEncoding> encoding;
     Language language = Language::kJa;
     // kCompare: the official list's path, and whether a name that differs
     // fails.
