@@ -7,13 +7,23 @@
 namespace twnalo {
 namespace {
 
+// A program started with no console (from the Explorer, a scheduled task,
+// or wine without a terminal, as the tests run) writes UTF-8.
+TEST(DefaultOutputEncoding, Utf8WithoutAConsole)
+{
+    if (::GetConsoleOutputCP() != 0) {
+        GTEST_SKIP() << "this process has a console";
+    }
+    EXPECT_EQ(DefaultOutputEncoding(), OutputEncoding::kUtf8);
+}
+
 // The default follows the console this process has, as cmd's `chcp` sets
 // it: a console of its own, whose code page the test sets.
 TEST(DefaultOutputEncoding, FollowsTheConsolesOutputCodePage)
 {
     const UINT before = ::GetConsoleOutputCP();
     if (before == 0 && !::AllocConsole()) {
-        GTEST_SKIP() << "no console can be made here";
+        GTEST_SKIP() << "no console can be made here (wine without a display)";
     }
     struct Case {
         UINT code_page;
@@ -27,7 +37,6 @@ TEST(DefaultOutputEncoding, FollowsTheConsolesOutputCodePage)
     }
     if (before == 0) {
         ::FreeConsole();
-        EXPECT_EQ(DefaultOutputEncoding(), OutputEncoding::kUtf8);  // no console at all
     } else {
         ::SetConsoleOutputCP(before);
     }
