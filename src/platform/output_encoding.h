@@ -35,6 +35,11 @@ OutputEncoding OutputEncodingForConsoleCodePage(unsigned console_code_page);
 // (A console window itself takes characters, whatever this says.)
 OutputEncoding DefaultOutputEncoding();
 
+// DefaultOutputEncoding() as help words it, lines of at most 60 characters
+// joined by LF, each line of help's indent to be put in front: "UTF-8" on
+// POSIX, the rule of the console's code page on Windows.
+std::string_view DefaultOutputEncodingAsNamed();
+
 // Turns UTF-8 text, given in pieces cut anywhere, into an encoding, with the
 // byte-order mark before the first byte of output. UTF-8 passes as it is;
 // for code page 932 whole lines are converted (a piece's last line that has

@@ -9,4 +9,9 @@ OutputEncoding DefaultOutputEncoding()
     return OutputEncoding::kUtf8;
 }
 
+std::string_view DefaultOutputEncodingAsNamed()
+{
+    return "UTF-8";
+}
+
 }  // namespace twnalo

@@ -11,4 +11,11 @@ OutputEncoding DefaultOutputEncoding()
     return OutputEncodingForConsoleCodePage(::GetConsoleOutputCP());
 }
 
+std::string_view DefaultOutputEncodingAsNamed()
+{
+    return "code page 932 to a file or a pipe when the console's code\n"
+           "page is 932 (chcp), else UTF-8; a console window shows every\n"
+           "character";
+}
+
 }  // namespace twnalo
