@@ -125,6 +125,9 @@ std::optional<std::chrono::year_month_day> ParseIsoDate(std::string_view text, s
 // A format's name, "text", "csv", "json" or "ics"; the error text otherwise.
 std::optional<Format> ParseFormat(std::string_view text, std::string& error);
 
+// An encoding's name, "utf-8", "utf-8-bom" or "cp932"; the error text otherwise.
+std::optional<OutputEncoding> ParseEncoding(std::string_view text, std::string& error);
+
 // A language's name, "ja" or "en"; the error text otherwise.
 std::optional<Language> ParseLanguage(std::string_view text, std::string& error);
 

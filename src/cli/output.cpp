@@ -91,6 +91,11 @@ void ChooseOutputEncoding(std::optional<OutputEncoding> asked)
     o.encoder = OutputEncoder(o.encoding, StandardOutputTakesCharacters());
 }
 
+bool OutputEncodingHolds(std::string_view text)
+{
+    return output().encoding != OutputEncoding::kCp932 || Cp932FromUtf8(text).has_value();
+}
+
 void NoteUnwritableNames(const RuleFileSet& rules)
 {
     Output& o = output();

@@ -32,6 +32,9 @@ void AppendShownText(std::string& shown, std::string_view text);
 // anything is written.
 void ChooseOutputEncoding(std::optional<OutputEncoding> asked);
 
+// Whether the output's encoding holds every character of text (UTF-8).
+bool OutputEncodingHolds(std::string_view text);
+
 // Takes note of the rule lines of rules whose name (either of them) the
 // output's encoding cannot hold, so that an output that stops at one names
 // the holiday and its line. ReadRuleFiles calls it.
