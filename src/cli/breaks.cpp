@@ -52,10 +52,12 @@ std::string length_text(const DaysOffRun& run, Language language)
 }
 
 // "2025-12-27 – 2026-01-04", with "…" on a side where the run is cut by
-// an end of the covered days: "2099-12-29 – 2099-12-31…".
+// an end of the covered days: "2099-12-29 – 2099-12-31…". Code page 932 has
+// no en dash: there the range is written as Japanese writes one, with "～".
 std::string days_text(const DaysOffRun& run)
 {
-    return (run.cut_at_start ? "\u2026" : "") + IsoDate(run.first) + " \u2013 " + IsoDate(run.last) +
+    const char* dash = OutputEncodingHolds("\u2013") ? " \u2013 " : " \uFF5E ";
+    return (run.cut_at_start ? "\u2026" : "") + IsoDate(run.first) + dash + IsoDate(run.last) +
            (run.cut_at_end ? "\u2026" : "");
 }
 
