@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "platform/code_page_system.h"
 #include "platform/unique_handle.h"
@@ -53,6 +54,29 @@ std::string convert(const Iconv& converter, std::string_view bytes)
     return out;
 }
 
+constexpr std::uint16_t kNoCharacter = 0xFFFF;  // a noncharacter, which code page 932 has not
+
+// Code page 932 as the system's iconv converts it, byte by byte and pair by
+// pair, made at build time (make_cp932_table.cpp): iconv itself costs more
+// for a name than listing its holiday, and loading its module for code page
+// 932 more than listing a year.
+#include "cp932_table.inc"
+
+// code_point, of the Basic Multilingual Plane (all of code page 932), as UTF-8.
+void append_utf8(std::string& out, std::uint32_t code_point)
+{
+    if (code_point < 0x80) {
+        out += static_cast<char>(code_point);
+    } else if (code_point < 0x800) {
+        out += static_cast<char>(0xC0 | code_point >> 6);
+        out += static_cast<char>(0x80 | (code_point & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | code_point >> 12);
+        out += static_cast<char>(0x80 | (code_point >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (code_point & 0x3F));
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> SystemToUtf8(std::string_view bytes, const char* from_code)
@@ -66,15 +90,29 @@ std::optional<std::string> SystemToUtf8(std::string_view bytes, const char* from
 
 std::optional<std::string> SystemCp932ToUtf8(std::string_view bytes)
 {
-    // One converter for each thread, opened at its first text and kept for
-    // the thread's life: opening one (and loading glibc's module for it again
-    // after the last one closed) costs more than converting every name of a
-    // listing.
-    thread_local const Iconv converter(::iconv_open("UTF-8", "CP932"));
-    if (!converter.valid()) {
-        return std::nullopt;
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);  // a pair of bytes becomes 3, a katakana byte 3
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (kSingleByte[b] != kNoCharacter) {
+            append_utf8(out, kSingleByte[b]);
+            ++i;
+            continue;
+        }
+        if (kLeadIndex[b] != 0 && i + 1 < bytes.size()) {
+            const std::uint16_t pair = kPair[kLeadIndex[b] - 1][static_cast<unsigned char>(bytes[i + 1])];
+            if (pair != kNoCharacter) {
+                append_utf8(out, pair);
+                i += 2;
+                continue;
+            }
+        }
+        // As iconv: a byte that begins no character, or a lead byte whose
+        // pair is none, is replaced, and the next byte read afresh.
+        out += kUtf8Replacement;
+        ++i;
     }
-    return convert(converter, bytes);
+    return out;
 }
 
 std::optional<std::string> SystemCp932FromUtf8(std::string_view utf8)
