@@ -112,8 +112,6 @@ RuleFile::RuleFile(std::string bytes)
             Definition& d = definitions_.emplace_back();
             d.line_number = static_cast<std::int64_t>(i) + 1;
             d.def = ParseHolidayDef(lines_[i]);
-            d.name = Utf8(d.def.name);
-            d.english_name = Utf8(d.def.english_name());
         }
     }
 }
