@@ -23,12 +23,11 @@
 
 #include "app/app_icon.h"
 #include "window/error_report.h"
-#include "window/settings_file.h"
 #include "app/up_down.h"
 #include "calendar/covered_years.h"
-#include "platform/app_assert.h"
 #include "platform/message_box.h"
-#include "platform/places.h"
+#include "window/window_layout.h"
+#include "window/window_texts.h"
 #include "window/year_text.h"
 
 namespace twnalo {
@@ -36,8 +35,6 @@ namespace twnalo {
 TfrmTWHoliday* frmTWHoliday = nullptr;
 
 namespace {
-
-constexpr int kTopRowHeight = 20;
 
 // The window's font: "ＭＳ Ｐゴシック" where it exists, otherwise a Japanese
 // font that Debian installs, so that Japanese names never show as boxes.
@@ -58,15 +55,15 @@ QFont window_font()
     if (!families.isEmpty()) {
         font.setFamilies(families);
     }
-    font.setPixelSize(12);
+    font.setPixelSize(kFontPixels);
     return font;
 }
 
 // A row of the list: its tooltip is the holiday's rule line and reason.
 class HolidayItem : public QTreeWidgetItem {
 public:
-    HolidayItem(QTreeWidget* list, const QStringList& texts, WindowListing& listing, std::size_t row)
-        : QTreeWidgetItem(list, texts), listing_(listing), row_(row)
+    HolidayItem(QTreeWidget* list, const QStringList& texts, MainWindowLogic& logic, std::size_t row)
+        : QTreeWidgetItem(list, texts), logic_(logic), row_(row)
     {
     }
 
@@ -75,11 +72,11 @@ public:
         if (role != Qt::ToolTipRole) {
             return QTreeWidgetItem::data(column, role);
         }
-        return QString::fromStdString(listing_.Reason(row_));
+        return QString::fromStdString(logic_.Reason(row_));
     }
 
 private:
-    WindowListing& listing_;  // the form's, which clears the list before it goes
+    MainWindowLogic& logic_;  // the form's, which clears the list before it goes
     std::size_t row_;
 };
 
@@ -95,20 +92,39 @@ std::vector<ScreenRect> screen_rects()
 
 }  // namespace
 
-// lvHoliday as the listing drives it.
-class TfrmTWHoliday::ListRows : public HolidayListView {
+// The window as its logic asks it.
+class TfrmTWHoliday::Shell : public MainWindowShell {
 public:
-    explicit ListRows(TfrmTWHoliday& form) : form_(form) {}
+    explicit Shell(TfrmTWHoliday& form) : form_(form) {}
 
-    void BeginUpdate() override { form_.BeginUpdate(); }
-    void EndUpdate() override { form_.EndUpdate(); }
+    int YearPosition() const override { return form_.udYear->position(); }
+    void SetYearPosition(int position) override { form_.udYear->setPosition(position); }
+
+    ScreenRect OuterBounds() const override
+    {
+        return {form_.windowLeft(), form_.windowTop(), form_.windowWidth(), form_.windowHeight()};
+    }
+    ScreenSize MinimumOuterSize() const override { return form_.minimumOuterSize(); }
+    std::vector<ScreenRect> Screens() const override { return screen_rects(); }
+    // Qt draws at the screen's scale by itself.
+    unsigned Dpi() const override { return 96; }
+    void ApplyStartBounds(const StartBounds& start) override
+    {
+        const ScreenPoint position = start.position.value_or(kLayoutPosition);
+        form_.setWindowLeft(position.x);
+        form_.setWindowTop(position.y);
+        form_.resizeToOuter(QSize(start.size.width, start.size.height));
+    }
+
+    void SuspendListDrawing() override { form_.lvHoliday->setUpdatesEnabled(false); }
+    void ResumeListDrawing() override { form_.lvHoliday->setUpdatesEnabled(true); }
     void ClearRows() override { form_.lvHoliday->clear(); }
     void AddRow(const std::string& date_text, const std::string& name) override
     {
         const auto row = static_cast<std::size_t>(form_.lvHoliday->topLevelItemCount());
         // Owned by the list from the start.
         new HolidayItem(form_.lvHoliday, {QString::fromStdString(date_text), QString::fromStdString(name)},
-                        form_.listing_, row);
+                        form_.logic_, row);
     }
 
 private:
@@ -119,7 +135,9 @@ TfrmTWHoliday::TfrmTWHoliday(QWidget* Owner)
     : QWidget(Owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       requestedPosition_(kLayoutPosition.x, kLayoutPosition.y),
-      requestedOuterSize_(kLayoutOuterSize.width, kLayoutOuterSize.height)
+      requestedOuterSize_(kLayoutOuterSize.width, kLayoutOuterSize.height),
+      shell_(std::make_unique<Shell>(*this)),
+      logic_(*shell_)
 {
     setObjectName(QStringLiteral("frmTWHoliday"));
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
@@ -143,7 +161,7 @@ TfrmTWHoliday::TfrmTWHoliday(QWidget* Owner)
     lvHoliday->setFocus();
     resizeToOuter(requestedOuterSize_);
 
-    // Connected only now: the layout's own text "2001" lists nothing.
+    // Connected only now: the layout's own year text lists nothing.
     connect(edtYear, &QLineEdit::textChanged, this, &TfrmTWHoliday::yearTextChanged);
     edtYear->installEventFilter(this);
     lvHoliday->installEventFilter(this);
@@ -176,7 +194,7 @@ void TfrmTWHoliday::createHolidayList()
     lvHoliday = new QTreeWidget(this);
     lvHoliday->setObjectName(QStringLiteral("lvHoliday"));
     lvHoliday->setColumnCount(2);
-    lvHoliday->setHeaderLabels({QStringLiteral("日付"), QStringLiteral("祝日")});
+    lvHoliday->setHeaderLabels({QString::fromUtf8(kDateColumnText), QString::fromUtf8(kHolidayColumnText)});
     lvHoliday->setRootIsDecorated(false);
     lvHoliday->setItemsExpandable(false);
     lvHoliday->setUniformRowHeights(true);
@@ -196,58 +214,55 @@ void TfrmTWHoliday::createYearRow()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(kTopRowHeight);
 
-    Label1 = new QLabel(QStringLiteral("年(&Y)の日本の祝日 :"), Panel1);
+    Label1 = new QLabel(QString::fromUtf8(kYearLabelText), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
 
-    edtYear = new QLineEdit(QStringLiteral("2001"), Panel1);
+    edtYear = new QLineEdit(QString::fromUtf8(kLayoutYearText), Panel1);
     edtYear->setObjectName(QStringLiteral("edtYear"));
     // Four places for digits, each shown as "_" while empty; text() holds
     // the digits alone, so what the field says of the year is unchanged.
     edtYear->setInputMask(QStringLiteral("0000;_"));
     edtYear->setMaxLength(4);
     edtYear->setAttribute(Qt::WA_InputMethodEnabled, false);
-    edtYear->setFixedSize(40, kTopRowHeight);
+    edtYear->setFixedSize(kYearWidth, kTopRowHeight);
 
     udYear = new TUpDown(Panel1);
     udYear->setObjectName(QStringLiteral("udYear"));
     udYear->setAssociate(edtYear);
     udYear->setRange(kFirstCoveredYear, kLastCoveredYear);
     udYear->setIncrement(1);
-    udYear->setPosition(2001);
-    udYear->setFixedSize(14, kTopRowHeight);
+    udYear->setPosition(kLayoutYear);
+    udYear->setFixedSize(kUpDownWidth, kTopRowHeight);
 
-    StaticText1 = new QLabel(QStringLiteral("西暦"), Panel1);
+    StaticText1 = new QLabel(QString::fromUtf8(kEraText), Panel1);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setMinimumWidth(28);
+    StaticText1->setMinimumWidth(kEraWidth);
 
     // The access key Y of the label takes the focus to the year field.
     Label1->setBuddy(edtYear);
 
-    // Left edges 4, 36, 76 and 97, as long as the texts fit their widths.
+    // The layout's left edges, as long as the texts fit their widths.
     auto* row = new QHBoxLayout(Panel1);
-    row->setContentsMargins(4, 0, 0, 0);
+    row->setContentsMargins(kEraLeft, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(StaticText1);
-    row->addSpacing(4);
+    row->addSpacing(kYearLeft - kEraLeft - kEraWidth);
     row->addWidget(edtYear);
+    static_assert(kUpDownLeft == kYearLeft + kYearWidth, "udYear right next to edtYear");
     row->addWidget(udYear);
-    row->addSpacing(7);
+    row->addSpacing(kLabelLeft - kUpDownLeft - kUpDownWidth);
     row->addWidget(Label1);
     row->addStretch(1);
 }
 
 void TfrmTWHoliday::FormCreate(QObject* /*Sender*/)
 {
-    LoadWindowBounds();
-    if (const auto year = LocalClockYear()) {
-        udYear->setPosition(static_cast<std::int16_t>(*year));
-    }
-    edtYearChange(this);
+    logic_.Create();
 }
 
 void TfrmTWHoliday::FormClose(QObject* /*Sender*/, QCloseEvent* /*Action*/)
 {
-    SaveWindowBounds();
+    logic_.Close();
 }
 
 void TfrmTWHoliday::FormResize(QObject* /*Sender*/)
@@ -260,25 +275,17 @@ void TfrmTWHoliday::FormResize(QObject* /*Sender*/)
 
 void TfrmTWHoliday::edtYearChange(QObject* /*Sender*/)
 {
-    ListRows rows(*this);
-    listing_.ListYear(Year(), HolidayFilePath(), rows);
+    logic_.ListYear();
 }
 
 void TfrmTWHoliday::LoadWindowBounds()
 {
-    const ScreenRect stored =
-        ReadWindowBounds(GetIniFile(), {windowLeft(), windowTop(), windowWidth(), windowHeight()});
-    const StartBounds start = ChooseStartBounds(stored, minimumOuterSize(), screen_rects());
-    const ScreenPoint position = start.position.value_or(kLayoutPosition);
-    setWindowLeft(position.x);
-    setWindowTop(position.y);
-    resizeToOuter(QSize(start.size.width, start.size.height));
+    logic_.LoadBounds();
 }
 
 void TfrmTWHoliday::SaveWindowBounds()
 {
-    WriteWindowBounds(GetIniFile(),
-                      BoundsOnAScreen({windowLeft(), windowTop(), windowWidth(), windowHeight()}, screen_rects()));
+    logic_.SaveBounds();
 }
 
 int TfrmTWHoliday::windowLeft() const
@@ -460,23 +467,24 @@ void TfrmTWHoliday::showCurrentRowMenu()
 void TfrmTWHoliday::showRowMenu(QTreeWidgetItem* item, QPoint at)
 {
     const int row = item != nullptr ? lvHoliday->indexOfTopLevelItem(item) : -1;
-    if (row < 0) {
+    const std::vector<RowMenuItem> items = logic_.RowMenu(row);
+    if (items.empty()) {
         return;
     }
-    // The reason the tooltip shows, for the keyboard: its lines first, to be
-    // read, then the one thing to do with them. The lines are items like any
-    // other, in the menu's own text colour (a disabled item's grey is hard
-    // to read), and choosing one does the same as the last.
+    // The reason's lines are items like any other, in the menu's own text
+    // colour (a disabled item's grey is hard to read).
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setFont(font());  // a window of its own: the window's font does not reach it
-    const QString reason = QString::fromStdString(listing_.Reason(static_cast<std::size_t>(row)));
+    const QString reason = QString::fromStdString(logic_.Reason(static_cast<std::size_t>(row)));
     const auto copy = [reason] { QGuiApplication::clipboard()->setText(reason); };
-    for (const std::string& line : listing_.ReasonMenuItems(static_cast<std::size_t>(row))) {
-        menu->addAction(QString::fromStdString(line), menu, copy);
+    for (const RowMenuItem& entry : items) {
+        if (entry.separator) {
+            menu->addSeparator();
+        } else {
+            menu->addAction(QString::fromStdString(entry.text), menu, copy);
+        }
     }
-    menu->addSeparator();
-    menu->addAction(QStringLiteral("コピー(&C)"), menu, copy);
     menu->popup(at);
 }
 
@@ -499,22 +507,17 @@ void TfrmTWHoliday::closeEvent(QCloseEvent* event)
 
 void TfrmTWHoliday::BeginUpdate()
 {
-    if (updateDepth_++ == 0) {
-        lvHoliday->setUpdatesEnabled(false);
-    }
+    logic_.BeginUpdate();
 }
 
 void TfrmTWHoliday::EndUpdate()
 {
-    TWNALO_ASSERT(updateDepth_ > 0);
-    if (--updateDepth_ == 0) {
-        lvHoliday->setUpdatesEnabled(true);
-    }
+    logic_.EndUpdate();
 }
 
 std::int16_t TfrmTWHoliday::Year() const
 {
-    return YearOfPosition(udYear->position());
+    return logic_.Year();
 }
 
 void TfrmTWHoliday::yearTextChanged(const QString& text)

@@ -8,9 +8,10 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
+#include "window/main_window.h"
 #include "window/window_bounds.h"
-#include "window/window_listing.h"
 
 class QCloseEvent;
 class QLabel;
@@ -76,7 +77,7 @@ public:
     // outermost one. EndUpdate asserts that a bracket is open.
     void BeginUpdate();
     void EndUpdate();
-    int UpdateDepth() const { return updateDepth_; }  // open brackets, [0, ...)
+    int UpdateDepth() const { return logic_.UpdateDepth(); }  // open brackets, [0, ...)
 
     void setVisible(bool visible) override;
 
@@ -87,7 +88,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    class ListRows;
+    class Shell;
 
     void createHolidayList();
     void createYearRow();
@@ -109,8 +110,8 @@ private:
     // The frame's size is unknown until the window manager has framed the
     // window; the asked-for outer size is fitted again once it is known.
     bool fitWhenFrameKnown_ = false;
-    int updateDepth_ = 0;
-    WindowListing listing_;  // the rows of lvHoliday, and their reasons
+    std::unique_ptr<Shell> shell_;  // this window as logic_ asks it
+    MainWindowLogic logic_;         // the rows of lvHoliday, and what the window does
 };
 
 // The application's main window, set by the entry point.

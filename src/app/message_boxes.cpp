@@ -7,6 +7,7 @@
 #include "platform/app_assert.h"
 #include "platform/console.h"
 #include "platform/message_box.h"
+#include "window/error_report.h"
 
 namespace twnalo {
 namespace {
@@ -20,14 +21,6 @@ QMessageBox::Icon icon_for(std::uint32_t flags)
     case 0x40: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
     }
-}
-
-void report_assertion(const std::string& text)
-{
-    // Also on standard error: the box may never be seen if the program was
-    // started without a desktop to show it on.
-    WriteErrorLine(text);
-    ShowAppMessage(text.c_str(), MB_ICONERROR);
 }
 
 }  // namespace
@@ -49,7 +42,7 @@ void ShowQtMessageBox(const std::string& text, const std::string& caption, std::
 void InstallWindowMessageBoxes()
 {
     SetMessageBoxHandler(ShowQtMessageBox);
-    SetAssertionReporter(report_assertion);
+    SetAssertionReporter(ReportAssertionInABox);
 }
 
 }  // namespace twnalo

@@ -8,7 +8,7 @@
 //
 // A line is read once into a HolidayDef (its fields cut, its years, month
 // and day rule parsed), which EvaluateHolidayDef answers for any year in the
-// steps and the order that EvalHolidayDef has always taken: the years first,
+// steps and the order that EvalHolidayDef takes: the years first,
 // and the month and the day rule only for a year in which the line holds, so
 // that a bad month or day rule outside its years goes unnoticed. The
 // listing, the checker and EvalHolidayDef all answer through it.

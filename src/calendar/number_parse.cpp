@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/code_page.h"
+
 namespace twnalo {
 namespace {
 
 bool is_c_space(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool is_digit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 // The parts of one number as the C runtime reads them. magnitude saturates
@@ -36,7 +33,7 @@ Scanned scan_number(std::string_view text, std::size_t pos)
         s.negative = text[pos] == '-';
         ++pos;
     }
-    while (pos < text.size() && is_digit(text[pos])) {
+    while (pos < text.size() && IsAsciiDigit(text[pos])) {
         s.has_digits = true;
         if (s.magnitude < kCap) {
             s.magnitude = std::min<std::uint64_t>(s.magnitude * 10 + static_cast<unsigned>(text[pos] - '0'), kCap);
@@ -67,7 +64,7 @@ std::int32_t saturate_signed(const Scanned& s)
 
 bool AllDigits(std::string_view text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), is_digit);
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsAsciiDigit);
 }
 
 std::optional<std::int32_t> ParseSigned32(std::string_view text)

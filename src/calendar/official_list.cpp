@@ -12,22 +12,17 @@ namespace {
 using namespace std::chrono;
 
 
-bool is_digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // Reads the digits of text from pos on, at least one and at most max_digits;
 // nullopt otherwise.
 std::optional<unsigned> digits(std::string_view text, std::size_t& pos, std::size_t max_digits)
 {
     unsigned value = 0;
     const std::size_t start = pos;
-    while (pos < text.size() && is_digit(text[pos]) && pos - start < max_digits) {
+    while (pos < text.size() && IsAsciiDigit(text[pos]) && pos - start < max_digits) {
         value = value * 10 + static_cast<unsigned>(text[pos] - '0');
         ++pos;
     }
-    if (pos == start || (pos < text.size() && is_digit(text[pos]))) {
+    if (pos == start || (pos < text.size() && IsAsciiDigit(text[pos]))) {
         return std::nullopt;
     }
     return value;
@@ -150,7 +145,7 @@ OfficialList ReadOfficialList(std::string_view bytes)
         }
         const std::size_t comma = line.find(',');
         const std::string_view first = line.substr(0, comma);
-        if (line_number == 1 && (first.empty() || !is_digit(first.front()))) {
+        if (line_number == 1 && (first.empty() || !IsAsciiDigit(first.front()))) {
             continue;  // the header
         }
         if (comma == std::string_view::npos) {

@@ -95,11 +95,6 @@ bool has_control(std::string_view utf8)
     return false;
 }
 
-bool ascii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // utf8 without its leading blanks: spaces, TABs and the ideographic space
 // (U+3000) that a Japanese input method types.
 std::string_view without_leading_blanks(std::string_view utf8)
@@ -270,7 +265,7 @@ private:
         const std::string_view english = def.english_name();
         if (blank(utf8)) {
             add(Kind::kBlankEnglishName, english);
-        } else if (!ascii(english)) {
+        } else if (!IsAscii(english)) {
             add(Kind::kEnglishNotAscii, english);
         }
         const std::string_view further = def.further_fields;
@@ -298,7 +293,7 @@ void encoding_readings(const RuleFile& file, std::vector<RuleFinding>& out)
     std::vector<std::size_t> utf8_lines, other_lines;
     for (std::size_t i = 0; i < file.Lines().size(); ++i) {
         const std::string_view line = file.Lines()[i];
-        if (!ascii(line)) {
+        if (!IsAscii(line)) {
             (IsValidUtf8(line) ? utf8_lines : other_lines).push_back(i);
         }
     }

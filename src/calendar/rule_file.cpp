@@ -118,16 +118,8 @@ RuleFile::RuleFile(std::string bytes)
 
 std::string RuleFile::Utf8(std::string_view bytes) const
 {
-    const auto ascii = [](std::string_view text) {
-        for (const char c : text) {
-            if (static_cast<unsigned char>(c) >= 0x80) {
-                return false;
-            }
-        }
-        return true;
-    };
     // ASCII reads alike in both encodings, and English names are ASCII.
-    if (!cp932_ || ascii(bytes)) {
+    if (!cp932_ || IsAscii(bytes)) {
         return std::string(bytes);
     }
     return Cp932ToUtf8(bytes);

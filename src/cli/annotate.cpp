@@ -25,6 +25,7 @@
 #include "cli/rule_files.h"
 #include "cli/run.h"
 #include "cli/workday_commands.h"
+#include "csv/csv_reader.h"
 #include "platform/code_page.h"
 #include "platform/console.h"
 #include "platform/file_read.h"
@@ -41,8 +42,6 @@ constexpr std::size_t kChunk = std::size_t{1} << 20;
 // Longer than any date form: a field beyond it is no date, and no more of
 // it is kept.
 constexpr std::size_t kMaxDateText = 16;
-// A header field kept for --column NAME; longer names are cut.
-constexpr std::size_t kMaxHeaderField = 1024;
 constexpr int kRowsReported = 10;
 
 // Reads the bytes that read_some gives, each piece handed to on_piece, to
@@ -327,60 +326,22 @@ private:
     bool failed_ = false;
 };
 
-// The bytes that end an unquoted stretch of a field: a comma, a quote (which
-// opens a quoted field only at the field's start), a line end.
-constexpr std::array<bool, 256> kStops = [] {
-    std::array<bool, 256> stops{};
-    stops[static_cast<unsigned char>(',')] = stops[static_cast<unsigned char>('"')] = true;
-    stops[static_cast<unsigned char>('\n')] = stops[static_cast<unsigned char>('\r')] = true;
-    return stops;
-}();
-
-// Where the next of one byte lies in the piece being scanned, looked for
-// once: the scan asks again at each record, and a piece with few of that
-// byte (none at all: a file with CR line ends has no LF) is still scanned
-// once, not once a record.
-class NextOf {
-public:
-    explicit NextOf(char byte) : byte_(byte) {}
-
-    // Forgets the last piece.
-    void Reset() { at_ = std::string_view::npos; }
-
-    // The index of the first byte at or after i in bytes, bytes.size() when
-    // there is none. i must not go back within a piece.
-    std::size_t In(std::string_view bytes, std::size_t i)
-    {
-        if (at_ == std::string_view::npos || at_ < i) {
-            const void* found = std::memchr(bytes.data() + i, byte_, bytes.size() - i);
-            at_ = found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data()) : bytes.size();
-        }
-        return at_;
-    }
-
-private:
-    char byte_;
-    std::size_t at_ = std::string_view::npos;
-};
-
 // True when a first row's field in the date column reads as a column's
 // name: text without a digit (a date always has some).
 bool LooksLikeAName(std::string_view field)
 {
-    return !field.empty() && std::none_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !field.empty() && std::none_of(field.begin(), field.end(), IsAsciiDigit);
 }
 
-// One pass over the CSV: each record's bytes copied as they are, the added
-// fields put before its line end (LF, CR LF or CR, as the record ends). The
-// bytes are read in large pieces and scanned a stretch at a time: only the
-// date column's field (and, for the header, the first record's fields) is
-// copied aside.
-class Annotator {
+// Each record of the CSV as the reader hands it on: its bytes copied as
+// they are, the added fields of its date put before its line end; the first
+// record, when it is the header, with the added columns' names instead.
+class Annotator : public CsvSink {
 public:
     using Ended = AnnotateOutcome::Ended;
 
-    Annotator(const Options& options, Cells& cells, std::string name, const AnnotateReport& report)
-        : options_(options), cells_(cells), name_(std::move(name)), report_(report)
+    Annotator(const Options& options, Cells& cells, std::string name, const AnnotateReport& report, Out& out)
+        : options_(options), cells_(cells), name_(std::move(name)), report_(report), out_(out)
     {
         const auto& column = options.annotate.column;
         if (column && AllDigits(*column)) {
@@ -391,222 +352,92 @@ public:
         } else if (!column) {
             column_known_ = true;
         }
+        reader_.SetColumn(column_);
     }
 
     // kStopped when the input cannot be annotated as a whole (the header
     // lacks the --column named or names it twice, a quote is never closed)
     // or --strict met a bad row: each reported.
-    Ended Run(const ReadSome& read_some, Out& out)
+    Ended Run(const ReadSome& read_some)
     {
-        // Left unfilled: a short input touches only the pages it reads into.
-        const std::unique_ptr<char[]> chunk = std::make_unique_for_overwrite<char[]>(kChunk);
-        bool first_chunk = true;
-        for (;;) {
-            const std::ptrdiff_t n = read_some(chunk.get(), kChunk);
-            if (n < 0) {
-                return Ended::kReadError;
-            }
-            if (n == 0) {
-                break;
-            }
-            std::string_view bytes(chunk.get(), static_cast<std::size_t>(n));
-            std::size_t start = 0;
-            if (first_chunk && bytes.starts_with(kUtf8ByteOrderMark)) {
-                out.Append(kUtf8ByteOrderMark);  // copied, but no part of the first field
-                start = kUtf8ByteOrderMark.size();
-            }
-            first_chunk = false;
-            if (!scan(bytes, start, out)) {
-                return Ended::kStopped;
-            }
+        switch (reader_.Read(read_some, *this)) {
+        case CsvReader::Ended::kDone:
+            return Ended::kDone;
+        case CsvReader::Ended::kReadError:
+            return Ended::kReadError;
+        case CsvReader::Ended::kUnterminatedQuote:
+            report_(Message(MessageId::kInputUnterminatedQuote, {name_, std::to_string(reader_.QuoteLine())}));
+            break;
+        case CsvReader::Ended::kStopped:
+            break;
         }
-        if (held_cr_) {
-            held_cr_ = false;
-            ++line_;
-            if (!end_record(out, "\r")) {
-                return Ended::kStopped;
-            }
-        }
-        if (in_quotes_ && !quote_seen_) {
-            report_(Message(MessageId::kInputUnterminatedQuote, {name_, std::to_string(quote_line_)}));
-            return Ended::kStopped;
-        }
-        if (record_bytes_ && !end_record(out, "")) {
-            return Ended::kStopped;
-        }
-        return Ended::kDone;
+        return Ended::kStopped;
     }
 
     std::int64_t BadRows() const { return bad_rows_; }
 
-private:
-    // Scans bytes from i; the bytes before i are written already.
-    bool scan(std::string_view bytes, std::size_t i, Out& out)
+    void Bytes(std::string_view bytes) override { out_.Append(bytes); }
+
+    // Puts the added fields after the record's bytes, then its line end.
+    bool RecordEnd(const CsvRecord& record, std::string_view line_end) override
     {
-        next_lf_.Reset();
-        next_cr_.Reset();
-        next_quote_.Reset();
-        std::size_t span = i;  // the first byte not yet written
-        if (held_cr_) {
-            // The CR that ended the last piece ends a record, with the LF
-            // that may begin this one.
-            held_cr_ = false;
-            ++line_;
-            const bool crlf = !bytes.empty() && bytes[0] == '\n';
-            if (!end_record(out, crlf ? "\r\n" : "\r")) {
-                return false;
-            }
-            span = i = crlf ? 1 : 0;
+        if (record.empty) {
+            out_.Append(line_end);  // an empty line stays empty
+            return true;
         }
-        const char* const data = bytes.data();
-        const std::size_t size = bytes.size();
-        while (i < size) {
-            if (at_record_start() && header_done_) {
-                // Most records hold no quote and end within the piece: the
-                // line end and the date's field are found by a few memchr
-                // calls, no byte looked at twice.
-                if (const std::size_t end = plain_record_end(bytes, i); end != 0) {
-                    const bool crlf = end - i >= 2 && data[end - 2] == '\r';
-                    const std::size_t content_end = end - 1 - (crlf ? 1 : 0);
-                    take_plain_record(bytes.substr(i, content_end - i));
-                    out.Append(bytes.substr(span, content_end - span));
-                    ++line_;
-                    if (!end_record(out, crlf ? "\r\n" : "\n")) {
-                        return false;
-                    }
-                    i = span = end;
-                    continue;
-                }
-            }
-            if (in_quotes_) {
-                if (quote_seen_) {
-                    quote_seen_ = false;
-                    if (data[i] == '"') {
-                        take(std::string_view("\""));
-                        ++i;
-                        continue;
-                    }
-                    in_quotes_ = false;  // that was the closing quote: data[i] is outside quotes
-                } else {
-                    // Up to the next quote, line breaks and all.
-                    const std::size_t end = next_quote_.In(bytes, i);
-                    const std::string_view inside(data + i, end - i);
-                    line_ += std::count(inside.begin(), inside.end(), '\n');
-                    take(inside);
-                    quote_seen_ = end < size;
-                    i = end < size ? end + 1 : size;
-                    continue;
-                }
-            }
-            const char c = data[i];
-            if (c == ',') {
-                ++field_;
-                field_start_ = true;
-                record_bytes_ = true;
-                ++i;
-            } else if (c == '"' && field_start_) {
-                in_quotes_ = true;
-                quote_line_ = line_;
-                field_start_ = false;
-                record_bytes_ = true;
-                ++i;
-            } else if (c == '\r' && i + 1 == size) {
-                out.Append(bytes.substr(span, i - span));
-                held_cr_ = true;  // a line end, CR LF if the next piece begins with LF
-                return true;
-            } else if (c == '\n' || c == '\r') {
-                // LF, CR LF, or a CR alone as Excel for the classic Mac ends a line.
-                const bool crlf = c == '\r' && data[i + 1] == '\n';
-                out.Append(bytes.substr(span, i - span));
-                ++line_;
-                if (!end_record(out, crlf ? "\r\n" : c == '\r' ? "\r" : "\n")) {
-                    return false;
-                }
-                i += crlf ? 2 : 1;
-                span = i;
-            } else {
-                // A stretch of the field up to the next byte that may end it.
-                std::size_t end = i + 1;
-                while (end < size && !kStops[static_cast<unsigned char>(data[end])]) {
-                    ++end;
-                }
-                take(std::string_view(data + i, end - i));
-                i = end;
+        std::string_view field = record.field;
+        if (record.first_fields) {
+            bool ok = true;
+            if (take_header(record, field, line_end, ok) || !ok) {
+                return ok;
             }
         }
-        out.Append(bytes.substr(span));
+        const bool has_column = record.last_field >= column_;
+        const std::optional<year_month_day> date = has_column ? ReadDataDate(field) : std::nullopt;
+        const std::string line = std::to_string(record.line);
+        bool go_on = true;
+        if (date) {
+            const Cells::Fields fields = cells_.Of(*date);
+            out_.Append(fields.text);
+            if (fields.outside) {
+                go_on = bad_row(Message(MessageId::kInputAnswerOutside,
+                                        {name_, line,
+                                         Cells::ColumnName(*fields.outside, MessageLanguage() == UiLanguage::kJapanese),
+                                         IsoDate(*date), std::to_string(kFirstCoveredYear),
+                                         std::to_string(kLastCoveredYear)}));
+            }
+        } else {
+            out_.Append(cells_.Empty());
+            go_on = bad_row(has_column ? Message(MessageId::kInputNoDate,
+                                                 {name_, line, printable(field), std::to_string(kFirstCoveredYear),
+                                                  std::to_string(kLastCoveredYear)})
+                                       : Message(MessageId::kInputNoColumn,
+                                                 {name_, line, std::to_string(column_ + 1)}));
+        }
+        if (!go_on) {
+            return false;
+        }
+        out_.Append(line_end);
         return true;
     }
 
-    bool at_record_start() const
+private:
+    // Finds the column that --column names in the first record, and its
+    // field there; false when the header has none of that name, or two
+    // (reported).
+    bool find_named_column(const CsvRecord& record, std::string_view& field)
     {
-        return field_ == 0 && field_start_ && !record_bytes_ && !in_quotes_ && !quote_seen_;
-    }
-
-    // One past the LF that ends the record at i, when that record has no
-    // quote, no CR but the one of a CR LF, and ends within bytes; 0
-    // otherwise.
-    std::size_t plain_record_end(std::string_view bytes, std::size_t i)
-    {
-        const std::size_t lf = next_lf_.In(bytes, i);
-        if (lf == bytes.size() || next_quote_.In(bytes, i) < lf) {
-            return 0;
-        }
-        const std::size_t cr = next_cr_.In(bytes, i);
-        return cr < lf && cr + 1 != lf ? 0 : lf + 1;
-    }
-
-    // Takes a whole record without quotes, its line end left out: its
-    // date's field, and how many fields it has up to that one.
-    void take_plain_record(std::string_view record)
-    {
-        record_bytes_ = !record.empty();
-        std::size_t start = 0;
-        while (field_ < column_) {
-            const std::size_t comma = record.find(',', start);
-            if (comma == std::string_view::npos) {
-                return;  // a record without the date's column
-            }
-            ++field_;
-            start = comma + 1;
-        }
-        const std::size_t comma = record.find(',', start);
-        const std::size_t length = (comma == std::string_view::npos ? record.size() : comma) - start;
-        field_text_.assign(record.substr(start, std::min(length, kMaxDateText + 1)));
-    }
-
-    // Takes bytes of the present field: kept when it is the date column's
-    // (up to one byte more than a date can be) or one of the first record's.
-    void take(std::string_view bytes)
-    {
-        record_bytes_ = true;
-        field_start_ = false;
-        if (!header_done_) {
-            if (first_fields_.size() <= field_) {
-                first_fields_.resize(field_ + 1);
-            }
-            std::string& kept = first_fields_[field_];
-            kept.append(bytes.substr(0, kMaxHeaderField - std::min(kMaxHeaderField, kept.size())));
-        }
-        if (field_ == column_ && field_text_.size() <= kMaxDateText) {
-            field_text_.append(bytes.substr(0, kMaxDateText + 1 - field_text_.size()));
-        }
-    }
-
-    // Finds the column that --column names in the first record; false when
-    // the header has none of that name, or two (reported).
-    bool find_named_column(std::int64_t line)
-    {
+        const std::vector<std::string>& first_fields = *record.first_fields;
         const std::string& name = *options_.annotate.column;
         const std::string wanted = cells_.InInputEncoding(name);
         std::vector<std::size_t> found;
-        for (std::size_t k = 0; k < first_fields_.size(); ++k) {
-            if (first_fields_[k] == wanted) {
+        for (std::size_t k = 0; k < first_fields.size(); ++k) {
+            if (first_fields[k] == wanted) {
                 found.push_back(k);
             }
         }
         if (found.empty()) {
-            report_(Message(MessageId::kInputNoColumnNamed, {name_, std::to_string(line), name}));
+            report_(Message(MessageId::kInputNoColumnNamed, {name_, std::to_string(record.line), name}));
             return false;
         }
         if (found.size() > 1) {
@@ -617,16 +448,16 @@ private:
         }
         column_ = found.front();
         column_known_ = true;
-        field_text_ = first_fields_[column_].substr(0, kMaxDateText + 1);
+        reader_.SetColumn(column_);
+        field = std::string_view(first_fields[column_]).substr(0, kMaxDateText + 1);
         return true;
     }
 
     // Takes the first record: true when it is the header (then written
     // with the added columns' names); false in ok when the run must stop.
-    bool take_header(Out& out, std::string_view line_end, std::int64_t line, bool& ok)
+    bool take_header(const CsvRecord& record, std::string_view& field, std::string_view line_end, bool& ok)
     {
-        header_done_ = true;
-        ok = column_known_ || find_named_column(line);
+        ok = column_known_ || find_named_column(record, field);
         if (!ok) {
             return false;
         }
@@ -634,17 +465,14 @@ private:
         // from the user, a name where the date would stand means one too,
         // and the guess is said.
         const bool named = options_.annotate.column && !AllDigits(*options_.annotate.column);
-        const bool header = options_.annotate.header.value_or(named || LooksLikeAName(field_text_));
+        const bool header = options_.annotate.header.value_or(named || LooksLikeAName(field));
         if (header && !options_.annotate.header && !named) {
-            report_(Message(MessageId::kInputHeaderTaken,
-                                   {name_, std::to_string(line), std::to_string(column_ + 1), printable(field_text_)}));
+            report_(Message(MessageId::kInputHeaderTaken, {name_, std::to_string(record.line),
+                                                           std::to_string(column_ + 1), printable(field)}));
         }
-        first_fields_.clear();
-        first_fields_.shrink_to_fit();
         if (header) {
-            out.Append(cells_.Header());
-            out.Append(line_end);
-            reset_record();
+            out_.Append(cells_.Header());
+            out_.Append(line_end);
         }
         return header;
     }
@@ -664,88 +492,29 @@ private:
         return true;
     }
 
-    // Puts the added fields after the record's bytes, then its line end.
-    bool end_record(Out& out, std::string_view line_end)
-    {
-        const std::int64_t line = record_line_;
-        record_line_ = line_;  // line_ counts the line end just read
-        if (!record_bytes_) {
-            out.Append(line_end);  // an empty line stays empty
-            return true;
-        }
-        if (!header_done_) {
-            bool ok = true;
-            if (take_header(out, line_end, line, ok) || !ok) {
-                return ok;
-            }
-        }
-        const bool has_column = field_ >= column_;
-        const std::optional<year_month_day> date = has_column ? ReadDataDate(field_text_) : std::nullopt;
-        bool go_on = true;
-        if (date) {
-            const Cells::Fields fields = cells_.Of(*date);
-            out.Append(fields.text);
-            if (fields.outside) {
-                go_on = bad_row(Message(MessageId::kInputAnswerOutside,
-                                        {name_, std::to_string(line),
-                                         Cells::ColumnName(*fields.outside, MessageLanguage() == UiLanguage::kJapanese),
-                                         IsoDate(*date), std::to_string(kFirstCoveredYear),
-                                         std::to_string(kLastCoveredYear)}));
-            }
-        } else {
-            out.Append(cells_.Empty());
-            go_on = bad_row(has_column ? Message(MessageId::kInputNoDate,
-                                                 {name_, std::to_string(line), printable(field_text_),
-                                                  std::to_string(kFirstCoveredYear), std::to_string(kLastCoveredYear)})
-                                       : Message(MessageId::kInputNoColumn,
-                                                 {name_, std::to_string(line), std::to_string(column_ + 1)}));
-        }
-        if (!go_on) {
-            return false;
-        }
-        out.Append(line_end);
-        reset_record();
-        return true;
-    }
-
     // The field as a message quotes it: cut after kMaxDateText bytes (the
     // message escapes what is no UTF-8 text, such as code page 932 bytes).
-    static std::string printable(const std::string& text)
+    static std::string printable(std::string_view text)
     {
         if (text.size() <= kMaxDateText) {
-            return text;
+            return std::string(text);
         }
         std::size_t cut = kMaxDateText;
         while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
             --cut;  // not inside a UTF-8 character
         }
-        return text.substr(0, cut) + "...";
-    }
-
-    void reset_record()
-    {
-        field_ = 0;
-        field_start_ = true;
-        record_bytes_ = false;
-        field_text_.clear();
+        return std::string(text.substr(0, cut)) + "...";
     }
 
     const Options& options_;
     Cells& cells_;
     std::string name_;
     const AnnotateReport& report_;
+    Out& out_;
+    CsvReader reader_{kMaxDateText};
     std::size_t column_ = 0;
     bool column_known_ = false;
-    bool header_done_ = false;
-    std::vector<std::string> first_fields_;  // of the first record, for --column NAME
-    // The record being read.
-    std::size_t field_ = 0;
-    bool field_start_ = true, in_quotes_ = false, quote_seen_ = false, record_bytes_ = false, held_cr_ = false;
-    std::string field_text_;  // of the date column, at most kMaxDateText + 1 bytes
-    std::int64_t line_ = 1, record_line_ = 1;
-    std::int64_t quote_line_ = 0;  // where the last quoted field opened
     std::int64_t bad_rows_ = 0;
-    NextOf next_lf_{'\n'}, next_cr_{'\r'}, next_quote_{'"'};
 };
 
 }  // namespace
@@ -800,10 +569,10 @@ AnnotateOutcome AnnotateStream(const Options& options, const WorkdayCalendar& ca
                                const ReadSome& read_some, const AnnotateWrite& write, const AnnotateReport& report)
 {
     Cells cells(options, calendar, holidays, utf8);
-    Annotator annotator(options, cells, name, report);
     Out out(write);
+    Annotator annotator(options, cells, name, report, out);
     AnnotateOutcome outcome;
-    outcome.ended = annotator.Run(read_some, out);
+    outcome.ended = annotator.Run(read_some);
     outcome.bad_rows = annotator.BadRows();
     // Stopped: what the buffer holds is not written (the header, say, that
     // lacks the column named).
@@ -817,10 +586,10 @@ namespace {
 
 // The message for the first holiday of covered whose name code page 932
 // cannot hold, naming its rule line; nullopt when every name fits.
-std::optional<std::string> NameOutsideCp932(const CoveredDays& covered)
+std::optional<std::string> NameOutsideCp932(const CoveredRules& covered)
 {
     std::set<std::string> names;
-    for (const ListedHoliday& holiday : covered.holidays) {
+    for (const ListedHoliday& holiday : covered.days.holidays) {
         names.insert(holiday.name);
     }
     std::string lacking;
@@ -868,7 +637,7 @@ int RunAnnotate(const Options& options)
     // Every error of the rule files is known before the first byte is
     // written: a run that ends in one writes nothing, and --output stays as
     // it was.
-    std::optional<CoveredDays> covered = ReadCoveredDays(options);
+    std::optional<CoveredRules> covered = ReadCoveredDays(options);
     if (!covered) {
         return kExitError;
     }
@@ -885,7 +654,7 @@ int RunAnnotate(const Options& options)
     // False when the pass failed (reported, but for a write error).
     const auto annotate = [&](const AnnotateWrite& write) {
         const bool read = in.ReadAgain([&](const ReadSome& read_some) {
-            outcome = AnnotateStream(options, covered->calendar, covered->holidays, in.Utf8(), name, read_some, write,
+            outcome = AnnotateStream(options, covered->days.calendar, covered->days.holidays, in.Utf8(), name, read_some, write,
                                      [](const std::string& text) { WriteErrorLine(text); });
             return outcome.ended != AnnotateOutcome::Ended::kReadError;
         });

@@ -1,6 +1,7 @@
 #include "cli/breaks.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "cli/rule_files.h"
 #include "cli/run.h"
 #include "cli/workday_commands.h"
+#include "cli/years_asked.h"
 
 namespace twnalo::cli {
 namespace {
@@ -97,17 +99,89 @@ std::string ics_description(const DaysOffRun& run, Language language)
     return text;
 }
 
+// A break's row in one format, as RowFormat makes a holiday's.
+class BreakFormat {
+public:
+    virtual ~BreakFormat() = default;
+    virtual std::string Begin() { return ""; }
+    virtual std::string End() { return ""; }
+    virtual std::string Row(const DaysOffRun& run, const std::vector<std::string>& names, Language language) = 0;
+};
+
+class BreakText : public BreakFormat {
+public:
+    std::string Row(const DaysOffRun& run, const std::vector<std::string>& names, Language language) override
+    {
+        return text_row(run, names, language);
+    }
+};
+
+class BreakCsv : public BreakFormat {
+public:
+    std::string Begin() override { return "first,last,days,holidays,cut_at_start,cut_at_end\r\n"; }
+    std::string Row(const DaysOffRun& run, const std::vector<std::string>& names, Language) override
+    {
+        return IsoDate(run.first) + ',' + IsoDate(run.last) + ',' + std::to_string(run.Days()) + ',' +
+               CsvField(JoinedNames(names)) + ',' + (run.cut_at_start ? '1' : '0') + ',' +
+               (run.cut_at_end ? '1' : '0') + "\r\n";
+    }
+};
+
+class BreakJson : public BreakFormat {
+public:
+    std::string Begin() override { return json_.Begin(); }
+    std::string End() override { return json_.End(); }
+    std::string Row(const DaysOffRun& run, const std::vector<std::string>& names, Language) override
+    {
+        return json_.Item({{"first", IsoDate(run.first)},
+                           {"last", IsoDate(run.last)},
+                           {"days", run.Days()},
+                           {"holidays", names},
+                           {"cut_at_start", run.cut_at_start},
+                           {"cut_at_end", run.cut_at_end}});
+    }
+
+private:
+    JsonFormat json_;
+};
+
+class BreakIcs : public BreakFormat {
+public:
+    std::string Begin() override { return ics_.Begin(); }
+    std::string End() override { return ics_.End(); }
+    std::string Row(const DaysOffRun& run, const std::vector<std::string>& names, Language language) override
+    {
+        const std::string summary = ics_summary(run, names, language);
+        return IcsAllDayEvent(IcsUid(run.first, summary, 1), run.first, run.last, summary,
+                              ics_description(run, language));
+    }
+
+private:
+    IcsFormat ics_;
+};
+
 }  // namespace
 
-int RunBreaks(const Options& options, int first, int last)
+int RunBreaks(const Options& options)
 {
-    std::optional<CoveredDays> covered = ReadCoveredDays(options);
+    const auto years = YearsAsked(options);
+    if (!years) {
+        return kExitError;
+    }
+    const auto [first, last] = *years;
+    // This year by the clock may lie outside the covered years.
+    if (!IsCoveredYear(first)) {
+        Report(Message(MessageId::kBreaksCoveredYears,
+                       {std::to_string(kFirstCoveredYear), std::to_string(kLastCoveredYear), std::to_string(first)}));
+        return kExitError;
+    }
+    std::optional<CoveredRules> covered = ReadCoveredDays(options);
     if (!covered) {
         return kExitError;
     }
     const int messages = covered->messages;
-    const WorkdayCalendar& calendar = covered->calendar;
-    std::vector<ListedHoliday>& holidays = covered->holidays;
+    const WorkdayCalendar& calendar = covered->days.calendar;
+    std::vector<ListedHoliday>& holidays = covered->days.holidays;
     std::stable_sort(holidays.begin(), holidays.end(),
                      [](const ListedHoliday& a, const ListedHoliday& b) { return a.date < b.date; });
     const year_month_day from{std::chrono::year{first}, std::chrono::January, std::chrono::day{1}};
@@ -119,40 +193,13 @@ int RunBreaks(const Options& options, int first, int last)
                        {std::to_string(options.min_days), std::to_string(first), std::to_string(last)}));
         return Finish(false, messages);
     }
-    JsonFormat json;
-    IcsFormat ics;
-    WriteOut(options.format == Format::kCsv    ? "first,last,days,holidays,cut_at_start,cut_at_end\r\n"
-             : options.format == Format::kJson ? json.Begin()
-             : options.format == Format::kIcs  ? ics.Begin()
-                                               : "");
+    const std::unique_ptr<BreakFormat> format =
+        MakeFormat<BreakFormat, BreakText, BreakCsv, BreakJson, BreakIcs>(options.format);
+    WriteOut(format->Begin());
     for (const DaysOffRun& run : runs) {
-        const std::vector<std::string> names = names_in(run, holidays);
-        switch (options.format) {
-        case Format::kText:
-            WriteOut(text_row(run, names, options.language));
-            break;
-        case Format::kCsv:
-            WriteOut(IsoDate(run.first) + ',' + IsoDate(run.last) + ',' + std::to_string(run.Days()) + ',' +
-                     CsvField(JoinedNames(names)) + ',' + (run.cut_at_start ? '1' : '0') + ',' +
-                     (run.cut_at_end ? '1' : '0') + "\r\n");
-            break;
-        case Format::kJson:
-            WriteOut(json.Item({{"first", IsoDate(run.first)},
-                                {"last", IsoDate(run.last)},
-                                {"days", run.Days()},
-                                {"holidays", names},
-                                {"cut_at_start", run.cut_at_start},
-                                {"cut_at_end", run.cut_at_end}}));
-            break;
-        case Format::kIcs: {
-            const std::string summary = ics_summary(run, names, options.language);
-            WriteOut(IcsAllDayEvent(IcsUid(run.first, summary, 1), run.first, run.last, summary,
-                                    ics_description(run, options.language)));
-            break;
-        }
-        }
+        WriteOut(format->Row(run, names_in(run, holidays), options.language));
     }
-    WriteOut(options.format == Format::kJson ? json.End() : options.format == Format::kIcs ? ics.End() : "");
+    WriteOut(format->End());
     // The breaks listed stand; the status tells that some may be missing.
     return Finish(true, messages);
 }

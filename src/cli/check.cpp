@@ -1,7 +1,11 @@
 #include "cli/check.h"
 
+#include "calendar/covered_years.h"
 #include "calendar/iso_date.h"
 #include "cli/messages.h"
+#include "cli/output.h"
+#include "cli/rule_files.h"
+#include "cli/run.h"
 
 namespace twnalo::cli {
 namespace {
@@ -169,6 +173,18 @@ std::string CheckReport(const std::string& path, const RuleFile& file, const std
                               {path, definitions, first, last, std::to_string(findings.size())});
     }
     return report + '\n';
+}
+
+int RunCheck(const Options& options)
+{
+    const std::optional<RuleFileSet> rules = ReadRuleFiles(options);
+    if (!rules) {
+        return kExitError;
+    }
+    const NamedRuleFile& main = rules->Sources().front();
+    const std::vector<RuleFinding> findings = CheckRuleFile(main.file, kFirstCoveredYear, kLastCoveredYear);
+    WriteOut(CheckReport(main.shown, main.file, findings, kFirstCoveredYear, kLastCoveredYear, MessageLanguage()));
+    return Finish(findings.empty());
 }
 
 }  // namespace twnalo::cli

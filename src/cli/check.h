@@ -9,6 +9,7 @@
 
 #include "calendar/rule_check.h"
 #include "calendar/rule_file.h"
+#include "cli/options.h"
 #include "platform/ui_language.h"
 
 namespace twnalo::cli {
@@ -25,5 +26,10 @@ std::string FindingText(const RuleFile& file, const RuleFinding& finding, std::i
 std::string CheckReport(const std::string& path, const RuleFile& file, const std::vector<RuleFinding>& findings,
                         std::int32_t first_year, std::int32_t last_year,
                         UiLanguage language = UiLanguage::kEnglish);
+
+// Carries out nalo check on the main rule file over the covered years: exit
+// 0 when it found nothing, 1 when it found a problem, 2 when the file
+// cannot be read.
+int RunCheck(const Options& options);
 
 }  // namespace twnalo::cli

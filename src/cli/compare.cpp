@@ -120,7 +120,7 @@ int RunCompare(const Options& options)
     }
 
     // The main file alone: a reason is told from the listings of one file.
-    const std::optional<RuleFileSet> files = RuleFileSet::Read(options);
+    const std::optional<RuleFileSet> files = ReadRuleFiles(options);
     if (!files) {
         return kExitError;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // nalo's messages, in English and in Japanese: one table,
 // message id -> both texts, read on every system. A run speaks one language,
-// the user's (UserUiLanguage), never both. The Japanese texts the program
-// has always shown stand as they are, with the file and the line added.
+// the user's (UserUiLanguage), never both. The Japanese texts are the
+// window's own, byte for byte, with the file and the line added.
 //
 // A text holds {1}, {2}, ... where its arguments go. Every argument is
 // put in as text output shows a name (ShownText): a path, an argument or a

@@ -13,6 +13,7 @@
 #include "calendar/number_parse.h"
 #include "calendar/workdays.h"
 #include "cli/messages.h"
+#include "platform/code_page.h"
 
 namespace twnalo::cli {
 namespace {
@@ -78,7 +79,7 @@ bool lists(std::string_view list, std::string_view word)
 
 bool looks_like_option(std::string_view arg)
 {
-    return arg.size() > 1 && arg.front() == '-' && !(arg[1] >= '0' && arg[1] <= '9');
+    return arg.size() > 1 && arg.front() == '-' && !IsAsciiDigit(arg[1]);
 }
 
 // The words of a listing or of check: one year at most.

@@ -9,20 +9,10 @@ namespace twnalo::cli {
 
 std::unique_ptr<RowFormat> MakeRowFormat(Format format, bool query_names)
 {
-    switch (format) {
-    case Format::kCsv:
-        return std::make_unique<CsvFormat>();
-    case Format::kJson:
-        return std::make_unique<JsonFormat>();
-    case Format::kIcs:
-        return std::make_unique<IcsFormat>();
-    case Format::kText:
-        break;
-    }
     if (query_names) {
-        return std::make_unique<NameFormat>();
+        return MakeFormat<RowFormat, NameFormat, CsvFormat, JsonFormat, IcsFormat>(format);
     }
-    return std::make_unique<TextFormat>();
+    return MakeFormat<RowFormat, TextFormat, CsvFormat, JsonFormat, IcsFormat>(format);
 }
 
 }  // namespace twnalo::cli

@@ -42,6 +42,25 @@ public:
     virtual void Repeat(const std::vector<ListedHoliday>& /*rows*/, int /*times*/) {}
 };
 
+// The one choice among the formats: a command that has formats names its
+// class for each, all made from Base (a format it does not take is refused
+// by the options before this).
+template <class Base, class Text, class Csv, class Json, class Ics>
+std::unique_ptr<Base> MakeFormat(Format format)
+{
+    switch (format) {
+    case Format::kCsv:
+        return std::make_unique<Csv>();
+    case Format::kJson:
+        return std::make_unique<Json>();
+    case Format::kIcs:
+        return std::make_unique<Ics>();
+    case Format::kText:
+        break;
+    }
+    return std::make_unique<Text>();
+}
+
 // The format of a listing or a query. A text query prints the names alone
 // (query_names); every other format writes a query's rows as it writes a
 // listing's.

@@ -1,11 +1,6 @@
 #include "cli/rule_files.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
-
 #include "calendar/covered_years.h"
-#include "calendar/rule_check.h"
 #include "cli/messages.h"
 #include "cli/output.h"
 #include "platform/places.h"
@@ -62,74 +57,83 @@ std::string MainRuleFilePath(const Options& options)
     return options.file ? *options.file : HolidayFilePath();
 }
 
-std::optional<RuleFileSet> RuleFileSet::Read(const Options& options)
+std::optional<RuleFileSet> ReadRuleFiles(const Options& options)
 {
-    std::vector<std::string> paths = {MainRuleFilePath(options)};
-    paths.insert(paths.end(), options.also.begin(), options.also.end());
-    RuleFileSet files;
-    files.language_ = options.language;
-    files.shipped_ = !options.file && paths.front() == HolidayFilePathBeside(AppExecutablePath());
-    for (std::string& path : paths) {
-        // The same file twice would list each of its holidays twice.
-        const auto same = [&](const NamedRuleFile& earlier) {
-            std::error_code error;
-            return std::filesystem::equivalent(earlier.path, path, error);
-        };
-        if (std::ranges::any_of(files.sources_, same)) {
-            Report(Message(MessageId::kFileReadAlready, {path}));
-            continue;
-        }
-        // A path the user typed is shown as typed; the one nalo found, as
-        // the user knows the place.
-        const bool found = files.sources_.empty() && !options.file;
-        std::string shown = ShownText(found ? PathAsShown(path) : path);
-        RuleFileOrMessage read = ReadRuleFile(path);
-        if (!read.file) {
-            Report(FileReadMessage(read.read, shown));
-            return std::nullopt;
-        }
-        NamedRuleFile source{std::move(path), std::move(shown), std::move(*read.file), !files.sources_.empty()};
-        if (options.action != Action::kCheck) {
-            const std::vector<RuleFinding> lenient = LenientReadings(source.file);
-            const bool doubtful = std::ranges::any_of(lenient, MayChangeHolidays);
-            if (!lenient.empty()) {
-                Report(Message(doubtful ? MessageId::kDoubtfulReading : MessageId::kFileHasFindings, {source.shown}));
-            }
-            files.doubts_ += doubtful ? 1 : 0;
-        }
-        files.sources_.push_back(std::move(source));
+    std::vector<RuleFilePath> paths = {{MainRuleFilePath(options), ""}};
+    for (const std::string& also : options.also) {
+        paths.push_back({also, ""});
     }
-    return files;
+    // A path the user typed is shown as typed; the one nalo found, as the
+    // user knows the place.
+    for (RuleFilePath& path : paths) {
+        const bool found = &path == &paths.front() && !options.file;
+        path.shown = ShownText(found ? PathAsShown(path.path) : path.path);
+    }
+    const bool shipped = !options.file && paths.front().path == HolidayFilePathBeside(AppExecutablePath());
+    const NameField names = options.language == Language::kEn ? NameField::kEnglish : NameField::kFirst;
+    RuleFileSetRead read = RuleFileSet::Read(paths, names, options.action != Action::kCheck, shipped);
+    for (const RuleFileNote& note : read.notes) {
+        const RuleFilePath& path = paths[note.path];
+        switch (note.kind) {
+        case RuleFileNote::Kind::kReadAlready:
+            Report(Message(MessageId::kFileReadAlready, {path.path}));
+            break;
+        case RuleFileNote::Kind::kCannotRead:
+            Report(FileReadMessage(note.read, path.shown));
+            break;
+        case RuleFileNote::Kind::kHasFindings:
+            Report(Message(MessageId::kFileHasFindings, {path.shown}));
+            break;
+        case RuleFileNote::Kind::kDoubtfulReading:
+            Report(Message(MessageId::kDoubtfulReading, {path.shown}));
+            break;
+        }
+    }
+    return std::move(read.set);
 }
 
-std::vector<RuleFileSet::FileListing> RuleFileSet::ListYear(std::int32_t year) const
+void SayIfBeyondShippedRules(const RuleFileSet& rules, bool outside)
 {
-    std::vector<FileListing> parts;
-    parts.reserve(sources_.size());
-    const NameField names = language_ == Language::kEn ? NameField::kEnglish : NameField::kFirst;
-    for (const NamedRuleFile& source : sources_) {
-        parts.push_back({&source, ListHolidays(source.file, year, names)});
-    }
-    return parts;
-}
-
-void RuleFileSet::SayIfBeyondShippedRules(bool outside) const
-{
-    if (outside && shipped_) {
+    if (outside && rules.Shipped()) {
         Report(Message(MessageId::kShippedRulesCover,
                        {std::to_string(kFirstCoveredYear), std::to_string(kLastCoveredYear)}));
     }
 }
 
-std::vector<ListedHoliday> HolidaysOnDate(const std::vector<RuleFileSet::FileListing>& year,
-                                          const std::chrono::year_month_day& date)
+std::string ProblemMessage(const RuleFileProblem& problem)
 {
-    std::vector<ListedHoliday> on_day;
-    for (const RuleFileSet::FileListing& part : year) {
-        const std::vector<ListedHoliday> of_part = HolidaysOn(part.listing, date);
-        on_day.insert(on_day.end(), of_part.begin(), of_part.end());
+    if (const auto* bad = std::get_if<BadHolidayLine>(&problem.what)) {
+        return BadLineMessage(*problem.source, bad->line_number);
     }
-    return on_day;
+    return NoSuchDayMessage(*problem.source, std::get<HolidayListing::NoSuchDay>(problem.what));
+}
+
+namespace {
+
+int report_all(const std::vector<RuleFileProblem>& problems)
+{
+    for (const RuleFileProblem& problem : problems) {
+        Report(ProblemMessage(problem));
+    }
+    return static_cast<int>(problems.size());
+}
+
+}  // namespace
+
+int ReportListed(const RuleFileSet& rules, const YearLister& lister)
+{
+    return rules.Doubts() + report_all(lister.Problems());
+}
+
+std::optional<CoveredRules> ReadCoveredDays(const Options& options)
+{
+    std::optional<RuleFileSet> rules = ReadRuleFiles(options);
+    if (!rules) {
+        return std::nullopt;
+    }
+    CoveredDays days = CoverDays(*rules, options.workday.weekend);
+    const int messages = rules->Doubts() + report_all(days.problems);
+    return CoveredRules{std::move(*rules), std::move(days), messages};
 }
 
 int ReportProblems(const NamedRuleFile& source, const HolidayListing& listing)

@@ -1,12 +1,12 @@
 #pragma once
-// The rule files of one run of nalo: the main file (--file, or else the
-// user's own copy under ~/.config/twnalo, or else Nalo_ja.csv beside nalo),
-// then each file of --also in the order given.
+// The rule files of one run of nalo in words: the main file (--file, or
+// else the user's own copy under ~/.config/twnalo, or else Nalo_ja.csv
+// beside nalo), then each file of --also in the order given, read as a
+// RuleFileSet (calendar/rule_file_set.h).
 //
-// Every command lists a year through RuleFileSet::ListYear and ReplayYear, so
-// that the holidays and messages of the added files join every command in
-// the same way: a year is the main file's holidays, then each added file's,
-// each in its own file order.
+// Every command lists a year through RuleFileSet::ListYear and ReplayYear, or
+// YearLister, so that the holidays and messages of the added files join
+// every command in the same way.
 
 #include <cstdint>
 #include <optional>
@@ -15,19 +15,13 @@
 
 #include "calendar/holiday_list.h"
 #include "calendar/rule_file.h"
+#include "calendar/rule_file_set.h"
 #include "cli/options.h"
 #include "platform/date.h"
 #include "platform/exception.h"
 #include "platform/file_read.h"
 
 namespace twnalo::cli {
-
-struct NamedRuleFile {
-    std::string path;    // as the user named it, or as HolidayFilePath found it
-    std::string shown;   // path as messages show it (PathAsShown for a path nalo found)
-    RuleFile file;
-    bool added = false;  // a file of --also
-};
 
 // The message for a rule file at shown that ReadRuleFile could not read.
 std::string FileReadMessage(FileRead read, const std::string& shown);
@@ -42,49 +36,41 @@ std::string NoSuchDayMessage(const NamedRuleFile& source, const HolidayListing::
 // user's own copy, or Nalo_ja.csv beside the executable).
 std::string MainRuleFilePath(const Options& options);
 
-class RuleFileSet {
-public:
-    // One file's listing of a year.
-    struct FileListing {
-        const NamedRuleFile* source;  // into the RuleFileSet that listed it
-        HolidayListing listing;
-    };
+// Reads the rule files of options (RuleFileSet::Read), saying on standard
+// error what the reading met, in the order met: a file named twice, a file
+// that cannot be read (FileReadMessage; then nullopt: no command answers
+// from some of the files only). The holidays' names are listed in
+// options.language. Unless the command is check, a file whose lines check
+// would flag as read otherwise than written gets one line pointing at nalo
+// check; Doubts() counts those whose answers may be wrong.
+std::optional<RuleFileSet> ReadRuleFiles(const Options& options);
 
-    // Reads every file once, the main file first. When one cannot be read,
-    // reports its message (FileReadMessage) and returns nullopt: no command
-    // answers from some of the files only. The holidays' names are listed
-    // in options.language. Unless the command is check, a file whose lines
-    // check would flag as read otherwise than written (LenientReadings)
-    // gets one line on standard error pointing at nalo check; Doubts()
-    // counts the files among them whose answers may be wrong.
-    static std::optional<RuleFileSet> Read(const Options& options);
+// When outside (an answer asked for a year outside the covered ones) and
+// the main file is the shipped one beside nalo (neither --file nor the
+// user's own copy), says that its rules cover those years only: a year past
+// them lacks the days that rules of those years would add.
+void SayIfBeyondShippedRules(const RuleFileSet& rules, bool outside);
 
-    // The number of files read whose lenient readings may drop or move a
-    // holiday: a command counts each as an error.
-    int Doubts() const { return doubts_; }
+// The message for a problem of a listing.
+std::string ProblemMessage(const RuleFileProblem& problem);
 
-    const std::vector<NamedRuleFile>& Sources() const { return sources_; }
+// Reports each problem that lister met; returns their number with the
+// files' doubts added: a file that reads otherwise than written may have
+// lost a holiday in any year.
+int ReportListed(const RuleFileSet& rules, const YearLister& lister);
 
-    // The listing of year from each file, the main file first.
-    std::vector<FileListing> ListYear(std::int32_t year) const;
-
-    // When outside (an answer asked for a year outside the covered ones)
-    // and the main file is the shipped one beside nalo (neither --file nor
-    // the user's own copy), says that its rules cover those years only: a
-    // year past them lacks the days that rules of those years would add.
-    void SayIfBeyondShippedRules(bool outside) const;
-
-private:
-    std::vector<NamedRuleFile> sources_;
-    Language language_ = Language::kJa;
-    int doubts_ = 0;
-    bool shipped_ = false;  // the main file is the shipped one
+// The rule files of options read, their holidays of every covered year and
+// the working days they make with options' weekend: what breaks and
+// annotate answer from.
+struct CoveredRules {
+    RuleFileSet rules;  // that the holidays come from
+    CoveredDays days;
+    int messages = 0;  // reported while listing
 };
 
-// The holidays on date in each file's listing of its year, the main file's
-// first.
-std::vector<ListedHoliday> HolidaysOnDate(const std::vector<RuleFileSet::FileListing>& year,
-                                          const std::chrono::year_month_day& date);
+// nullopt when a rule file cannot be read; the problems of the listings
+// reported, each once, and counted with the doubts in messages.
+std::optional<CoveredRules> ReadCoveredDays(const Options& options);
 
 // Says every malformed line (ReplayFile's default).
 struct SayEveryBadLine {

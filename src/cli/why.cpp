@@ -131,27 +131,6 @@ std::string ReasonInWords(const HolidayReason& reason)
     return "";
 }
 
-WhyAnswer AnswerWhy(std::vector<NamedListings>& files, const std::chrono::year_month_day& date)
-{
-    WhyAnswer answer;
-    answer.date = date;
-    for (NamedListings& f : files) {
-        for (const ListedHoliday& h : f.listings.On(date)) {
-            answer.holidays.push_back({ExplainHoliday(f.listings, h), f.file});
-        }
-    }
-    if (answer.holidays.empty()) {
-        const std::int32_t year = static_cast<int>(date.year());
-        for (NamedListings& f : files) {
-            const auto next = f.listings.NextAfter(date, std::max(kLastCoveredYear, year + 1));
-            if (next && (!answer.next || next->date < answer.next->date)) {
-                answer.next = next;  // the earliest; on one day, the first file's
-            }
-        }
-    }
-    return answer;
-}
-
 std::string WhyText(const WhyAnswer& a)
 {
     std::string s;
@@ -195,11 +174,11 @@ std::string WhyJsonItems(const WhyAnswer& a, JsonFormat& json)
 
 int RunWhy(const Options& options)
 {
-    const std::optional<RuleFileSet> files = RuleFileSet::Read(options);
+    const std::optional<RuleFileSet> files = ReadRuleFiles(options);
     if (!files) {
         return kExitError;
     }
-    files->SayIfBeyondShippedRules(!std::ranges::all_of(options.dates, IsCoveredDay));
+    SayIfBeyondShippedRules(*files, !std::ranges::all_of(options.dates, IsCoveredDay));
     std::vector<NamedListings> listings;
     for (const NamedRuleFile& source : files->Sources()) {
         listings.push_back({FileNameOf(source.path), HolidayListings(source.file)});

@@ -8,8 +8,8 @@
 //   2026-05-07: no holiday
 //     next: 2026-07-20 海の日
 //
-// The explanation itself is the calendar's (ExplainHoliday); this file only
-// words it, in English as nalo's own texts are, or as JSON.
+// The explanation itself is the calendar's (ExplainHoliday, AnswerWhy); this
+// file only words it, in English as nalo's own texts are, or as JSON.
 
 #include <chrono>
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "calendar/holiday_reason.h"
+#include "calendar/why_answer.h"
 #include "cli/json_format.h"
 #include "cli/options.h"
 
@@ -37,31 +38,6 @@ std::string RuleInWords(const HolidayRule& rule);
 // (2026-05-03, a Sunday)", "a day between two holidays: 敬老の日 (2026-09-21)
 // and 秋分の日 (2026-09-23)".
 std::string ReasonInWords(const HolidayReason& reason);
-
-// The listings of one rule file, and the name why gives the file.
-struct NamedListings {
-    std::string file;
-    HolidayListings listings;
-};
-
-// A holiday explained from the listings of the file it comes from.
-struct WhyHoliday {
-    HolidayExplanation explanation;
-    std::string file;
-};
-
-// The answer for one day: its holidays explained, or, when it has none, the
-// next holiday after it (none when there is none by the last covered year,
-// or the year after the day's own when that is later).
-struct WhyAnswer {
-    std::chrono::year_month_day date;
-    std::vector<WhyHoliday> holidays;
-    std::optional<ListedHoliday> next;
-};
-
-// The answer for date from each file, the main file first (--also adds the
-// others). A holiday is explained from its own file's listings alone.
-WhyAnswer AnswerWhy(std::vector<NamedListings>& files, const std::chrono::year_month_day& date);
 
 // One answer as text (above).
 std::string WhyText(const WhyAnswer& answer);

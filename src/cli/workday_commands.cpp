@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <unordered_set>
 
 #include "calendar/covered_years.h"
 #include "calendar/workdays.h"
@@ -91,8 +90,8 @@ int step(const Options& options, const RuleFileSet& rules)
     YearLister lister(rules);
     const WalkEnd walk = StepThroughYears(
         [&](std::int32_t year) { return HolidayDates(lister.List(year)); }, w.weekend, *w.day, n, w.roll);
-    if (lister.Messages() > 0) {
-        return Finish(false, lister.Messages());  // a holiday may be missing: no answer rather than a wrong one
+    if (const int messages = ReportListed(rules, lister); messages > 0) {
+        return Finish(false, messages);  // a holiday may be missing: no answer rather than a wrong one
     }
     if (!walk.day) {
         WriteErrorLine(Message(MessageId::kUsageError, {OutsideCoveredDaysText(step_text(*w.day, n, w.roll),
@@ -116,63 +115,9 @@ int step(const Options& options, const RuleFileSet& rules)
 
 }  // namespace
 
-std::vector<ListedHoliday> YearLister::List(std::int32_t year)
-{
-    std::vector<ListedHoliday> holidays;
-    ReplayYear(
-        rules_.ListYear(year), [&](const ListedHoliday& holiday) { holidays.push_back(holiday); },
-        [&](const std::string& text) {
-            // A bad line is met in each year it is read; once is enough to say so.
-            if (said_.insert(text).second) {
-                Report(text);
-                ++messages_;
-            }
-        });
-    return holidays;
-}
-
-std::vector<ListedHoliday> CoveredHolidays(const RuleFileSet& rules, int& messages)
-{
-    YearLister lister(rules);
-    std::vector<ListedHoliday> holidays;
-    for (std::int32_t year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
-        const std::vector<ListedHoliday> of_year = lister.List(year);
-        holidays.insert(holidays.end(), of_year.begin(), of_year.end());
-    }
-    messages += lister.Messages();
-    return holidays;
-}
-
-std::vector<std::chrono::year_month_day> HolidayDates(const std::vector<ListedHoliday>& holidays)
-{
-    std::vector<std::chrono::year_month_day> dates;
-    dates.reserve(holidays.size());
-    for (const ListedHoliday& holiday : holidays) {
-        dates.push_back(holiday.date);
-    }
-    return dates;
-}
-
-WorkdayCalendar MakeWorkdayCalendar(const std::vector<ListedHoliday>& holidays, const Options& options)
-{
-    return WorkdayCalendar(HolidayDates(holidays), options.workday.weekend);
-}
-
-std::optional<CoveredDays> ReadCoveredDays(const Options& options)
-{
-    std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
-    if (!rules) {
-        return std::nullopt;
-    }
-    int messages = 0;
-    std::vector<ListedHoliday> holidays = CoveredHolidays(*rules, messages);
-    WorkdayCalendar calendar = MakeWorkdayCalendar(holidays, options);
-    return CoveredDays{std::move(*rules), std::move(holidays), std::move(calendar), messages};
-}
-
 int RunWorkdays(const Options& options)
 {
-    const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
+    const std::optional<RuleFileSet> rules = ReadRuleFiles(options);
     if (!rules) {
         return kExitError;
     }
@@ -184,8 +129,8 @@ int RunWorkdays(const Options& options)
         const std::vector<std::chrono::year_month_day> of_year = HolidayDates(lister.List(year));
         holidays.insert(holidays.end(), of_year.begin(), of_year.end());
     }
-    if (lister.Messages() > 0) {
-        return Finish(false, lister.Messages());  // a holiday may be missing: no count rather than a wrong one
+    if (const int messages = ReportListed(*rules, lister); messages > 0) {
+        return Finish(false, messages);  // a holiday may be missing: no count rather than a wrong one
     }
     const std::int64_t count = WorkdayCalendar(holidays, w.weekend).Count(*w.from, *w.to);
     if (options.format == Format::kJson) {
@@ -201,7 +146,7 @@ int RunWorkdays(const Options& options)
 
 int RunWorkday(const Options& options)
 {
-    const std::optional<RuleFileSet> rules = RuleFileSet::Read(options);
+    const std::optional<RuleFileSet> rules = ReadRuleFiles(options);
     if (!rules) {
         return kExitError;
     }
@@ -212,8 +157,8 @@ int RunWorkday(const Options& options)
     YearLister lister(*rules);
     const WorkdayCalendar calendar(HolidayDates(lister.List(static_cast<int>(options.workday.day->year()))),
                                    options.workday.weekend);
-    if (lister.Messages() > 0) {
-        return Finish(false, lister.Messages());  // a holiday may be missing: no answer rather than a wrong one
+    if (const int messages = ReportListed(*rules, lister); messages > 0) {
+        return Finish(false, messages);  // a holiday may be missing: no answer rather than a wrong one
     }
     return verdict(options, *rules, calendar);
 }

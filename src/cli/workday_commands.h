@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "calendar/holiday_list.h"
@@ -18,50 +17,6 @@
 #include "cli/rule_files.h"
 
 namespace twnalo::cli {
-
-// Lists the years of rules one at a time, for commands that need only some
-// of them. Reports each message of the files once (a bad line is met in
-// every year) and counts them.
-class YearLister {
-public:
-    // Its count of messages starts at the files' doubts: a file that reads
-    // otherwise than written may have lost a holiday in any year.
-    explicit YearLister(const RuleFileSet& rules) : rules_(rules), messages_(rules.Doubts()) {}
-
-    // The holidays of year in the order ReplayYear gives them.
-    std::vector<ListedHoliday> List(std::int32_t year);
-
-    // The messages reported so far, and the files' doubts.
-    int Messages() const { return messages_; }
-
-private:
-    const RuleFileSet& rules_;
-    std::unordered_set<std::string> said_;
-    int messages_ = 0;
-};
-
-// The dates of holidays, in their order.
-std::vector<std::chrono::year_month_day> HolidayDates(const std::vector<ListedHoliday>& holidays);
-
-// The holidays of rules in every covered year, 1900 to 2099, year by year
-// in the order ReplayYear gives them. Reports each message of the files
-// once (a bad line is met in every year) and adds their number to messages.
-std::vector<ListedHoliday> CoveredHolidays(const RuleFileSet& rules, int& messages);
-
-// The working days of those holidays with the weekend of options.
-WorkdayCalendar MakeWorkdayCalendar(const std::vector<ListedHoliday>& holidays, const Options& options);
-
-// The rule files of options read, their holidays of every covered year and
-// the working days they make: what breaks and annotate answer from.
-struct CoveredDays {
-    RuleFileSet rules;  // that the holidays come from
-    std::vector<ListedHoliday> holidays;
-    WorkdayCalendar calendar;
-    int messages = 0;  // reported while listing
-};
-
-// nullopt when a rule file cannot be read (reported).
-std::optional<CoveredDays> ReadCoveredDays(const Options& options);
 
 // kWorkdays: prints the number of working days from --from to --to, both
 // included. Returns the exit status: 0, or 2 (and no count) when a rule

@@ -12,6 +12,24 @@
 
 namespace twnalo {
 
+// True for the bytes '0' to '9'.
+constexpr bool IsAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// True when every byte of text is below 0x80, ASCII, which reads alike in
+// every encoding the program meets (true for no text).
+constexpr bool IsAscii(std::string_view text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // True for a byte that begins a double-byte character in code page 932
 // (0x81-0x9F, 0xE0-0xFC); the byte after it may look like any ASCII byte.
 constexpr bool IsCp932LeadByte(unsigned char b)

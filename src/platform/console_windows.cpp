@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
+#include "platform/unique_handle.h"
 #include "platform/wide_text.h"
 
 namespace twnalo {
@@ -68,10 +68,6 @@ bool write(Stream& stream, std::string_view text)
     return true;
 }
 
-struct LocalFreer {
-    void operator()(wchar_t** p) const { ::LocalFree(p); }
-};
-
 // Set when a write to a console window failed; the C runtime's error flag
 // tells the rest.
 bool g_console_failed = false;
@@ -81,9 +77,9 @@ bool g_console_failed = false;
 std::vector<std::string> CommandLineArguments(int, char**)
 {
     int count = 0;
-    const std::unique_ptr<wchar_t*, LocalFreer> wide(::CommandLineToArgvW(::GetCommandLineW(), &count));
+    const UniqueLocalMemory<wchar_t*> wide(::CommandLineToArgvW(::GetCommandLineW(), &count));
     std::vector<std::string> args;
-    for (int i = 1; wide != nullptr && i < count; ++i) {
+    for (int i = 1; wide.valid() && i < count; ++i) {
         args.push_back(Utf8FromWide(wide.get()[i]));
     }
     return args;

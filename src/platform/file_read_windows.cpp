@@ -1,22 +1,13 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "platform/file_read_system.h"
+#include "platform/unique_handle.h"
 #include "platform/wide_text.h"
 
 namespace twnalo {
 namespace {
-
-struct HandleCloser {
-    void operator()(HANDLE h) const
-    {
-        if (h != INVALID_HANDLE_VALUE) {
-            ::CloseHandle(h);
-        }
-    }
-};
 
 // Why CreateFileW refused path. A folder is refused as access denied, so
 // its attributes tell the two apart.
@@ -49,10 +40,10 @@ FileRead WithFile(const std::string& path, FileKinds kinds,
     // are read as they are (Ctrl-Z and CR LF are the reader's business). A
     // folder does not open without FILE_FLAG_BACKUP_SEMANTICS, and a device
     // such as NUL or CON is no disk file.
-    const std::unique_ptr<void, HandleCloser> file(
+    const UniqueFileHandle file(
         ::CreateFileW(WidePathFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE) {
+    if (!file.valid()) {
         return open_failure(path, ::GetLastError());
     }
     LARGE_INTEGER size{};

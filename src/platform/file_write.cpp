@@ -1,5 +1,7 @@
 #include "platform/file_write.h"
 
+#include <algorithm>
+
 #include "platform/file_read.h"
 #include "platform/file_write_system.h"
 
@@ -23,13 +25,30 @@ bool WriteAll(std::string_view text, std::size_t offset, FileWriteFunction write
     return true;
 }
 
-PathParts SplitPath(const std::string& path, std::string_view separators)
+// The part of text past the old end goes first: it is the only part that
+// needs new room on the disk, and is taken back when it fails, so that a
+// full disk leaves the old file as it was. Only then are the old bytes
+// written over.
+bool RewriteInPlace(const std::string& path, std::size_t old_size, std::string_view text, FileWriteFunction write)
 {
-    const std::size_t slash = path.find_last_of(separators);
-    if (slash == std::string::npos) {
-        return {".", path};
+    UniqueFile file = OpenInPlace(path, old_size);
+    if (!file.valid()) {
+        return false;
     }
-    return {slash == 0 ? path.substr(0, 1) : path.substr(0, slash), path.substr(slash + 1)};
+    if (text.size() > old_size && !WriteAt(file, old_size, text.substr(old_size), write)) {
+        // Nothing more to be done when this fails too: the old bytes are
+        // whole, only part of the new end may be left after them.
+        CutAt(file, old_size);
+        return false;
+    }
+    const std::size_t overwritten = std::min(old_size, text.size());
+    if (!WriteAt(file, 0, text.substr(0, overwritten), write)) {
+        return false;
+    }
+    if (text.size() < old_size && !CutAt(file, text.size())) {
+        return false;
+    }
+    return FlushAndClose(file);
 }
 
 bool RewriteFile(const std::string& path, std::size_t max_bytes, const FileEdit& edit, FileWriteFunction write,

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -35,11 +34,10 @@ bool write_all(int fd, std::size_t offset, std::string_view text, FileWriteFunct
     });
 }
 
-// The file that a write replaces. A symbolic link is followed so that its
-// target is replaced and the link stays; a link to nothing is refused rather
-// than guessed at.
 }  // namespace
 
+// A symbolic link is followed so that its target is replaced and the link
+// stays; a link to nothing is refused rather than guessed at.
 bool ResolveRewriteTarget(const std::string& path, RewriteTarget& target)
 {
     struct stat st {};
@@ -169,8 +167,8 @@ UniqueFd create_temporary(const PathParts& parts, TemporaryFile& temporary)
 {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string path = parts.folder + "/." + parts.name.substr(0, 200) + ".tmp" + std::to_string(::getpid()) +
-                           '-' + std::to_string(++counter);
+        std::string path = JoinPath(parts.folder, "." + parts.name.substr(0, 200) + ".tmp" +
+                                                         std::to_string(::getpid()) + '-' + std::to_string(++counter));
         if (!remember_temporary(path)) {
             break;
         }
@@ -227,8 +225,8 @@ bool make_folders(const std::string& folder)
     if (errno != ENOENT) {
         return false;
     }
-    const std::size_t slash = folder.rfind('/');
-    if (slash != std::string::npos && slash > 0 && !make_folders(folder.substr(0, slash))) {
+    const PathParts parts = SplitPath(folder);
+    if (parts.folder != folder && !make_folders(parts.folder)) {
         return false;
     }
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
@@ -265,47 +263,32 @@ bool replace_file(const RewriteTarget& target, const PathParts& parts, const str
     return fd.valid() && write_all(fd.get(), 0, text, write) && put_in_place(fd, temporary, target, parts);
 }
 
-// Rewrites the file at path, old_size bytes long, to hold text. Without a
-// writable folder there is no room for a temporary, so the file itself is
-// written: first the part of text past the old end, which is the only part
-// that needs new room on the disk and is taken back when it fails, and only
-// then the old bytes.
-bool rewrite_in_place(const std::string& path, std::size_t old_size, std::string_view text, FileWriteFunction write)
+}  // namespace
+
+UniqueFile OpenInPlace(const std::string& path, std::size_t size)
 {
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::size_t>(st.st_size) != old_size) {
-        return false;
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::size_t>(st.st_size) != size) {
+        return UniqueFd();
     }
-    if (text.size() > old_size) {
-        if (::lseek(fd.get(), static_cast<off_t>(old_size), SEEK_SET) < 0) {
-            return false;
-        }
-        if (!write_all(fd.get(), old_size, text.substr(old_size), write)) {
-            if (::ftruncate(fd.get(), static_cast<off_t>(old_size)) != 0) {
-                // Nothing more to be done: the old bytes are whole, only
-                // part of the new end may be left after them.
-            }
-            return false;
-        }
-    }
-    const std::size_t overwritten = std::min(old_size, text.size());
-    if (::lseek(fd.get(), 0, SEEK_SET) < 0 || !write_all(fd.get(), 0, text.substr(0, overwritten), write)) {
-        return false;
-    }
-    if (text.size() < old_size && ::ftruncate(fd.get(), static_cast<off_t>(text.size())) != 0) {
-        return false;
-    }
-    return ::fsync(fd.get()) == 0 && CloseChecked(fd);
+    return fd;
 }
 
-}  // namespace
+bool WriteAt(const UniqueFile& file, std::size_t offset, std::string_view text, FileWriteFunction write)
+{
+    return ::lseek(file.get(), static_cast<off_t>(offset), SEEK_SET) >= 0 && write_all(file.get(), offset, text, write);
+}
+
+bool CutAt(const UniqueFile& file, std::size_t size) { return ::ftruncate(file.get(), static_cast<off_t>(size)) == 0; }
+
+bool FlushAndClose(UniqueFile& file) { return ::fsync(file.get()) == 0 && CloseChecked(file); }
 
 bool StoreText(const RewriteTarget& target, std::string_view old_text, std::string_view text, FileWriteFunction write,
                 MissingFolder missing_folder)
 {
-    const PathParts parts = SplitPath(target.path, "/");
+    const PathParts parts = SplitPath(target.path);
     if (parts.name.empty()) {
         return false;
     }
@@ -319,7 +302,7 @@ bool StoreText(const RewriteTarget& target, std::string_view old_text, std::stri
     if (FolderCanBeWritten(parts.folder)) {
         return replace_file(target, parts, target.exists ? &old : nullptr, text, write);
     }
-    return target.exists && rewrite_in_place(target.path, old_text.size(), text, write);
+    return target.exists && RewriteInPlace(target.path, old_text.size(), text, write);
 }
 
 WriteFailure WriteFailureFromError(int error)
@@ -369,7 +352,7 @@ ReplacingFileState* OpenReplacement(const std::string& path, WriteFailure& failu
     if (written_in_place(path)) {
         state->fd = open_in_place(path);
     } else if (ResolveRewriteTarget(path, state->target)) {
-        state->parts = SplitPath(state->target.path, "/");
+        state->parts = SplitPath(state->target.path);
         struct stat old {};
         if (!state->parts.name.empty() && writable_status(state->target, old)) {
             state->fd = open_temporary(state->parts, state->target.exists ? &old : nullptr, state->temporary);

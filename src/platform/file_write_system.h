@@ -10,16 +10,20 @@
 #include <string_view>
 
 #include "platform/file_write.h"
+#include "platform/path_parts.h"
+#include "platform/unique_handle.h"
 
 namespace twnalo {
 
 struct RewriteTarget {
-    std::string path;  // the file itself, symbolic links resolved
+    std::string path;  // the file itself, as a full path on Windows
     bool exists = false;
 };
 
 // The file that a rewrite of path replaces; false when there is none that
-// may be rewritten.
+// may be rewritten. On POSIX a symbolic link is resolved to its target (a
+// link to nothing is refused); on Windows a symbolic link or junction is
+// refused, as file_write.h says.
 bool ResolveRewriteTarget(const std::string& path, RewriteTarget& target);
 
 // Puts text, the new content of target whose content was old_text, in its
@@ -35,13 +39,20 @@ using WriteSome = std::function<std::ptrdiff_t(const char* data, std::size_t siz
 // or makes no progress fails it all.
 bool WriteAll(std::string_view text, std::size_t offset, FileWriteFunction write, const WriteSome& write_some);
 
-// The folder that holds path, and the file's name in it; either slash
-// separates them on Windows.
-struct PathParts {
-    std::string folder;
-    std::string name;
-};
-PathParts SplitPath(const std::string& path, std::string_view separators);
+// Rewrites the file at path, old_size bytes long, to hold text, in the
+// file itself: for a folder that cannot be written, where there is no room
+// for a temporary. Written once for both systems over the four steps below.
+bool RewriteInPlace(const std::string& path, std::size_t old_size, std::string_view text, FileWriteFunction write);
+
+// The steps of RewriteInPlace that each system takes its own way: the file
+// at path opened for writing (invalid unless it is a regular file on a disk
+// and still size bytes long, as it was read); text written whole at offset;
+// the file cut at size; the file flushed to the disk and closed, to learn
+// whether the last data written reached it.
+UniqueFile OpenInPlace(const std::string& path, std::size_t size);
+bool WriteAt(const UniqueFile& file, std::size_t offset, std::string_view text, FileWriteFunction write);
+bool CutAt(const UniqueFile& file, std::size_t size);
+bool FlushAndClose(UniqueFile& file);
 
 // ReplacingFile's part of each system, each giving kNone or why it failed:
 // what a ReplacingFile of path writes, opened (a new temporary beside a

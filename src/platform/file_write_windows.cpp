@@ -17,9 +17,6 @@ namespace {
 
 using FileHandle = UniqueFileHandle;
 
-// Closes file now, to learn whether the last data written reached it.
-bool close_checked(FileHandle& file) { return ::CloseHandle(file.release()) != 0; }
-
 // Writes text whole to file from offset, where the file stands.
 bool write_all(HANDLE file, std::size_t offset, std::string_view text, FileWriteFunction write)
 {
@@ -40,9 +37,6 @@ bool seek(HANDLE file, std::size_t offset)
     return ::SetFilePointerEx(file, at, nullptr, FILE_BEGIN) != 0;
 }
 
-// Cuts file at offset.
-bool truncate(HANDLE file, std::size_t offset) { return seek(file, offset) && ::SetEndOfFile(file) != 0; }
-
 // A temporary file, by its wide path: removed unless it was renamed (most
 // often gone already, deleted with its handle).
 struct TemporaryTraits {
@@ -56,13 +50,6 @@ struct TemporaryTraits {
     }
 };
 using TemporaryFile = UniqueHandle<TemporaryTraits>;
-
-// A folder as the W functions take it; a bare drive ("C:") is its root,
-// not the drive's current folder.
-std::string folder_path(const PathParts& parts)
-{
-    return !parts.folder.empty() && parts.folder.back() == ':' ? parts.folder + '/' : parts.folder;
-}
 
 // Whether the system deletes file when its last handle closes.
 bool delete_on_close(HANDLE file, bool deleted)
@@ -81,8 +68,10 @@ FileHandle create_temporary(const PathParts& parts, TemporaryFile& temporary)
 {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::wstring path = WidePathFromUtf8(folder_path(parts) + "/." + parts.name.substr(0, 200) + ".tmp" +
-                                             std::to_string(::GetCurrentProcessId()) + '-' + std::to_string(++counter));
+        std::wstring path =
+            WidePathFromUtf8(JoinPath(parts.folder, "." + parts.name.substr(0, 200) + ".tmp" +
+                                                        std::to_string(::GetCurrentProcessId()) + '-' +
+                                                        std::to_string(++counter)));
         FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file.valid()) {
@@ -110,7 +99,7 @@ bool make_folders(const std::string& folder)
 // place.
 bool put_in_place(FileHandle& file, TemporaryFile& temporary, const RewriteTarget& target)
 {
-    if (!::FlushFileBuffers(file.get()) || !delete_on_close(file.get(), false) || !close_checked(file)) {
+    if (!::FlushFileBuffers(file.get()) || !delete_on_close(file.get(), false) || !CloseChecked(file)) {
         return false;
     }
     const std::wstring wide_target = WidePathFromUtf8(target.path);
@@ -158,41 +147,6 @@ bool replace_file(const RewriteTarget& target, const PathParts& parts, std::stri
     return write_all(file.get(), 0, text, write) && put_in_place(file, temporary, target);
 }
 
-// Rewrites the file at path, old_size bytes long, to hold text. Without a
-// writable folder there is no room for a temporary, so the file itself is
-// written: first the part of text past the old end, which is the only part
-// that needs new room on the disk and is taken back when it fails, and only
-// then the old bytes.
-bool rewrite_in_place(const std::string& path, std::size_t old_size, std::string_view text, FileWriteFunction write)
-{
-    FileHandle file(::CreateFileW(WidePathFromUtf8(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER size{};
-    if (!file.valid() || ::GetFileType(file.get()) != FILE_TYPE_DISK || !::GetFileSizeEx(file.get(), &size) ||
-        static_cast<unsigned long long>(size.QuadPart) != old_size) {
-        return false;
-    }
-    if (text.size() > old_size) {
-        if (!seek(file.get(), old_size)) {
-            return false;
-        }
-        if (!write_all(file.get(), old_size, text.substr(old_size), write)) {
-            // Nothing more to be done when this fails too: the old bytes are
-            // whole, only part of the new end may be left after them.
-            truncate(file.get(), old_size);
-            return false;
-        }
-    }
-    const std::size_t overwritten = std::min(old_size, text.size());
-    if (!seek(file.get(), 0) || !write_all(file.get(), 0, text.substr(0, overwritten), write)) {
-        return false;
-    }
-    if (text.size() < old_size && !truncate(file.get(), text.size())) {
-        return false;
-    }
-    return ::FlushFileBuffers(file.get()) && close_checked(file);
-}
-
 }  // namespace
 
 bool ResolveRewriteTarget(const std::string& path, RewriteTarget& target)
@@ -221,21 +175,42 @@ bool ResolveRewriteTarget(const std::string& path, RewriteTarget& target)
 bool StoreText(const RewriteTarget& target, std::string_view old_text, std::string_view text, FileWriteFunction write,
                MissingFolder missing_folder)
 {
-    const PathParts parts = SplitPath(target.path, "/\\");
+    const PathParts parts = SplitPath(target.path);
     if (parts.name.empty()) {
         return false;
     }
     if (target.exists && !FileCanBeWritten(target.path)) {
         return false;
     }
-    if (!target.exists && missing_folder == MissingFolder::create && !make_folders(folder_path(parts))) {
+    if (!target.exists && missing_folder == MissingFolder::create && !make_folders(parts.folder)) {
         return false;
     }
-    if (FolderCanBeWritten(folder_path(parts))) {
+    if (FolderCanBeWritten(parts.folder)) {
         return replace_file(target, parts, text, write);
     }
-    return target.exists && rewrite_in_place(target.path, old_text.size(), text, write);
+    return target.exists && RewriteInPlace(target.path, old_text.size(), text, write);
 }
+
+UniqueFile OpenInPlace(const std::string& path, std::size_t size)
+{
+    FileHandle file(::CreateFileW(WidePathFromUtf8(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER old_size{};
+    if (!file.valid() || ::GetFileType(file.get()) != FILE_TYPE_DISK || !::GetFileSizeEx(file.get(), &old_size) ||
+        static_cast<unsigned long long>(old_size.QuadPart) != size) {
+        return FileHandle();
+    }
+    return file;
+}
+
+bool WriteAt(const UniqueFile& file, std::size_t offset, std::string_view text, FileWriteFunction write)
+{
+    return seek(file.get(), offset) && write_all(file.get(), offset, text, write);
+}
+
+bool CutAt(const UniqueFile& file, std::size_t size) { return seek(file.get(), size) && ::SetEndOfFile(file.get()) != 0; }
+
+bool FlushAndClose(UniqueFile& file) { return ::FlushFileBuffers(file.get()) && CloseChecked(file); }
 
 WriteFailure WriteFailureFromError(int error)
 {
@@ -299,7 +274,7 @@ ReplacingFileState* OpenReplacement(const std::string& path, WriteFailure& failu
     const bool on_disk = open_in_place(path, state->file) && !state->file.valid();
     if (on_disk && ResolveRewriteTarget(path, state->target) &&
         (!state->target.exists || FileCanBeWritten(state->target.path))) {
-        const PathParts parts = SplitPath(state->target.path, "/\\");
+        const PathParts parts = SplitPath(state->target.path);
         if (!parts.name.empty()) {
             state->file = create_temporary(parts, state->temporary);
         }
@@ -318,7 +293,7 @@ WriteFailure CommitReplacement(ReplacingFileState& state)
 {
     ::SetLastError(ERROR_SUCCESS);
     if (!state.temporary.valid()) {
-        return outcome(close_checked(state.file));
+        return outcome(CloseChecked(state.file));
     }
     return outcome(put_in_place(state.file, state.temporary, state.target));
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/path_parts.h"
 #include "platform/places.h"
 
 namespace twnalo {
@@ -38,15 +39,6 @@ std::string home_of_user()
 bool writable(const std::string& path, const struct stat& status)
 {
     return (status.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
-}
-
-std::string folder_of(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 }  // namespace
@@ -105,7 +97,7 @@ bool FileCanBeWritten(const std::string& path)
     if (errno != ENOENT || ::lstat(path.c_str(), &status) == 0 || errno != ENOENT) {
         return false;
     }
-    return FolderCanBeWritten(folder_of(path));
+    return FolderCanBeWritten(SplitPath(path).folder);
 }
 
 std::string PathAsShown(const std::string& path)

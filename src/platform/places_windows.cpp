@@ -7,8 +7,9 @@
 
 #include <cwchar>
 #include <filesystem>
-#include <memory>
 
+#include "platform/path_parts.h"
+#include "platform/unique_handle.h"
 #include "platform/wide_text.h"
 
 namespace twnalo {
@@ -27,10 +28,6 @@ std::string utf8_path(const std::filesystem::path& path)
     return Utf8FromWide(path.native());
 }
 
-struct CoTaskMemFreer {
-    void operator()(wchar_t* p) const { ::CoTaskMemFree(p); }
-};
-
 // The user's roaming application data folder: %APPDATA% when it holds an
 // absolute path, as it does in every session of a user, else the known
 // folder it names. The variable comes first so that a user (or a test) can
@@ -45,23 +42,12 @@ std::filesystem::path roaming_app_data()
     }
     wchar_t* raw = nullptr;
     const HRESULT result = ::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &raw);
-    const std::unique_ptr<wchar_t, CoTaskMemFreer> folder(raw);
-    if (FAILED(result) || folder == nullptr) {
+    const UniqueCoTaskMemory<wchar_t> folder(raw);
+    if (FAILED(result) || !folder.valid()) {
         return {};
     }
     return std::filesystem::path(folder.get());
 }
-
-// An open handle of the system, closed with its owner.
-struct HandleCloser {
-    void operator()(HANDLE h) const
-    {
-        if (h != INVALID_HANDLE_VALUE) {
-            ::CloseHandle(h);
-        }
-    }
-};
-using FileHandle = std::unique_ptr<void, HandleCloser>;
 
 }  // namespace
 
@@ -95,19 +81,19 @@ bool FileCanBeWritten(const std::string& path)
     const DWORD attributes = ::GetFileAttributesW(file.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = ::GetLastError();
-        return (error == ERROR_FILE_NOT_FOUND) && FolderCanBeWritten(utf8_path(file.parent_path()));
+        return (error == ERROR_FILE_NOT_FOUND) && FolderCanBeWritten(SplitPath(path).folder);
     }
     if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
         return false;
     }
     // Opened for writing and closed again, nothing written: the attributes
     // do not tell the file's access rules.
-    const FileHandle handle(::CreateFileW(file.c_str(), GENERIC_WRITE,
+    const UniqueFileHandle handle(::CreateFileW(file.c_str(), GENERIC_WRITE,
                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     // A file another program holds open without sharing is still the
     // user's to write once that program lets go; a save meanwhile fails.
-    return handle.get() != INVALID_HANDLE_VALUE || ::GetLastError() == ERROR_SHARING_VIOLATION;
+    return handle.valid() || ::GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
 bool FolderCanBeWritten(const std::string& folder)
@@ -122,9 +108,9 @@ bool FolderCanBeWritten(const std::string& folder)
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::filesystem::path probe =
             dir / (L".twnalo-probe-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(attempt));
-        const FileHandle handle(::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        const UniqueFileHandle handle(::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                               FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
-        if (handle.get() != INVALID_HANDLE_VALUE) {
+        if (handle.valid()) {
             return true;
         }
         if (::GetLastError() != ERROR_FILE_EXISTS) {

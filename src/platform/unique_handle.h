@@ -1,12 +1,16 @@
 #pragma once
 // One owner for a handle of the system: a file descriptor, an iconv
-// descriptor, a locale. Traits name the handle's type, the value that stands
-// for no handle, and how a handle is let go (FdTraits below).
+// descriptor, a locale; on Windows a file handle and the memory that a
+// system call hands out to be freed by the caller. Traits name the handle's
+// type, the value that stands for no handle, and how a handle is let go
+// (FdTraits below).
 
 #include <utility>
 
 #ifdef _WIN32
 #include <windows.h>
+// After windows.h, whose types it uses: CoTaskMemFree.
+#include <objbase.h>
 #else
 #include <unistd.h>
 
@@ -67,6 +71,25 @@ struct FileHandleTraits {
 
 // A handle of a file, a pipe or a device, as CreateFileW gives it.
 using UniqueFileHandle = UniqueHandle<FileHandleTraits>;
+
+// Closes file now, to learn whether the last data written reached it.
+inline bool CloseChecked(UniqueFileHandle& file) { return ::CloseHandle(file.release()) != 0; }
+
+// The system's own handle of an open file.
+using UniqueFile = UniqueFileHandle;
+
+// Memory that a system call allocated for its caller, given back by Free
+// (LocalFree for CommandLineToArgvW's, CoTaskMemFree for the shell's).
+template <class T, auto Free>
+struct SystemMemoryTraits {
+    using Handle = T*;
+    static constexpr T* none() { return nullptr; }
+    static void close(T* p) { Free(p); }
+};
+template <class T>
+using UniqueLocalMemory = UniqueHandle<SystemMemoryTraits<T, ::LocalFree>>;
+template <class T>
+using UniqueCoTaskMemory = UniqueHandle<SystemMemoryTraits<T, ::CoTaskMemFree>>;
 #else
 // Letting a descriptor go keeps errno, which tells the failure that let it go.
 struct FdTraits {
@@ -85,6 +108,9 @@ using UniqueFd = UniqueHandle<FdTraits>;
 
 // Closes fd now, to learn whether the last data written reached the file.
 inline bool CloseChecked(UniqueFd& fd) { return ::close(fd.release()) == 0; }
+
+// The system's own handle of an open file.
+using UniqueFile = UniqueFd;
 #endif
 
 }  // namespace twnalo

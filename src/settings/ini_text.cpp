@@ -13,10 +13,9 @@ namespace {
 static_assert(sizeof(int) == 4, "settings values are signed 32-bit integers");
 
 constexpr bool is_blank(char c) { return c == ' ' || c == '\t'; }
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool is_hex_digit(char c)
 {
-    return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    return IsAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 // The settings file is in code page 932: the second byte of a double-byte
@@ -215,7 +214,7 @@ std::optional<int> ParseIniInteger(std::string_view value)
     // checked here: only a decimal number without "+" may carry a minus.
     const bool minus = base == 10 && s.starts_with('-') && !trim(value).starts_with('+');
     const std::string_view digits = minus ? s.substr(1) : s;
-    if (digits.empty() || !(base == 10 ? is_digit(digits.front()) : is_hex_digit(digits.front()))) {
+    if (digits.empty() || !(base == 10 ? IsAsciiDigit(digits.front()) : is_hex_digit(digits.front()))) {
         return std::nullopt;
     }
     int result = 0;

@@ -1,10 +1,7 @@
 // TWNalo.exe: the window that lists the national holidays of Japan for a
 // year, on Windows.
 
-#include <string>
-
 #include "platform/app_assert.h"
-#include "platform/console.h"
 #include "platform/message_box.h"
 #include "window/error_report.h"
 #include "win32/main_form.h"
@@ -13,24 +10,13 @@
 #include <windows.h>
 #include <commctrl.h>
 
-namespace {
-
-void report_assertion(const std::string& text)
-{
-    twnalo::WriteErrorLine(text);
-    // <windows.h>'s MB_ICONERROR, the value of twnalo::MB_ICONERROR.
-    twnalo::ShowAppMessage(text.c_str(), MB_ICONERROR);
-}
-
-}  // namespace
-
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command)
 {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
     twnalo::SetMessageBoxHandler(twnalo::ShowSystemMessageBox);
-    twnalo::SetAssertionReporter(report_assertion);
+    twnalo::SetAssertionReporter(twnalo::ReportAssertionInABox);
     // Before the window exists: boxes shown while it is created carry it too.
     twnalo::SetApplicationTitle(twnalo::kApplicationTitle);
 

@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "calendar/covered_years.h"
-#include "platform/app_assert.h"
-#include "platform/date.h"
 #include "platform/exception.h"
 #include "platform/message_box.h"
-#include "platform/places.h"
 #include "platform/wide_text.h"
 #include "window/error_report.h"
-#include "window/settings_file.h"
+#include "window/window_layout.h"
+#include "window/window_texts.h"
 #include "window/year_text.h"
 
 // After the project's headers: <windows.h> defines MB_ICONERROR as a macro.
@@ -33,16 +31,6 @@ constexpr int kIconId = 1;  // TWNalo.rc
 enum ControlId : int { kListId = 100, kEraId, kLabelId, kYearId, kUpDownId };
 constexpr UINT_PTR kSubclassId = 1;
 
-// The layout at 96 dots per inch: the top row and the controls' left edges.
-constexpr int kTopRowHeight = 20;
-constexpr int kEraLeft = 4, kEraWidth = 28;
-constexpr int kYearLeft = 36, kYearWidth = 40;
-constexpr int kUpDownLeft = 76, kUpDownWidth = 14;
-constexpr int kLabelLeft = 97;
-// The smallest client area: the top row's texts, and a row of the list.
-constexpr int kMinimumClientWidth = 200, kMinimumClientHeight = 70;
-constexpr int kFontPoints = 9;
-constexpr int kTipWidth = 480;  // at which a tooltip's long line wraps
 
 std::wstring window_text(HWND window)
 {
@@ -154,7 +142,7 @@ HFONT create_window_font(unsigned dpi)
             break;
         }
     }
-    font.lfHeight = -::MulDiv(kFontPoints, static_cast<int>(dpi), 72);
+    font.lfHeight = -ScaledToDpi(kFontPixels, dpi);
     font.lfWidth = 0;
     return ::CreateFontIndirectW(&font);
 }
@@ -210,26 +198,45 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINI
 
 }  // namespace
 
-// lvHoliday as the listing drives it.
-class TfrmTWHoliday::ListRows : public HolidayListView {
+// The window as its logic asks it.
+class TfrmTWHoliday::Shell : public MainWindowShell {
 public:
-    explicit ListRows(TfrmTWHoliday& form) : form_(form) {}
+    explicit Shell(TfrmTWHoliday& form) : form_(form) {}
 
-    void BeginUpdate() override
+    int YearPosition() const override { return form_.position_.Position(); }
+    // Only stored until the window is shown, as the control's position is.
+    void SetYearPosition(int position) override { form_.position_.SetPosition(position); }
+
+    ScreenRect OuterBounds() const override
     {
-        if (form_.updateDepth_++ == 0) {
-            ::SendMessageW(form_.lvHoliday, WM_SETREDRAW, FALSE, 0);
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof(placement);
+        if (::IsIconic(form_.handle_) && ::GetWindowPlacement(form_.handle_, &placement)) {
+            const RECT& normal = placement.rcNormalPosition;
+            return {normal.left, normal.top, normal.right - normal.left, normal.bottom - normal.top};
         }
+        return form_.outerBounds();
     }
-    void EndUpdate() override
+    ScreenSize MinimumOuterSize() const override { return form_.minimumOuterSize(); }
+    std::vector<ScreenRect> Screens() const override { return screen_rects(); }
+    unsigned Dpi() const override { return form_.dpi_; }
+    void ApplyStartBounds(const StartBounds& start) override
     {
-        TWNALO_ASSERT(form_.updateDepth_ > 0);
-        if (--form_.updateDepth_ == 0) {
-            ::SendMessageW(form_.lvHoliday, WM_SETREDRAW, TRUE, 0);
-            ::RedrawWindow(form_.lvHoliday, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
-            // The rows may have brought the vertical scroll bar, or taken it.
-            RunReportingErrors([this] { form_.FormResize(); });
+        UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+        if (!start.position) {
+            flags |= SWP_NOMOVE;
         }
+        const ScreenPoint position = start.position.value_or(ScreenPoint{});
+        ::SetWindowPos(form_.handle_, nullptr, position.x, position.y, start.size.width, start.size.height, flags);
+    }
+
+    void SuspendListDrawing() override { ::SendMessageW(form_.lvHoliday, WM_SETREDRAW, FALSE, 0); }
+    void ResumeListDrawing() override
+    {
+        ::SendMessageW(form_.lvHoliday, WM_SETREDRAW, TRUE, 0);
+        ::RedrawWindow(form_.lvHoliday, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+        // The rows may have brought the vertical scroll bar, or taken it.
+        RunReportingErrors([this] { form_.FormResize(); });
     }
     void ClearRows() override { ListView_DeleteAllItems(form_.lvHoliday); }
     void AddRow(const std::string& date_text, const std::string& name) override
@@ -248,12 +255,12 @@ private:
     TfrmTWHoliday& form_;
 };
 
-TfrmTWHoliday::TfrmTWHoliday()
+TfrmTWHoliday::TfrmTWHoliday() : shell_(std::make_unique<Shell>(*this)), logic_(*shell_)
 {
     register_window_class();
     position_.SetRange(kFirstCoveredYear, kLastCoveredYear);
     position_.SetIncrement(1);
-    position_.SetPosition(2001);
+    position_.SetPosition(kLayoutYear);
 
     const std::wstring title = WideFromUtf8(kApplicationTitle);
     // Sized once the window knows its monitor's dots per inch.
@@ -266,9 +273,9 @@ TfrmTWHoliday::TfrmTWHoliday()
     dpi_ = ::GetDpiForWindow(handle_);
     createControls();
     applyFont();
-    const ScreenSize layout{scaled(kLayoutOuterSize.width), scaled(kLayoutOuterSize.height)};
+    const ScreenSize layout = ScaledToDpi(kLayoutOuterSize, dpi_);
     ::SetWindowPos(handle_, nullptr, 0, 0, layout.width, layout.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // Only now: the layout's own text "2001" lists nothing.
+    // Only now: the layout's own year text lists nothing.
     listensToYearField_ = true;
     RunReportingErrors([this] { FormCreate(); });
 }
@@ -300,8 +307,8 @@ void TfrmTWHoliday::createControls()
     lvHoliday = child(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
                       WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, kListId);
     ListView_SetExtendedListViewStyle(lvHoliday, LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP | LVS_EX_DOUBLEBUFFER);
-    const std::wstring date_header = WideFromUtf8("日付");
-    const std::wstring name_header = WideFromUtf8("祝日");
+    const std::wstring date_header = WideFromUtf8(kDateColumnText);
+    const std::wstring name_header = WideFromUtf8(kHolidayColumnText);
     for (const std::wstring* header : {&date_header, &name_header}) {
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH;
@@ -309,9 +316,10 @@ void TfrmTWHoliday::createControls()
         column.pszText = const_cast<wchar_t*>(header->c_str());
         ListView_InsertColumn(lvHoliday, header == &date_header ? 0 : 1, &column);
     }
-    StaticText1 = child(0, WC_STATICW, WideFromUtf8("西暦").c_str(), SS_LEFT | SS_CENTERIMAGE, kEraId);
-    Label1 = child(0, WC_STATICW, WideFromUtf8("年(&Y)の日本の祝日 :").c_str(), SS_LEFT | SS_CENTERIMAGE, kLabelId);
-    edtYear = child(WS_EX_CLIENTEDGE, WC_EDITW, L"2001", WS_TABSTOP | ES_NUMBER | ES_LEFT | ES_AUTOHSCROLL, kYearId);
+    StaticText1 = child(0, WC_STATICW, WideFromUtf8(kEraText).c_str(), SS_LEFT | SS_CENTERIMAGE, kEraId);
+    Label1 = child(0, WC_STATICW, WideFromUtf8(kYearLabelText).c_str(), SS_LEFT | SS_CENTERIMAGE, kLabelId);
+    edtYear = child(WS_EX_CLIENTEDGE, WC_EDITW, WideFromUtf8(kLayoutYearText).c_str(),
+                    WS_TABSTOP | ES_NUMBER | ES_LEFT | ES_AUTOHSCROLL, kYearId);
     ::SendMessageW(edtYear, EM_SETLIMITTEXT, 4, 0);
     // The field takes digits alone: no input method while it has the focus.
     ::ImmAssociateContextEx(edtYear, nullptr, 0);
@@ -337,7 +345,7 @@ void TfrmTWHoliday::createControls()
 
 int TfrmTWHoliday::scaled(int pixels_at_96) const
 {
-    return ::MulDiv(pixels_at_96, static_cast<int>(dpi_), 96);
+    return ScaledToDpi(pixels_at_96, dpi_);
 }
 
 void TfrmTWHoliday::applyFont()
@@ -362,19 +370,19 @@ void TfrmTWHoliday::layOut()
 {
     RECT client{};
     ::GetClientRect(handle_, &client);
-    const int top_row = scaled(kTopRowHeight);
+    const ControlRects rects = LayOutControls({client.right, client.bottom}, dpi_);
     HDWP positions = ::BeginDeferWindowPos(5);
-    const auto place = [&positions](HWND control, int x, int y, int width, int height) {
+    const auto place = [&positions](HWND control, const ScreenRect& rect) {
         if (positions != nullptr) {
-            positions = ::DeferWindowPos(positions, control, nullptr, x, y, std::max(width, 0), std::max(height, 0),
+            positions = ::DeferWindowPos(positions, control, nullptr, rect.left, rect.top, rect.width, rect.height,
                                          SWP_NOZORDER | SWP_NOACTIVATE);
         }
     };
-    place(StaticText1, scaled(kEraLeft), 0, scaled(kEraWidth), top_row);
-    place(edtYear, scaled(kYearLeft), 0, scaled(kYearWidth), top_row);
-    place(udYear, scaled(kUpDownLeft), 0, scaled(kUpDownWidth), top_row);
-    place(Label1, scaled(kLabelLeft), 0, client.right - scaled(kLabelLeft), top_row);
-    place(lvHoliday, 0, top_row, client.right, client.bottom - top_row);
+    place(StaticText1, rects.era);
+    place(edtYear, rects.year);
+    place(udYear, rects.up_down);
+    place(Label1, rects.label);
+    place(lvHoliday, rects.list);
     if (positions != nullptr) {
         ::EndDeferWindowPos(positions);
     }
@@ -382,7 +390,8 @@ void TfrmTWHoliday::layOut()
 
 ScreenSize TfrmTWHoliday::minimumOuterSize() const
 {
-    RECT outer{0, 0, scaled(kMinimumClientWidth), scaled(kMinimumClientHeight)};
+    const ScreenSize client = ScaledToDpi(kMinimumClientSize, dpi_);
+    RECT outer{0, 0, client.width, client.height};
     ::AdjustWindowRectExForDpi(&outer, kWindowStyle, FALSE, WS_EX_CONTROLPARENT, dpi_);
     return {outer.right - outer.left, outer.bottom - outer.top};
 }
@@ -396,17 +405,12 @@ ScreenRect TfrmTWHoliday::outerBounds() const
 
 void TfrmTWHoliday::FormCreate()
 {
-    LoadWindowBounds();
-    if (const auto year = LocalClockYear()) {
-        // Only stored until the window is shown, as the control's position is.
-        position_.SetPosition(static_cast<std::int16_t>(*year));
-    }
-    edtYearChange();
+    logic_.Create();
 }
 
 void TfrmTWHoliday::FormClose()
 {
-    SaveWindowBounds();
+    logic_.Close();
 }
 
 void TfrmTWHoliday::FormResize()
@@ -426,37 +430,17 @@ void TfrmTWHoliday::FormResize()
 
 void TfrmTWHoliday::edtYearChange()
 {
-    ListRows rows(*this);
-    listing_.ListYear(Year(), HolidayFilePath(), rows);
+    logic_.ListYear();
 }
 
 void TfrmTWHoliday::LoadWindowBounds()
 {
-    const ScreenSize layout{scaled(kLayoutOuterSize.width), scaled(kLayoutOuterSize.height)};
-    const ScreenRect current = outerBounds();
-    // The layout's position stands for none, as in the settings file.
-    const ScreenRect stored = ReadWindowBounds(
-        GetIniFile(), {kLayoutPosition.x, kLayoutPosition.y, current.width, current.height});
-    const StartBounds start = ChooseStartBounds(stored, minimumOuterSize(), screen_rects(), layout);
-    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
-    if (!start.position) {
-        flags |= SWP_NOMOVE;
-    }
-    const ScreenPoint position = start.position.value_or(ScreenPoint{});
-    ::SetWindowPos(handle_, nullptr, position.x, position.y, start.size.width, start.size.height, flags);
+    logic_.LoadBounds();
 }
 
 void TfrmTWHoliday::SaveWindowBounds()
 {
-    WINDOWPLACEMENT placement{};
-    placement.length = sizeof(placement);
-    ScreenRect bounds = outerBounds();
-    // A minimised window saves the bounds it comes back to.
-    if (::IsIconic(handle_) && ::GetWindowPlacement(handle_, &placement)) {
-        const RECT& normal = placement.rcNormalPosition;
-        bounds = {normal.left, normal.top, normal.right - normal.left, normal.bottom - normal.top};
-    }
-    WriteWindowBounds(GetIniFile(), BoundsOnAScreen(bounds, screen_rects()));
+    logic_.SaveBounds();
 }
 
 void TfrmTWHoliday::Show(int show_command)
@@ -475,7 +459,7 @@ void TfrmTWHoliday::Show(int show_command)
 
 std::int16_t TfrmTWHoliday::Year() const
 {
-    return YearOfPosition(position_.Position());
+    return logic_.Year();
 }
 
 void TfrmTWHoliday::showYearText()
@@ -611,11 +595,11 @@ std::intptr_t TfrmTWHoliday::listNotification(const void* header)
         return 0;
     }
     auto* tip = reinterpret_cast<NMLVGETINFOTIPW*>(const_cast<NMHDR*>(notification));
-    if (tip->iItem < 0 || static_cast<std::size_t>(tip->iItem) >= listing_.RowCount() || tip->pszText == nullptr ||
+    if (tip->iItem < 0 || static_cast<std::size_t>(tip->iItem) >= logic_.RowCount() || tip->pszText == nullptr ||
         tip->cchTextMax <= 0) {
         return 0;
     }
-    const std::wstring reason = WideFromUtf8(listing_.Reason(static_cast<std::size_t>(tip->iItem)));
+    const std::wstring reason = WideFromUtf8(logic_.Reason(static_cast<std::size_t>(tip->iItem)));
     const std::size_t fits = std::min(reason.size(), static_cast<std::size_t>(tip->cchTextMax - 1));
     reason.copy(tip->pszText, fits);
     tip->pszText[fits] = L'\0';
@@ -624,25 +608,27 @@ std::intptr_t TfrmTWHoliday::listNotification(const void* header)
 
 void TfrmTWHoliday::showRowMenu(int row, int x, int y)
 {
-    if (row < 0 || static_cast<std::size_t>(row) >= listing_.RowCount()) {
+    const std::vector<RowMenuItem> items = logic_.RowMenu(row);
+    if (items.empty()) {
         return;
     }
-    // The reason the tooltip shows, for the keyboard: its lines first, to be
-    // read, then the one thing to do with them; each item copies it.
     HMENU menu = ::CreatePopupMenu();
     if (menu == nullptr) {
         return;
     }
     UINT id = 1;
-    for (const std::string& line : listing_.ReasonMenuItems(static_cast<std::size_t>(row))) {
-        ::AppendMenuW(menu, MF_STRING, id++, WideFromUtf8(line).c_str());
+    for (const RowMenuItem& entry : items) {
+        if (entry.separator) {
+            ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        } else {
+            ::AppendMenuW(menu, MF_STRING, id++, WideFromUtf8(entry.text).c_str());
+        }
     }
-    ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    ::AppendMenuW(menu, MF_STRING, id, WideFromUtf8("コピー(&C)").c_str());
     const BOOL chosen = ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, x, y, 0, handle_, nullptr);
     ::DestroyMenu(menu);
+    // Each item copies the reason.
     if (chosen != 0) {
-        set_clipboard_text(handle_, WideFromUtf8(listing_.Reason(static_cast<std::size_t>(row))));
+        set_clipboard_text(handle_, WideFromUtf8(logic_.Reason(static_cast<std::size_t>(row))));
     }
 }
 

@@ -8,11 +8,12 @@
 // declared as <windows.h> declares them.
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
+#include "window/main_window.h"
 #include "window/up_down_position.h"
 #include "window/window_bounds.h"
-#include "window/window_listing.h"
 
 struct HWND__;
 struct HFONT__;
@@ -64,7 +65,7 @@ public:
     std::int16_t Year() const;
 
     // The list's update bracket: open brackets, [0, ...), 0 between listings.
-    int UpdateDepth() const { return updateDepth_; }
+    int UpdateDepth() const { return logic_.UpdateDepth(); }
 
     // The dots per inch the window is laid out for: 96 is scale 1.
     unsigned Dpi() const { return dpi_; }
@@ -86,7 +87,7 @@ public:
     std::intptr_t ListProcedure(unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
 
 private:
-    class ListRows;
+    class Shell;
 
     void createControls();
     void layOut();
@@ -105,12 +106,12 @@ private:
     WindowHandle handle_ = nullptr;
     HFONT__* font_ = nullptr;  // owned
     unsigned dpi_ = 96;
-    int updateDepth_ = 0;
     bool shown_ = false;
     bool listensToYearField_ = false;
     bool resizingColumns_ = false;
-    UpDownPosition position_;  // udYear's position, which the native control only shows
-    WindowListing listing_;    // the rows of lvHoliday, and their reasons
+    UpDownPosition position_;       // udYear's position, which the native control only shows
+    std::unique_ptr<Shell> shell_;  // this window as logic_ asks it
+    MainWindowLogic logic_;         // the rows of lvHoliday, and what the window does
 };
 
 // The application's main window, set by the entry point.

@@ -1,5 +1,6 @@
 #include "window/error_report.h"
 
+#include "platform/console.h"
 #include "platform/message_box.h"
 
 namespace twnalo {
@@ -7,6 +8,12 @@ namespace twnalo {
 void ShowErrorReport(const Exception& error)
 {
     ShowAppMessage(ErrorReportText(error.Message()).c_str(), MB_ICONERROR);
+}
+
+void ReportAssertionInABox(const std::string& text)
+{
+    WriteErrorLine(text);
+    ShowAppMessage(text.c_str(), MB_ICONERROR);
 }
 
 }  // namespace twnalo

@@ -7,6 +7,7 @@
 // exception may reach them: an Exception is reported here and the program
 // carries on.
 
+#include <string>
 #include <utility>
 
 #include "platform/exception.h"
@@ -17,6 +18,12 @@ namespace twnalo {
 // after ".", captioned with the application title, with the error icon and
 // one OK button (through ShowAppMessage's box).
 void ShowErrorReport(const Exception& error);
+
+// The window programs' assertion reporter (SetAssertionReporter): the text on
+// standard error, as the box may never be seen when the program was started
+// without a desktop to show it on, then in ShowAppMessage's box with the
+// error icon.
+void ReportAssertionInABox(const std::string& text);
 
 // Runs handler; an Exception that leaves it goes to the error report and
 // the answer is false. Any other exception ends the program (noexcept), as

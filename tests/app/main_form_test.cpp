@@ -1,3 +1,7 @@
+// The Qt window, on Qt's offscreen platform: the shared window cases
+// (tests/support/window_suite.cpp) through a driver of QTest's key clicks
+// and the widgets' own getters, then what only the Qt window has.
+
 #include "app/main_form.h"
 
 #include <QApplication>
@@ -5,13 +9,14 @@
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
-#include <QHelpEvent>
 #include <QToolButton>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -20,26 +25,25 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "window/settings_file.h"
 #include "app/up_down.h"
-#include "platform/message_box.h"
 #include "platform/places.h"
 #include "support/temp_dir.h"
-#include "support/window_cases.h"
+#include "support/window_driver.h"
+#include "window/settings_file.h"
 
 namespace twnalo {
 namespace {
 
 namespace fs = std::filesystem;
 
-using namespace testing_support;  // TempDir, the names and the year field's cases
+using namespace testing_support;  // TempDir, the names, the cases and the driver
 
 // The window works beside the executable path, and the settings file's path
 // is fixed at its first use: one folder serves the whole test process, and
@@ -60,20 +64,6 @@ const fs::path& Folder()
     return folder.dir.path();
 }
 
-fs::path HolidayFile() { return Folder() / "Nalo_ja.csv"; }
-fs::path SettingsFile() { return Folder() / "TWNalo.ini"; }
-
-
-
-
-struct Message {
-    std::string text;
-    std::string caption;
-    std::uint32_t flags;
-};
-
-using Row = std::pair<std::string, std::string>;
-
 std::vector<Row> Rows(const TfrmTWHoliday& form)
 {
     std::vector<Row> rows;
@@ -91,155 +81,246 @@ int ListedYear(const TfrmTWHoliday& form)
     return rows.empty() ? 0 : std::stoi(rows.front().first.substr(0, 4));
 }
 
-int ClockYear()
+void Show(TfrmTWHoliday& form)
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
+    form.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
 }
 
-class MainFormTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        for (const auto& entry : fs::directory_iterator(Folder())) {
-            fs::remove_all(entry.path());
-        }
-        // The settings file's place is chosen at its first use in a run;
-        // chosen here, with the folder empty, it is the file beside the
-        // program in every test, whichever test runs first.
-        ASSERT_EQ(GetIniFile().FileName(), SettingsFile().string());
-        SetApplicationTitle(kApplicationTitle);
-        previous_handler_ = SetMessageBoxHandler(
-            [this](const std::string& text, const std::string& caption, std::uint32_t flags) {
-                messages_.push_back({text, caption, flags});
-            });
-    }
-
-    void TearDown() override { SetMessageBoxHandler(std::move(previous_handler_)); }
-
-    std::vector<std::string> MessageTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& message : messages_) {
-            texts.push_back(message.text);
-        }
-        return texts;
-    }
-
-    static void Show(TfrmTWHoliday& form)
-    {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-
-    static void TypeYear(TfrmTWHoliday& form, const char* text)
-    {
-        form.edtYear->selectAll();
-        QTest::keyClick(form.edtYear, Qt::Key_Delete);
-        TypeKeys(form.edtYear, QString::fromUtf8(text));
-    }
-
-    // Each character as one key press, full-width ones as an input method
-    // hands them to the field: with no key of their own.
-    static void TypeKeys(QWidget* widget, const QString& text)
-    {
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClick(widget, c.toLatin1());
-            } else {
-                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            }
+// Each character as one key press, full-width ones as an input method
+// hands them to the field: with no key of their own.
+void TypeKeys(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
+}
 
-    // One turn of the mouse wheel over widget, in eighths of a degree.
-    static void TurnWheel(QWidget* widget, int delta)
+// The field's text as typed over the selected year, deleted first.
+void TypeYear(TfrmTWHoliday& form, const char* text)
+{
+    form.edtYear->selectAll();
+    QTest::keyClick(form.edtYear, Qt::Key_Delete);
+    TypeKeys(form.edtYear, QString::fromUtf8(text));
+}
+
+// One turn of the mouse wheel over widget, in eighths of a degree.
+void TurnWheel(QWidget* widget, int delta)
+{
+    const QPointF at = QRectF(widget->rect()).center();
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+class QtDriver : public FormDriver<TfrmTWHoliday> {
+public:
+    const fs::path& Folder() const override { return twnalo::Folder(); }
+
+    void Show() override { twnalo::Show(*form_); }
+    bool Close() override { return form_->close(); }
+    bool Visible() const override { return form_->isVisible(); }
+
+    void Act(YearFieldAction kind, const char* utf8) override
     {
-        const QPointF at = QRectF(widget->rect()).center();
-        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(widget, &wheel);
+        TfrmTWHoliday& form = *form_;
+        const QString text = QString::fromUtf8(utf8);
+        switch (kind) {
+        case kType: TypeYear(form, utf8); break;
+        case kTypeOver:
+            form.edtYear->selectAll();
+            TypeKeys(form.edtYear, text);
+            break;
+        case kPaste:
+            QGuiApplication::clipboard()->setText(text);
+            form.edtYear->selectAll();
+            QTest::keyClick(form.edtYear, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case kCommit: {
+            form.edtYear->selectAll();
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(form.edtYear, &commit);
+            break;
+        }
+        case kBackspace: QTest::keyClick(form.edtYear, Qt::Key_Backspace); break;
+        case kEnter: QTest::keyClick(form.edtYear, Qt::Key_Return); break;
+        case kUpKey: QTest::keyClick(form.edtYear, Qt::Key_Up); break;
+        case kDownKey: QTest::keyClick(form.edtYear, Qt::Key_Down); break;
+        case kUpArrow: QTest::mouseClick(form.udYear->upButton(), Qt::LeftButton); break;
+        case kDownArrow: QTest::mouseClick(form.udYear->downButton(), Qt::LeftButton); break;
+        case kWheel: TurnWheel(form.edtYear, text.toInt()); break;
+        case kWheelArrows: TurnWheel(form.udYear->upButton(), text.toInt()); break;
+        }
+    }
+    std::string FieldText() const override { return form_->edtYear->text().toStdString(); }
+    int Year() const override { return form_->Year(); }
+
+    std::vector<Row> Rows() const override { return twnalo::Rows(*form_); }
+    std::vector<std::string> ColumnHeaders() const override
+    {
+        const QTreeWidgetItem* header = form_->lvHoliday->headerItem();
+        return {header->text(0).toStdString(), header->text(1).toStdString()};
+    }
+    // The row's tooltip, the same over either column.
+    std::string Tooltip(int row) override
+    {
+        const QTreeWidgetItem* item = form_->lvHoliday->topLevelItem(row);
+        EXPECT_EQ(item->toolTip(1), item->toolTip(0));
+        return item->toolTip(0).toStdString();
+    }
+    int UpdateDepth() const override { return form_->UpdateDepth(); }
+
+    unsigned Dpi() const override { return 96; }
+    std::string Title() const override { return form_->windowTitle().toStdString(); }
+    bool HasMinimizeButton() const override { return form_->windowFlags() & Qt::WindowMinimizeButtonHint; }
+    bool HasMaximizeButton() const override { return form_->windowFlags() & Qt::WindowMaximizeButtonHint; }
+    std::string ControlText(Control control) const override
+    {
+        return control == Control::kEra ? form_->StaticText1->text().toStdString() : form_->Label1->text().toStdString();
+    }
+    ScreenRect ControlRect(Control control) const override
+    {
+        const QWidget* widget = form_->Label1;
+        switch (control) {
+        case Control::kList: widget = form_->lvHoliday; break;
+        case Control::kYear: widget = form_->edtYear; break;
+        case Control::kUpDown: widget = form_->udYear; break;
+        case Control::kEra: widget = form_->StaticText1; break;
+        default: break;
+        }
+        const QPoint at = widget->mapTo(form_.get(), QPoint(0, 0));
+        return {at.x(), at.y(), widget->width(), widget->height()};
+    }
+    ScreenSize ClientSize() const override { return {form_->width(), form_->height()}; }
+    void ResizeClient(int width, int height) override
+    {
+        form_->resize(width, height);
+        QApplication::processEvents();
+    }
+    std::pair<int, int> ColumnWidths() const override
+    {
+        return {form_->lvHoliday->columnWidth(0), form_->lvHoliday->columnWidth(1)};
+    }
+    bool VerticalScrollBarShows(bool shown) override
+    {
+        const QScrollBar* bar = form_->lvHoliday->verticalScrollBar();
+        static_cast<void>(QTest::qWaitFor([&] { return bar->isVisible() == shown; }));
+        QApplication::processEvents();
+        return bar->isVisible();
+    }
+    int ScrollBarWidth() const override { return form_->lvHoliday->verticalScrollBar()->width(); }
+    bool ScrollsSideways() override
+    {
+        if (form_->lvHoliday->header()->length() > form_->lvHoliday->viewport()->width()) {
+            return true;
+        }
+        // Hidden once the scroll area has laid out its scroll bars again.
+        return !QTest::qWaitFor([&] { return !form_->lvHoliday->horizontalScrollBar()->isVisible(); });
     }
 
-    std::vector<Message> messages_;
+    ScreenRect OuterBounds() const override
+    {
+        if (form_->isVisible()) {
+            // Once shown, the bounds are the window's own.
+            EXPECT_EQ(QPoint(form_->windowLeft(), form_->windowTop()), form_->pos());
+        }
+        return {form_->windowLeft(), form_->windowTop(), form_->windowWidth(), form_->windowHeight()};
+    }
+    void SetOuterPosition(int left, int top) override
+    {
+        form_->move(left, top);
+        QApplication::processEvents();
+    }
+    void MoveAndResize(int left, int top, int width, int height) override
+    {
+        form_->move(left, top);
+        form_->resize(width, height);
+        QApplication::processEvents();
+    }
+    // Until shown the window says it is where the layout puts it.
+    std::optional<ScreenPoint> UnplacedPosition() const override { return kLayoutPosition; }
+    std::vector<ScreenRect> Screens() const override
+    {
+        std::vector<ScreenRect> rects;
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            const QRect area = screen->availableGeometry();
+            rects.push_back({area.x(), area.y(), area.width(), area.height()});
+        }
+        return rects;
+    }
+    int VirtualScreenWidth() const override { return form_->screen()->availableVirtualSize().width(); }
 
-private:
-    MessageBoxHandler previous_handler_;
+    void Activate() override
+    {
+        QApplication::setActiveWindow(form_.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+    Control Focus() const override
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus == form_->lvHoliday ? Control::kList : focus == form_->edtYear ? Control::kYear : Control::kNone;
+    }
+    void PressTab() override { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+    void PressAltY() override { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier); }
+    void PressEscape() override { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }
 };
 
-// --- start and listing -----------------------------------------------------
+}  // namespace
 
-TEST_F(MainFormTest, ListsTheClockYearAtCreationAndShowsItOnceShown)
+namespace testing_support {
+INSTANTIATE_TEST_SUITE_P(Qt, MainFormTest, testing::Values(&MakeDriver<QtDriver>));
+}  // namespace testing_support
+
+namespace {
+
+// What only the Qt window has: its menus, the field's empty places, its
+// widgets' own settings, the icon and the font.
+using QtMainFormTest = ToolkitFixture<QtDriver>;
+
+TEST_F(QtMainFormTest, RestingThePointerOnARowShowsItsTooltip)
 {
-    WriteFileBytes(HolidayFile(), "# the rules\r\n" + kGanjitsu + ",1,d1,1949,\r\n" + kSeijin + ",1,w2d2,2000,\r\n");
-    const int before = ClockYear();
-    TfrmTWHoliday form;
-    const int after = ClockYear();
-
-    const int year = ListedYear(form);
-    EXPECT_TRUE(year == before || year == after) << year;
-    EXPECT_EQ(form.lvHoliday->topLevelItemCount(), 2);
-    EXPECT_EQ(form.edtYear->text(), "2001") << "the year field is written only when the window is shown";
-
-    Show(form);
-    EXPECT_EQ(form.edtYear->text(), QString::number(year));
-    EXPECT_EQ(ListedYear(form), year);
-    EXPECT_TRUE(messages_.empty());
-    EXPECT_EQ(QApplication::focusWidget(), form.lvHoliday);
-}
-
-TEST_F(MainFormTest, ListsRowsInFileOrderWithDateTextAndConvertedNames)
-{
-    WriteFileBytes(HolidayFile(), kShunbun + ",3,eqx,1949,\n" + kGanjitsu + ",1,d1,1949,\n" + kSeijin + ",1,w2d2,2000,\n");
-    TfrmTWHoliday form;
-    Show(form);
-    TypeYear(form, "2003");
-
-    const std::vector<Row> expected = {
-        {"2003/03/21(金)", "春分の日"},
-        {"2003/01/01(水)", "元日"},
-        {"2003/01/13(月)", "成人の日"},
-    };
-    EXPECT_EQ(Rows(form), expected);
-    EXPECT_EQ(form.lvHoliday->headerItem()->text(0), "日付");
-    EXPECT_EQ(form.lvHoliday->headerItem()->text(1), "祝日");
-}
-
-TEST_F(MainFormTest, RowsTellTheirRuleAndReasonInATooltip)
-{
-    WriteFileBytes(HolidayFile(), "# rules\r\n" + kKenpo + ",5,d3,1949,\r\n" + kMidori + ",5,d4,2007,\r\n" + kKodomo +
-                                 ",5,d5,1949,\r\n" + kFurikae + ",5,d6,2026,2026,Substitute Holiday\r\n");
-    TfrmTWHoliday form;
-    Show(form);
-    TypeYear(form, "2026");
-    ASSERT_EQ(form.lvHoliday->topLevelItemCount(), 4);
-
-    const QString fixedDay = QStringLiteral("Nalo_ja.csv 2 行: 憲法記念日,5,d3,1949,\n5月3日、1949年から毎年");
-    const QString substitute = QStringLiteral(
-        "Nalo_ja.csv 5 行: 振替休日,5,d6,2026,2026,Substitute Holiday\n5月6日、2026年のみ\n"
-        "憲法記念日 (5月3日 日曜日) の振替休日");
-    for (int column : {0, 1}) {
-        SCOPED_TRACE(column);
-        EXPECT_EQ(form.lvHoliday->topLevelItem(0)->toolTip(column), fixedDay);
-        EXPECT_EQ(form.lvHoliday->topLevelItem(3)->toolTip(column), substitute);
-    }
-
-    // Resting the pointer on the row shows it.
-    const QTreeWidgetItem* row = form.lvHoliday->topLevelItem(3);
-    const QPoint at = form.lvHoliday->visualItemRect(row).center();
-    QHelpEvent help(QEvent::ToolTip, at, form.lvHoliday->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(form.lvHoliday->viewport(), &help);
+    WriteFileBytes(HolidayFile(), kMayHolidays);
+    window().Create();
+    window().Show();
+    window().Act(kType, "2026");
+    ASSERT_EQ(form().lvHoliday->topLevelItemCount(), 4);
+    const QTreeWidgetItem* row = form().lvHoliday->topLevelItem(3);
+    const QPoint at = form().lvHoliday->visualItemRect(row).center();
+    QHelpEvent help(QEvent::ToolTip, at, form().lvHoliday->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(form().lvHoliday->viewport(), &help);
     EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), substitute);
+    EXPECT_EQ(QToolTip::text().toStdString(), window().Tooltip(3));
     QToolTip::hideText();
     EXPECT_TRUE(messages_.empty());
 }
 
+TEST_F(QtMainFormTest, ListDrawsAgainAfterAConversionError)
+{
+    WriteFileBytes(HolidayFile(), kGanjitsu + ",1,d1,1900,\n" + "x,4,d31,1900,\n");
+    window().Create();
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(form().lvHoliday->updatesEnabled()) << "the update bracket is closed on the way out";
+}
+
+TEST_F(QtMainFormTest, PanelAndListAsLaidOut)
+{
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
+    window().Create();
+    window().Show();
+    EXPECT_EQ(form().Panel1->geometry(), QRect(0, 0, form().width(), 20));
+    EXPECT_EQ(form().lvHoliday->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(form().lvHoliday->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
 // The tooltip's text, for those who do not use a mouse: the menu key or
 // Shift+F10 on the current row opens a menu whose first items are its lines.
-TEST_F(MainFormTest, ContextKeyShowsTheCurrentRowsReason)
+TEST_F(QtMainFormTest, ContextKeyShowsTheCurrentRowsReason)
 {
     struct Case {
         const char* what;
@@ -260,8 +341,7 @@ TEST_F(MainFormTest, ContextKeyShowsTheCurrentRowsReason)
         {"F10 alone", 3, Qt::Key_F10, Qt::NoModifier, {}},
         {"no current row", -1, Qt::Key_Menu, Qt::NoModifier, {}},
     };
-    WriteFileBytes(HolidayFile(), "# rules\r\n" + kKenpo + ",5,d3,1949,\r\n" + kMidori + ",5,d4,2007,\r\n" + kKodomo +
-                                 ",5,d5,1949,\r\n" + kFurikae + ",5,d6,2026,2026,Substitute Holiday\r\n");
+    WriteFileBytes(HolidayFile(), kMayHolidays);
     TfrmTWHoliday form;
     Show(form);
     TypeYear(form, "2026");
@@ -298,54 +378,9 @@ TEST_F(MainFormTest, ContextKeyShowsTheCurrentRowsReason)
     EXPECT_TRUE(messages_.empty());
 }
 
-TEST_F(MainFormTest, TypingAndSteppingListTheYearAgain)
-{
-    WriteFileBytes(HolidayFile(), kNewYearOnly);
-    TfrmTWHoliday form;
-    Show(form);
-    for (const YearFieldCase& c : YearFieldCases()) {
-        SCOPED_TRACE(c.what);
-        TypeYear(form, "2003");
-        for (const YearFieldStep& action : c.actions) {
-            const QString text = QString::fromUtf8(action.text);
-            switch (action.kind) {
-            case kType: TypeYear(form, action.text); break;
-            case kTypeOver:
-                form.edtYear->selectAll();
-                TypeKeys(form.edtYear, text);
-                break;
-            case kPaste:
-                QGuiApplication::clipboard()->setText(text);
-                form.edtYear->selectAll();
-                QTest::keyClick(form.edtYear, Qt::Key_V, Qt::ControlModifier);
-                break;
-            case kCommit: {
-                form.edtYear->selectAll();
-                QInputMethodEvent commit;
-                commit.setCommitString(text);
-                QApplication::sendEvent(form.edtYear, &commit);
-                break;
-            }
-            case kBackspace: QTest::keyClick(form.edtYear, Qt::Key_Backspace); break;
-            case kEnter: QTest::keyClick(form.edtYear, Qt::Key_Return); break;
-            case kUpKey: QTest::keyClick(form.edtYear, Qt::Key_Up); break;
-            case kDownKey: QTest::keyClick(form.edtYear, Qt::Key_Down); break;
-            case kUpArrow: QTest::mouseClick(form.udYear->upButton(), Qt::LeftButton); break;
-            case kDownArrow: QTest::mouseClick(form.udYear->downButton(), Qt::LeftButton); break;
-            case kWheel: TurnWheel(form.edtYear, text.toInt()); break;
-            case kWheelArrows: TurnWheel(form.udYear->upButton(), text.toInt()); break;
-            }
-        }
-        EXPECT_EQ(form.edtYear->text().toStdString(), c.field);
-        EXPECT_EQ(ListedYear(form), c.listed);
-        EXPECT_EQ(form.Year(), c.listed);
-    }
-    EXPECT_TRUE(messages_.empty());
-}
-
 // The field's own menu pastes what Ctrl+V pastes, and offers no Paste for
 // text that the field refuses.
-TEST_F(MainFormTest, YearFieldsMenuPastesOnlyWhatTheFieldTakes)
+TEST_F(QtMainFormTest, YearFieldsMenuPastesOnlyWhatTheFieldTakes)
 {
     struct Case {
         const char* clipboard;
@@ -389,7 +424,7 @@ TEST_F(MainFormTest, YearFieldsMenuPastesOnlyWhatTheFieldTakes)
     }
 }
 
-TEST_F(MainFormTest, YearFieldShowsAnUnderscoreInEachEmptyPlace)
+TEST_F(QtMainFormTest, YearFieldShowsAnUnderscoreInEachEmptyPlace)
 {
     struct Case {
         const char* typed;
@@ -417,133 +452,7 @@ TEST_F(MainFormTest, YearFieldShowsAnUnderscoreInEachEmptyPlace)
     EXPECT_EQ(form.edtYear->displayText(), "2011");
 }
 
-// --- the listing's messages and the error report ----------------------------
-
-TEST_F(MainFormTest, MissingFileIsReportedAtCreationAndAgainWhenShown)
-{
-    TfrmTWHoliday form;
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0].text, "祝日定義ファイルが存在しません。");
-    EXPECT_EQ(messages_[0].caption, "Tarnwick/Holiday Ver.1.0");
-    EXPECT_EQ(messages_[0].flags, 0x10u);
-
-    Show(form);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>(2, "祝日定義ファイルが存在しません。"));
-    EXPECT_EQ(form.lvHoliday->topLevelItemCount(), 0);
-}
-
-TEST_F(MainFormTest, MissingFileLeavesTheRowsOfTheYearBefore)
-{
-    WriteFileBytes(HolidayFile(), kNewYearOnly);
-    TfrmTWHoliday form;
-    Show(form);
-    TypeYear(form, "2003");
-    fs::remove(HolidayFile());
-    messages_.clear();
-
-    QTest::keyClick(form.edtYear, Qt::Key_Up);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"祝日定義ファイルが存在しません。"});
-    EXPECT_EQ(ListedYear(form), 2003);
-}
-
-TEST_F(MainFormTest, BadLineIsReportedWithItsLineNumberAndTheRestListed)
-{
-    WriteFileBytes(HolidayFile(), "# one\r\n#two\r\n\r\nno rule here\r\n" + kGanjitsu + ",1,d1,1900,\r\n");
-    TfrmTWHoliday form;
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0].text, "祝日定義ファイル 4 行の祝日定義に誤りがありました。");
-    EXPECT_EQ(messages_[0].flags, 0x10u);
-    EXPECT_EQ(form.lvHoliday->topLevelItemCount(), 1);
-}
-
-TEST_F(MainFormTest, ConversionErrorGoesToTheErrorReportAndKeepsTheRowsBefore)
-{
-    // Day 31 of April does not exist: the listing ends at line 2.
-    WriteFileBytes(HolidayFile(), kGanjitsu + ",1,d1,1900,\n" + "x,4,d31,1900,\n" + kShunbun + ",3,eqx,1900,\n");
-    TfrmTWHoliday form;
-
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0].text, "日付に変換できない値が渡されました.") << "with the report's full stop";
-    EXPECT_EQ(messages_[0].caption, "Tarnwick/Holiday Ver.1.0");
-    EXPECT_EQ(messages_[0].flags, 0x10u);
-    ASSERT_EQ(form.lvHoliday->topLevelItemCount(), 1);
-    EXPECT_EQ(form.lvHoliday->topLevelItem(0)->text(1), "元日");
-    EXPECT_TRUE(form.lvHoliday->updatesEnabled()) << "the update bracket is closed on the way out";
-    EXPECT_EQ(form.UpdateDepth(), 0);
-
-    // The program carries on: the window shows, and a good file lists in full.
-    Show(form);
-    EXPECT_TRUE(form.isVisible());
-    WriteFileBytes(HolidayFile(), kGanjitsu + ",1,d1,1900,\n" + kShunbun + ",3,eqx,1900,\n");
-    TypeYear(form, "2003");
-    EXPECT_EQ(form.lvHoliday->topLevelItemCount(), 2);
-}
-
-// --- layout ------------------------------------------------------------------
-
-TEST_F(MainFormTest, ColumnsShareTheListWidth)
-{
-    WriteFileBytes(HolidayFile(), kNewYearOnly);
-    TfrmTWHoliday form;
-    Show(form);
-    for (const ColumnWidthCase& c : kColumnWidthCases) {
-        SCOPED_TRACE(c.list_width);
-        form.resize(c.list_width, 300);
-        QApplication::processEvents();
-        ASSERT_EQ(form.lvHoliday->width(), c.list_width);
-        EXPECT_EQ(form.lvHoliday->columnWidth(0), c.column_width);
-        EXPECT_EQ(form.lvHoliday->columnWidth(1), c.column_width);
-    }
-}
-
-// The columns share the width inside the vertical scroll bar, on every
-// resize and whenever the scroll bar comes or goes: no horizontal one.
-TEST_F(MainFormTest, ColumnsShareTheWidthInsideTheVerticalScrollBar)
-{
-    WriteFileBytes(HolidayFile(), kNewYearOnly);
-    TfrmTWHoliday form;
-    Show(form);
-    for (const ScrollBarCase& c : kScrollBarCases) {
-        SCOPED_TRACE(c.what);
-        WriteFileBytes(HolidayFile(), DailyRules(c.rows, c.long_name ? std::string(60, 'W') : kGanjitsu));
-        TypeYear(form, "2003");
-        form.resize(c.width, c.height);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.lvHoliday->verticalScrollBar()->isVisible() == c.scroll_bar; }));
-        QApplication::processEvents();
-
-        ASSERT_EQ(form.lvHoliday->topLevelItemCount(), c.rows);
-        const int list = form.lvHoliday->width();
-        const int bar = c.scroll_bar ? form.lvHoliday->verticalScrollBar()->width() : 0;
-        const int expected = (list - bar) / 2 - 2;
-        EXPECT_EQ(form.lvHoliday->columnWidth(0), expected);
-        EXPECT_EQ(form.lvHoliday->columnWidth(1), expected);
-        EXPECT_LE(form.lvHoliday->header()->length(), form.lvHoliday->viewport()->width());
-        // Hidden once the scroll area has laid out its scroll bars again.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.lvHoliday->horizontalScrollBar()->isVisible(); }));
-    }
-    EXPECT_TRUE(messages_.empty());
-}
-
-TEST_F(MainFormTest, TopRowAndListAsLaidOut)
-{
-    WriteFileBytes(HolidayFile(), kNewYearOnly);
-    TfrmTWHoliday form;
-    Show(form);
-    EXPECT_EQ(form.windowTitle(), "Tarnwick/Holiday Ver.1.0");
-    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(form.StaticText1->text(), "西暦");
-    EXPECT_EQ(form.Label1->text(), "年(&Y)の日本の祝日 :");
-    EXPECT_EQ(form.Panel1->geometry(), QRect(0, 0, form.width(), 20));
-    EXPECT_EQ(form.lvHoliday->geometry(), QRect(0, 20, form.width(), form.height() - 20));
-    EXPECT_EQ(form.edtYear->geometry(), QRect(36, 0, 40, 20));
-    EXPECT_EQ(form.udYear->geometry(), QRect(76, 0, 14, 20));
-    EXPECT_EQ(form.Label1->x(), 97);
-    EXPECT_EQ(form.lvHoliday->editTriggers(), QAbstractItemView::NoEditTriggers);
-    EXPECT_EQ(form.lvHoliday->selectionMode(), QAbstractItemView::SingleSelection);
-}
-
-TEST_F(MainFormTest, WindowHasTheProgramsIconAtEverySize)
+TEST_F(QtMainFormTest, WindowHasTheProgramsIconAtEverySize)
 {
     WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
@@ -558,7 +467,7 @@ TEST_F(MainFormTest, WindowHasTheProgramsIconAtEverySize)
     EXPECT_LT(middle.green(), 100);
 }
 
-TEST_F(MainFormTest, JapaneseNamesHaveGlyphsInTheWindowFont)
+TEST_F(QtMainFormTest, JapaneseNamesHaveGlyphsInTheWindowFont)
 {
     WriteFileBytes(HolidayFile(), kNewYearOnly);
     TfrmTWHoliday form;
@@ -570,102 +479,7 @@ TEST_F(MainFormTest, JapaneseNamesHaveGlyphsInTheWindowFont)
     }
 }
 
-TEST_F(MainFormTest, KeyboardReachesTheListAndTheYearField)
-{
-    WriteFileBytes(HolidayFile(), kNewYearOnly);
-    TfrmTWHoliday form;
-    Show(form);
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    ASSERT_EQ(QApplication::focusWidget(), form.lvHoliday);
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form.edtYear);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form.lvHoliday);
-    // The label's access key takes the focus to the year field.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form.edtYear);
-}
-
-// --- the settings file ---------------------------------------------------------
-
-TEST_F(MainFormTest, BoundsRoundTripThroughTheSettingsFile)
-{
-    WriteFileBytes(HolidayFile(), kNewYearOnly);
-    QRect saved;
-    {
-        TfrmTWHoliday form;
-        Show(form);
-        form.move(120, 80);
-        form.resize(300, 400);
-        QApplication::processEvents();
-        saved = form.frameGeometry();
-        ASSERT_TRUE(form.close());
-    }
-    EXPECT_EQ(GetIniFile().ReadInteger("Window", "Left", -1), saved.x());
-    EXPECT_EQ(GetIniFile().ReadInteger("Window", "Top", -1), saved.y());
-    EXPECT_EQ(GetIniFile().ReadInteger("Window", "Width", -1), saved.width());
-    EXPECT_EQ(GetIniFile().ReadInteger("Window", "Height", -1), saved.height());
-    const std::string text = ReadFileBytes(SettingsFile());
-    EXPECT_LT(text.find("[Window]"), text.find("Left="));
-    EXPECT_LT(text.find("Left="), text.find("Top="));
-    EXPECT_LT(text.find("Top="), text.find("Width="));
-    EXPECT_LT(text.find("Width="), text.find("Height="));
-
-    TfrmTWHoliday again;
-    Show(again);
-    QApplication::processEvents();
-    EXPECT_EQ(again.frameGeometry(), saved);
-}
-
-TEST_F(MainFormTest, FirstStartWithoutSettingsKeepsTheLayoutSize)
-{
-    WriteFileBytes(HolidayFile(), kNewYearOnly);
-    TfrmTWHoliday form;
-    EXPECT_EQ(form.windowWidth(), 280);
-    EXPECT_EQ(form.windowHeight(), 320);
-    Show(form);
-    QApplication::processEvents();
-    EXPECT_EQ(form.frameGeometry().size(), QSize(280, 320));
-    EXPECT_NE(form.pos(), QPoint(287, 172)) << "no stored position: the window manager places the window";
-}
-
-TEST_F(MainFormTest, StoredValuesApplyEachOnItsOwn)
-{
-    struct Case {
-        const char* what;
-        const char* settings;
-        QRect bounds;  // left, top, width, height as the window then asks for them
-    };
-    const Case cases[] = {
-        {"all four", "[Window]\nLeft=100\nTop=50\nWidth=300\nHeight=400\n", {100, 50, 300, 400}},
-        {"Width of letters", "[Window]\nLeft=100\nTop=50\nWidth=abc\nHeight=400\n", {100, 50, 280, 400}},
-        {"Width empty", "[Window]\nLeft=100\nTop=50\nWidth=\nHeight=400\n", {100, 50, 280, 400}},
-        {"Width with text after", "[Window]\nLeft=100\nTop=50\nWidth=300px\nHeight=400\n", {100, 50, 280, 400}},
-        {"Width past 32 bits", "[Window]\nLeft=100\nTop=50\nWidth=2147483648\nHeight=400\n", {100, 50, 280, 400}},
-        {"hexadecimal 0x", "[Window]\nLeft=0x20\nTop=50\nWidth=0x200\nHeight=400\n", {32, 50, 512, 400}},
-        {"hexadecimal $", "[Window]\nLeft=100\nTop=$20\nWidth=$200\nHeight=400\n", {100, 32, 512, 400}},
-        {"blanks around", "[Window]\nLeft = 100 \nTop=50\nWidth=  300\t\nHeight=400\n", {100, 50, 300, 400}},
-        {"other letter case", "[WINDOW]\nleft=100\nTOP=50\nwidth=300\nHeight=400\n", {100, 50, 300, 400}},
-        {"another section", "[Other]\nLeft=100\nTop=50\nWidth=300\nHeight=400\n", {287, 172, 280, 320}},
-        // A size below the window's smallest is no saved size: the layout's,
-        // placed by the desktop.
-        {"negative width", "[Window]\nLeft=100\nTop=50\nWidth=-300\nHeight=400\n", {287, 172, 280, 320}},
-        {"zero width and height", "[Window]\nLeft=100\nTop=50\nWidth=0\nHeight=0\n", {287, 172, 280, 320}},
-        {"zero height", "[Window]\nLeft=100\nTop=50\nWidth=300\nHeight=0\n", {287, 172, 280, 320}},
-        {"narrow", "[Window]\nLeft=100\nTop=50\nWidth=100\nHeight=400\n", {287, 172, 280, 320}},
-    };
-    WriteFileBytes(HolidayFile(), kNewYearOnly);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        WriteFileBytes(SettingsFile(), c.settings);
-        TfrmTWHoliday form;
-        EXPECT_EQ(QRect(form.windowLeft(), form.windowTop(), form.windowWidth(), form.windowHeight()), c.bounds);
-    }
-}
-
-TEST_F(MainFormTest, SizeBelowTheSmallestOpensTheLayoutSizeAndSavesBoundsOnAScreen)
+TEST_F(QtMainFormTest, SizeBelowTheSmallestOpensTheLayoutSizeAndSavesBoundsOnAScreen)
 {
     struct Case {
         const char* what;
@@ -702,96 +516,6 @@ TEST_F(MainFormTest, SizeBelowTheSmallestOpensTheLayoutSizeAndSavesBoundsOnAScre
         EXPECT_GE(saved.width(), form.minimumSizeHint().width());
         EXPECT_GE(saved.height(), form.minimumSizeHint().height());
     }
-}
-
-TEST_F(MainFormTest, StoredPositionPlacesTheWindowOnlyOnAScreen)
-{
-    struct Case {
-        const char* what;
-        QPoint stored;
-        bool placed;
-    };
-    const Case cases[] = {
-        {"on the screen", {100, 50}, true},
-        {"left of every screen", {-5000, 50}, false},
-        {"below every screen", {100, 100000}, false},
-    };
-    WriteFileBytes(HolidayFile(), kNewYearOnly);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        WriteFileBytes(SettingsFile(), "[Window]\nLeft=" + std::to_string(c.stored.x()) +
-                                      "\nTop=" + std::to_string(c.stored.y()) + "\n");
-        TfrmTWHoliday form;
-        Show(form);
-        QApplication::processEvents();
-        EXPECT_EQ(form.pos() == c.stored, c.placed);
-        EXPECT_EQ(form.windowLeft(), form.pos().x()) << "once shown, the bounds are the window's";
-    }
-}
-
-TEST_F(MainFormTest, HugeStoredSizeIsBoundedByTheScreen)
-{
-    WriteFileBytes(HolidayFile(), kNewYearOnly);
-    WriteFileBytes(SettingsFile(), "[Window]\nWidth=2147483647\nHeight=-2147483648\n");
-    TfrmTWHoliday form;
-    Show(form);
-    QApplication::processEvents();
-    const QSize screen = form.screen()->availableVirtualSize();
-    EXPECT_LE(form.frameGeometry().width(), screen.width());
-    EXPECT_GT(form.height(), 0);
-}
-
-TEST_F(MainFormTest, SaveKeepsEverythingElseInTheFile)
-{
-    const std::string before =
-        "; kept as it is\r\n"
-        "[Other]\r\n"
-        "Width=1\r\n"
-        "\r\n"
-        "[Window]\r\n"
-        "Left=100\r\n"
-        "Extra = keep me\r\n"
-        "Top=50\r\n"
-        "Width=300\r\n"
-        "Height=400\r\n"
-        "[Last]\r\n"
-        "x=y";
-    WriteFileBytes(HolidayFile(), kNewYearOnly);
-    WriteFileBytes(SettingsFile(), before);
-    TfrmTWHoliday form;
-    Show(form);
-    form.move(110, 60);
-    QApplication::processEvents();
-    const QRect bounds = form.frameGeometry();
-    ASSERT_TRUE(form.close());
-
-    std::string expected = before;
-    const auto replace = [&expected](const std::string& from, int value) {
-        expected.replace(expected.find(from), from.size(), from.substr(0, from.find('=') + 1) + std::to_string(value));
-    };
-    replace("Left=100", bounds.x());
-    replace("Top=50", bounds.y());
-    replace("Width=300", bounds.width());
-    replace("Height=400", bounds.height());
-    EXPECT_EQ(ReadFileBytes(SettingsFile()), expected);
-}
-
-TEST_F(MainFormTest, UnwritableSettingsFileKeepsTheWindowOpen)
-{
-    WriteFileBytes(HolidayFile(), kNewYearOnly);
-    // A folder of that name: no file can replace it, not even for root.
-    fs::create_directory(SettingsFile());
-    TfrmTWHoliday form;
-    Show(form);
-    const std::string message = SettingsFile().string() + " に書き込めません.";
-
-    EXPECT_FALSE(form.close());
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{message});
-    EXPECT_EQ(messages_.back().flags, 0x10u);
-
-    EXPECT_FALSE(form.close()) << "the next close tries again";
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>(2, message));
 }
 
 }  // namespace

@@ -36,6 +36,17 @@ const Utf8Case kUtf8Cases[] = {
         {"five characters of every length", "a\xC3\xA9\xE6\x8C\xAF\xF0\x9F\x8E\x8C\xF4\x8F\xBF\xBF", true},
 };
 
+TEST(IsAscii, EveryByteBelow0x80AndTheDigitsAmongThem)
+{
+    EXPECT_TRUE(IsAscii(""));
+    EXPECT_TRUE(IsAscii(std::string_view("Day 1\x7f\0", 7)));
+    EXPECT_FALSE(IsAscii("Day\x80"));
+    EXPECT_FALSE(IsAscii("\x8c\xb3"));  // code page 932's lead byte
+    for (int b = 0; b < 256; ++b) {
+        EXPECT_EQ(IsAsciiDigit(static_cast<char>(b)), b >= '0' && b <= '9') << b;
+    }
+}
+
 TEST(IsValidUtf8, AcceptsOnlyWellFormedSequences)
 {
     for (const Utf8Case& c : kUtf8Cases) {

@@ -19,6 +19,12 @@ inline const std::string kMidori = "\x82\xdd\x82\xc7\x82\xe8\x82\xcc\x93\xfa";  
 inline const std::string kKodomo = "\x82\xb1\x82\xc7\x82\xe0\x82\xcc\x93\xfa";  // こどもの日
 inline const std::string kFurikae = "\x90\x55\x91\xd6\x8b\x78\x93\xfa";          // 振替休日
 
+// The holidays of early May, with the substitute day of 2026 after them;
+// rows 0 and 3 of 2026 are a fixed day and a substitute holiday.
+inline const std::string kMayHolidays = "# rules\r\n" + kKenpo + ",5,d3,1949,\r\n" + kMidori + ",5,d4,2007,\r\n" +
+                                        kKodomo + ",5,d5,1949,\r\n" + kFurikae +
+                                        ",5,d6,2026,2026,Substitute Holiday\r\n";
+
 // Lists 1 January of every year: the first row's date tells the year listed.
 inline const std::string kNewYearOnly = kGanjitsu + ",1,d1,1900,\r\n";
 

@@ -1,0 +1,103 @@
+#include "window/main_window.h"
+
+#include "platform/app_assert.h"
+#include "platform/date.h"
+#include "platform/places.h"
+#include "window/settings_file.h"
+#include "window/window_layout.h"
+#include "window/window_texts.h"
+
+namespace twnalo {
+
+// lvHoliday as the listing drives it, inside the logic's update bracket.
+class MainWindowLogic::List : public HolidayListView {
+public:
+    explicit List(MainWindowLogic& logic) : logic_(logic) {}
+
+    void BeginUpdate() override { logic_.BeginUpdate(); }
+    void EndUpdate() override { logic_.EndUpdate(); }
+    void ClearRows() override { logic_.shell_.ClearRows(); }
+    void AddRow(const std::string& date_text, const std::string& name) override
+    {
+        logic_.shell_.AddRow(date_text, name);
+    }
+
+private:
+    MainWindowLogic& logic_;
+};
+
+MainWindowLogic::MainWindowLogic(MainWindowShell& shell) : shell_(shell) {}
+
+void MainWindowLogic::Create()
+{
+    LoadBounds();
+    if (const auto year = LocalClockYear()) {
+        shell_.SetYearPosition(static_cast<std::int16_t>(*year));
+    }
+    ListYear();
+}
+
+void MainWindowLogic::ListYear()
+{
+    List list(*this);
+    listing_.ListYear(Year(), HolidayFilePath(), list);
+}
+
+void MainWindowLogic::Close()
+{
+    SaveBounds();
+}
+
+void MainWindowLogic::LoadBounds()
+{
+    const ScreenRect current = shell_.OuterBounds();
+    // The layout's position stands for none, as in the settings file: where
+    // the file gives none, the desktop places the window.
+    const ScreenRect stored =
+        ReadWindowBounds(GetIniFile(), {kLayoutPosition.x, kLayoutPosition.y, current.width, current.height});
+    shell_.ApplyStartBounds(ChooseStartBounds(stored, shell_.MinimumOuterSize(), shell_.Screens(),
+                                              ScaledToDpi(kLayoutOuterSize, shell_.Dpi())));
+}
+
+void MainWindowLogic::SaveBounds()
+{
+    WriteWindowBounds(GetIniFile(), BoundsOnAScreen(shell_.OuterBounds(), shell_.Screens()));
+}
+
+std::int16_t MainWindowLogic::Year() const
+{
+    return YearOfPosition(shell_.YearPosition());
+}
+
+void MainWindowLogic::BeginUpdate()
+{
+    if (update_depth_++ == 0) {
+        shell_.SuspendListDrawing();
+    }
+}
+
+void MainWindowLogic::EndUpdate()
+{
+    TWNALO_ASSERT(update_depth_ > 0);
+    if (--update_depth_ == 0) {
+        shell_.ResumeListDrawing();
+    }
+}
+
+std::vector<RowMenuItem> MainWindowLogic::RowMenu(int row)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= listing_.RowCount()) {
+        return {};
+    }
+    // The reason the tooltip shows, for the keyboard: its lines first, to be
+    // read, then the one thing to do with them.
+    std::vector<RowMenuItem> items;
+    for (std::string& line : listing_.ReasonMenuItems(static_cast<std::size_t>(row))) {
+        items.push_back({std::move(line)});
+    }
+    items.push_back({"", true});
+    items.push_back({kCopyItemText});
+    return items;
+}
+
+}  // namespace twnalo

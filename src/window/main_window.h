@@ -1,0 +1,111 @@
+#pragma once
+// What the main window does when it is created, when its year changes and
+// when it closes, with no window toolkit: FormCreate's, edtYearChange's and
+// FormClose's sequence, the bounds it opens with and saves, the list's
+// update bracket, and the row menu. Each toolkit's TfrmTWHoliday carries out
+// the MainWindowShell side and forwards its handlers here.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "window/window_bounds.h"
+#include "window/window_listing.h"
+
+namespace twnalo {
+
+// What the logic asks of the toolkit's window.
+class MainWindowShell {
+public:
+    // udYear's position: a plain number that the year listed is made of.
+    virtual int YearPosition() const = 0;
+    virtual void SetYearPosition(int position) = 0;
+
+    // The window's outer bounds, frame included, in screen pixels; while it
+    // is minimised, the bounds it comes back to.
+    virtual ScreenRect OuterBounds() const = 0;
+    // The window's smallest outer size.
+    virtual ScreenSize MinimumOuterSize() const = 0;
+    // The part of each screen there is now that windows may take.
+    virtual std::vector<ScreenRect> Screens() const = 0;
+    // The dots per inch the window is laid out for; 96 where the toolkit
+    // scales by itself.
+    virtual unsigned Dpi() const = 0;
+    // Moves the window to start.position (none: where the desktop puts it)
+    // and makes it start.size.
+    virtual void ApplyStartBounds(const StartBounds& start) = 0;
+
+    // lvHoliday: drawing is suspended, then resumed with the list drawn
+    // again once; neither throws.
+    virtual void SuspendListDrawing() = 0;
+    virtual void ResumeListDrawing() = 0;
+    virtual void ClearRows() = 0;
+    // A row at the end: the date text and the holiday's name, UTF-8.
+    virtual void AddRow(const std::string& date_text, const std::string& name) = 0;
+
+protected:
+    ~MainWindowShell() = default;
+};
+
+// An item of the row menu: a line of text, or the separator.
+struct RowMenuItem {
+    std::string text;  // empty for the separator
+    bool separator = false;
+    friend bool operator==(const RowMenuItem&, const RowMenuItem&) = default;
+};
+
+class MainWindowLogic {
+public:
+    explicit MainWindowLogic(MainWindowShell& shell);
+    MainWindowLogic(const MainWindowLogic&) = delete;
+    MainWindowLogic& operator=(const MainWindowLogic&) = delete;
+
+    // FormCreate: the stored bounds, the local clock's year as udYear's
+    // position (left as it is when the clock gives none), and its listing.
+    // Throws what LoadBounds and ListYear throw, skipping the rest.
+    void Create();
+
+    // edtYearChange: lists Year() from the rule file (WindowListing::ListYear,
+    // whose messages and errors these are).
+    void ListYear();
+
+    // FormClose: SaveBounds, nothing else.
+    void Close();
+
+    // The bounds from the settings file: a bound that is absent is the
+    // window's own, with the layout's position standing for none; applied
+    // as ChooseStartBounds makes them, with the layout's size at Dpi().
+    void LoadBounds();
+    // Writes the window's bounds as BoundsOnAScreen makes them. Throws
+    // Exception when the settings file cannot be written.
+    void SaveBounds();
+
+    // The year listed: udYear's position, a 16-bit value.
+    std::int16_t Year() const;
+
+    // The list's update bracket: drawing is suspended at the first Begin and
+    // resumed at the End that closes the outermost one. EndUpdate asserts
+    // that a bracket is open.
+    void BeginUpdate();
+    void EndUpdate();
+    int UpdateDepth() const { return update_depth_; }  // open brackets, [0, ...)
+
+    // The rows listed last, and why each is a holiday (WindowListing).
+    std::size_t RowCount() const { return listing_.RowCount(); }
+    const std::string& Reason(std::size_t row) { return listing_.Reason(row); }
+
+    // The menu of row, for the keyboard: the reason's lines, a separator and
+    // "コピー(&C)"; each item but the separator copies Reason(row). Empty for
+    // a row outside the list (-1: none).
+    std::vector<RowMenuItem> RowMenu(int row);
+
+private:
+    class List;
+
+    MainWindowShell& shell_;
+    WindowListing listing_;
+    int update_depth_ = 0;
+};
+
+}  // namespace twnalo

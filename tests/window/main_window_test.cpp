@@ -1,0 +1,210 @@
+// The window's create, change and close sequence, its bounds and its row
+// menu, against a window that writes down what it is asked to do.
+
+#include "window/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/date.h"
+#include "platform/exception.h"
+#include "platform/message_box.h"
+#include "platform/places.h"
+#include "support/temp_dir.h"
+#include "window/settings_file.h"
+
+namespace twnalo {
+namespace {
+
+namespace fs = std::filesystem;
+
+using namespace testing_support;
+using Log = std::vector<std::string>;
+
+}  // namespace
+
+void PrintTo(const RowMenuItem& item, std::ostream* out)
+{
+    *out << (item.separator ? "separator" : item.text);
+}
+
+namespace {
+
+std::string Text(const ScreenRect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+}
+
+class RecordingShell : public MainWindowShell {
+public:
+    int YearPosition() const override { return position; }
+    void SetYearPosition(int value) override
+    {
+        position = value;
+        log.push_back("position " + std::to_string(value));
+    }
+    ScreenRect OuterBounds() const override { return bounds; }
+    ScreenSize MinimumOuterSize() const override { return {150, 100}; }
+    std::vector<ScreenRect> Screens() const override { return {{0, 0, 1920, 1080}}; }
+    unsigned Dpi() const override { return dpi; }
+    void ApplyStartBounds(const StartBounds& start) override
+    {
+        log.push_back("bounds " + (start.position ? std::to_string(start.position->x) + "," +
+                                                        std::to_string(start.position->y)
+                                                  : std::string("desktop's")) +
+                      " " + std::to_string(start.size.width) + "x" + std::to_string(start.size.height));
+    }
+    void SuspendListDrawing() override { log.push_back("suspend"); }
+    void ResumeListDrawing() override { log.push_back("resume"); }
+    void ClearRows() override { log.push_back("clear"); }
+    // The date without its weekday, whose name is the locale's.
+    void AddRow(const std::string& date_text, const std::string& name) override
+    {
+        log.push_back("row " + date_text.substr(0, 10) + " " + name);
+    }
+
+    int position = 2001;
+    ScreenRect bounds{287, 172, 280, 320};
+    unsigned dpi = 96;
+    Log log;
+};
+
+// The settings file's place is fixed at its first use in a run: one folder
+// for the whole test program, emptied before each test.
+const fs::path& Folder()
+{
+    static const TempDir dir{"twnalo-main-window"};
+    static const bool set = [] {
+        SetAppExecutablePath(Utf8Path(dir.path() / "TWNalo.exe"));
+        return true;
+    }();
+    static_cast<void>(set);
+    return dir.path();
+}
+
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const auto& entry : fs::directory_iterator(Folder())) {
+            fs::remove_all(entry.path());
+        }
+        ASSERT_EQ(GetIniFile().FileName(), Utf8Path(Folder() / "TWNalo.ini"));
+        previous_ = SetMessageBoxHandler([this](const std::string& text, const std::string&, std::uint32_t) {
+            shell_.log.push_back("box " + text);
+        });
+    }
+    void TearDown() override { SetMessageBoxHandler(std::move(previous_)); }
+
+    RecordingShell shell_;
+    MainWindowLogic logic_{shell_};
+
+private:
+    MessageBoxHandler previous_;
+};
+
+TEST_F(MainWindowTest, CreateAppliesTheBoundsThenListsTheClockYear)
+{
+    WriteFileBytes(Folder() / "Nalo_ja.csv", "元日,1,d1,1900,\n");
+    WriteFileBytes(Folder() / "TWNalo.ini", "[Window]\nLeft=100\nTop=50\nWidth=300\nHeight=400\n");
+    const std::optional<int> clock = LocalClockYear();
+    ASSERT_TRUE(clock.has_value());
+    logic_.Create();
+    const std::string year = std::to_string(*clock);
+    EXPECT_EQ(shell_.log, (Log{"bounds 100,50 300x400", "position " + year, "suspend", "clear",
+                               "row " + year + "/01/01 元日", "resume"}));
+    EXPECT_EQ(logic_.Year(), *clock);
+    EXPECT_EQ(logic_.UpdateDepth(), 0);
+}
+
+TEST_F(MainWindowTest, CreateStopsAtTheFirstError)
+{
+    // The listing's message, and the error after the rows before it: the
+    // bracket closed on the way out.
+    WriteFileBytes(Folder() / "Nalo_ja.csv", "元日,1,d1,1900,\nx,4,d31,1900,\n");
+    EXPECT_THROW(logic_.Create(), EConvertError);
+    ASSERT_GE(shell_.log.size(), 4u);
+    const std::string year = std::to_string(logic_.Year());
+    EXPECT_EQ(Log(shell_.log.end() - 4, shell_.log.end()), (Log{"suspend", "clear", "row " + year + "/01/01 元日", "resume"}));
+    EXPECT_EQ(logic_.UpdateDepth(), 0);
+}
+
+TEST_F(MainWindowTest, StartBoundsAtTheWindowsScale)
+{
+    struct Case {
+        const char* what;
+        const char* settings;  // nullptr: no file
+        unsigned dpi;
+        const char* applied;
+    };
+    const Case cases[] = {
+        {"no file", nullptr, 96, "bounds desktop's 280x320"},
+        {"no file, scale 2", nullptr, 192, "bounds desktop's 560x640"},
+        {"size alone", "[Window]\nWidth=300\nHeight=400\n", 96, "bounds desktop's 300x400"},
+        {"a size below the smallest is the layout's", "[Window]\nLeft=10\nTop=10\nWidth=100\n", 192,
+         "bounds desktop's 560x640"},
+        {"off every screen", "[Window]\nLeft=-5000\nTop=10\n", 96, "bounds desktop's 280x320"},
+        {"the layout's place is none", "[Window]\nLeft=287\nTop=172\n", 96, "bounds desktop's 280x320"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(Folder() / "TWNalo.ini");
+        if (c.settings != nullptr) {
+            WriteFileBytes(Folder() / "TWNalo.ini", c.settings);
+        }
+        shell_.log.clear();
+        shell_.dpi = c.dpi;
+        shell_.bounds = {0, 0, static_cast<int>(280 * c.dpi / 96), static_cast<int>(320 * c.dpi / 96)};
+        logic_.LoadBounds();
+        EXPECT_EQ(shell_.log, Log{c.applied});
+    }
+}
+
+TEST_F(MainWindowTest, CloseSavesTheBoundsOnAScreen)
+{
+    shell_.bounds = {-50, 10, 300, 400};
+    logic_.Close();
+    EXPECT_EQ(Text(ReadWindowBounds(GetIniFile(), {})), "0,10 300x400");
+    EXPECT_EQ(ReadFileBytes(Folder() / "TWNalo.ini").find("[Window]"), 0u);
+}
+
+TEST_F(MainWindowTest, OnlyTheOutermostBracketSuspendsAndResumes)
+{
+    logic_.BeginUpdate();
+    logic_.BeginUpdate();
+    EXPECT_EQ(logic_.UpdateDepth(), 2);
+    logic_.EndUpdate();
+    EXPECT_EQ(shell_.log, Log{"suspend"});
+    logic_.EndUpdate();
+    EXPECT_EQ(shell_.log, (Log{"suspend", "resume"}));
+    EXPECT_EQ(logic_.UpdateDepth(), 0);
+}
+
+TEST_F(MainWindowTest, RowMenuIsTheReasonsLinesThenCopy)
+{
+    WriteFileBytes(Folder() / "Nalo_ja.csv", "憲法記念日,5,d3,1949,\nみどりの日,5,d4,2007,\nこどもの日,5,d5,1949,\n"
+                                             "振替休日,5,d6,2026,2026,Substitute Holiday\n");
+    shell_.position = 2026;
+    logic_.ListYear();
+    ASSERT_EQ(logic_.RowCount(), 4u);
+    const std::vector<RowMenuItem> expected = {
+        {"Nalo_ja.csv 4 行: 振替休日,5,d6,2026,2026,Substitute Holiday"},
+        {"5月6日、2026年のみ"},
+        {"憲法記念日 (5月3日 日曜日) の振替休日"},
+        {"", true},
+        {"コピー(&C)"},
+    };
+    EXPECT_EQ(logic_.RowMenu(3), expected);
+    EXPECT_EQ(logic_.RowMenu(0).size(), 4u);
+    for (const int outside : {-1, 4}) {
+        EXPECT_TRUE(logic_.RowMenu(outside).empty()) << outside;
+    }
+}
+
+}  // namespace
+}  // namespace twnalo
