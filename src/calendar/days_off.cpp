@@ -28,9 +28,10 @@ std::vector<DaysOffRun> RunsOfDaysOff(const WorkdayCalendar& calendar, const yea
         }
         const sys_days after = calendar.FirstFrom(first, true);
         const sys_days last = after - days{1};
-        const DaysOffRun run{year_month_day{first}, year_month_day{last}, first == first_covered, last == last_covered};
-        if (run.Days() >= min_days || run.Cut()) {
-            runs.push_back(run);
+        const bool cut_at_start = first == first_covered, cut_at_end = last == last_covered;
+        // Most runs are weekends, too short: dates are made for the rest alone.
+        if ((after - first).count() >= min_days || cut_at_start || cut_at_end) {
+            runs.push_back(DaysOffRun{year_month_day{first}, year_month_day{last}, cut_at_start, cut_at_end});
         }
         day = after;
     }
