@@ -181,9 +181,7 @@ int RunBreaks(const Options& options)
     }
     const int messages = covered->messages;
     const WorkdayCalendar& calendar = covered->days.calendar;
-    std::vector<ListedHoliday>& holidays = covered->days.holidays;
-    std::stable_sort(holidays.begin(), holidays.end(),
-                     [](const ListedHoliday& a, const ListedHoliday& b) { return a.date < b.date; });
+    const std::vector<ListedHoliday>& holidays = covered->days.holidays;  // in date order
     const year_month_day from{std::chrono::year{first}, std::chrono::January, std::chrono::day{1}};
     const year_month_day to{std::chrono::year{last}, std::chrono::December, std::chrono::day{31}};
     const std::vector<DaysOffRun> runs = RunsOfDaysOff(calendar, from, to, options.min_days);
