@@ -131,10 +131,6 @@ CoveredDays CoverDays(const RuleFileSet& rules, WeekdaySet weekend)
     std::vector<ListedHoliday> holidays;
     for (std::int32_t year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
         std::vector<ListedHoliday> of_year = lister.List(year);
-        // A year's holidays lie in that year: sorted year by year, a few
-        // at a time, they are in date order for every reader.
-        std::stable_sort(of_year.begin(), of_year.end(),
-                         [](const ListedHoliday& a, const ListedHoliday& b) { return a.date < b.date; });
         holidays.insert(holidays.end(), std::make_move_iterator(of_year.begin()),
                         std::make_move_iterator(of_year.end()));
     }

@@ -131,9 +131,9 @@ private:
     std::vector<RuleFileProblem> problems_;
 };
 
-// The holidays of a set in every covered year, 1900 to 2099, in date order
-// (a day's as YearLister lists them); the working days they make with a
-// weekend; the problems met, each once.
+// The holidays of a set in every covered year, 1900 to 2099, year by year
+// as YearLister lists them; the working days they make with a weekend; the
+// problems met, each once.
 struct CoveredDays {
     std::vector<ListedHoliday> holidays;
     WorkdayCalendar calendar;
