@@ -23,8 +23,8 @@ HolidayListing ListHolidays(const RuleFile& file, std::int32_t year, NameField n
         switch (diagnosis.verdict) {
         case HolidayDefVerdict::kHolds: {
             const bool english = names == NameField::kEnglish && !d.def.english_name().empty();
-            listing.entries.emplace_back(std::in_place_type<ListedHoliday>, diagnosis.date,
-                                         file.Utf8(english ? d.def.english_name() : d.def.name), d.line_number);
+            listing.entries.emplace_back(
+                ListedHoliday{diagnosis.date, file.Utf8(english ? d.def.english_name() : d.def.name), d.line_number});
             break;
         }
         case HolidayDefVerdict::kMalformed:
