@@ -24,10 +24,21 @@ std::string ShownText(std::string_view text)
 void AppendShownText(std::string& shown, std::string_view text)
 {
     char escape[8];
+    // The bytes shown as they are, from plain on, go in one append.
+    std::size_t plain = 0;
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            ++i;  // printable ASCII
+            continue;
+        }
         const std::size_t control = ControlCharacterLength(text, i);
         const std::size_t length = Utf8SequenceLength(text.substr(i));
+        if (control == 0 && length != 0) {
+            i += length;  // a character of its own
+            continue;
+        }
+        shown.append(text.substr(plain, i - plain));
         if (c == '\t' || c == '\n' || c == '\r') {
             shown += c == '\t' ? "\\t" : c == '\n' ? "\\n" : "\\r";
             ++i;
@@ -35,15 +46,14 @@ void AppendShownText(std::string& shown, std::string_view text)
             std::snprintf(escape, sizeof escape, "\\x%02x", c);
             shown += escape;
             ++i;
-        } else if (control == 2) {
+        } else {
             std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(text[i + 1]));
             shown += escape;
             i += 2;
-        } else {
-            shown += text.substr(i, length);
-            i += length;
         }
+        plain = i;
     }
+    shown.append(text.substr(plain));
 }
 
 namespace {
@@ -103,9 +113,10 @@ void NoteUnwritableNames(const RuleFileSet& rules)
     }
     for (const NamedRuleFile& source : rules.Sources()) {
         for (const RuleFile::Definition& definition : source.file.Definitions()) {
-            for (const std::string* name : {&definition.name, &definition.english_name}) {
-                if (!name->empty() && !Cp932FromUtf8(*name)) {
-                    o.unwritable.push_back({source.shown, definition.line_number, ShownText(*name)});
+            for (const std::string_view field : {definition.def.name, definition.def.english_name()}) {
+                const std::string name = source.file.Utf8(field);
+                if (!name.empty() && !Cp932FromUtf8(name)) {
+                    o.unwritable.push_back({source.shown, definition.line_number, ShownText(name)});
                 }
             }
         }
