@@ -1,5 +1,6 @@
 #include "app/up_down.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -96,6 +97,15 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event)
             stepBy(key->key() == Qt::Key_Up ? 1 : -1);
             return true;
         }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            showPositionOnLeaving();
+        }
+    }
+    // The field's own menu takes the focus for a moment; the user has not
+    // left the field then, and may paste from it.
+    if (watched == associate_ && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        showPositionOnLeaving();
     }
     // The wheel over the arrows as well as over the edit.
     if ((watched == associate_ || watched == up_ || watched == down_) && event->type() == QEvent::Wheel) {
@@ -122,6 +132,16 @@ void TUpDown::associateTextChanged(const QString& text)
         const int cursor = associate_->cursorPosition();
         associate_->setText(QString::fromStdU16String(*shown));
         associate_->setCursorPosition(cursor);
+    }
+}
+
+void TUpDown::showPositionOnLeaving()
+{
+    if (associate_ == nullptr) {
+        return;
+    }
+    if (const auto shown = position_.TextOnLeaving(associate_->text().toStdU16String())) {
+        associate_->setText(QString::fromStdU16String(*shown));
     }
 }
 

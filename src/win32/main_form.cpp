@@ -473,6 +473,13 @@ void TfrmTWHoliday::showYearText()
     }
 }
 
+void TfrmTWHoliday::leaveYearField()
+{
+    if (const auto shown = position_.TextOnLeaving(u16_of(window_text(edtYear)))) {
+        ::SetWindowTextW(edtYear, wide_of(*shown).c_str());
+    }
+}
+
 void TfrmTWHoliday::stepYear(int steps)
 {
     if (steps == 0 || !position_.Attached()) {
@@ -525,6 +532,13 @@ std::intptr_t TfrmTWHoliday::WindowProcedure(unsigned message, std::uintptr_t wp
     case WM_COMMAND:
         if (reinterpret_cast<HWND>(lparam) == edtYear && HIWORD(wparam) == EN_CHANGE) {
             yearTextChanged();
+        }
+        if (reinterpret_cast<HWND>(lparam) == edtYear && HIWORD(wparam) == EN_KILLFOCUS) {
+            leaveYearField();
+        }
+        // Enter in the field, which the dialog keys turn into IDOK.
+        if (LOWORD(wparam) == IDOK && ::GetFocus() == edtYear) {
+            leaveYearField();
         }
         // IDCANCEL, which Esc sends through the dialog keys, closes nothing.
         return 0;
@@ -645,6 +659,11 @@ std::intptr_t TfrmTWHoliday::YearFieldProcedure(unsigned message, std::uintptr_t
         stepYear(position_.WheelSteps(GET_WHEEL_DELTA_WPARAM(wparam)));
         return 0;
     case WM_CHAR:
+        if (wparam == L'\r') {
+            leaveYearField();
+            break;
+        }
+        [[fallthrough]];
     case WM_IME_CHAR: {
         // An input method's character too, should one be switched on.
         const std::u16string typed(1, static_cast<char16_t>(wparam));

@@ -156,6 +156,12 @@ public:
         case kDownArrow: QTest::mouseClick(form.udYear->downButton(), Qt::LeftButton); break;
         case kWheel: TurnWheel(form.edtYear, text.toInt()); break;
         case kWheelArrows: TurnWheel(form.udYear->upButton(), text.toInt()); break;
+        case kLeave:
+            Activate();
+            form.edtYear->setFocus();
+            QTest::keyClick(form.edtYear, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), form.lvHoliday);
+            break;
         }
     }
     std::string FieldText() const override { return form_->edtYear->text().toStdString(); }

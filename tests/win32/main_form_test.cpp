@@ -239,6 +239,11 @@ public:
         case kDownArrow: ClickArrow(form, false); break;
         case kWheel: TurnWheel(form, form.edtYear, std::stoi(text)); break;
         case kWheelArrows: TurnWheel(form, form.udYear, std::stoi(text)); break;
+        case kLeave:
+            ::SetFocus(form.edtYear);
+            PressKey(form, WM_KEYDOWN, VK_TAB);
+            EXPECT_EQ(::GetFocus(), form.lvHoliday);
+            break;
         }
     }
     std::string FieldText() const override { return Text(form_->edtYear); }
