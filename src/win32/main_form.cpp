@@ -251,6 +251,9 @@ public:
         ListView_SetItemText(form_.lvHoliday, row, 1, holiday.data());
     }
 
+    std::string_view ClipboardLineEnd() const override { return "\r\n"; }
+    void SetClipboardText(const std::string& text) override { set_clipboard_text(form_.handle_, WideFromUtf8(text)); }
+
 private:
     TfrmTWHoliday& form_;
 };
@@ -630,19 +633,19 @@ void TfrmTWHoliday::showRowMenu(int row, int x, int y)
     if (menu == nullptr) {
         return;
     }
-    UINT id = 1;
-    for (const RowMenuItem& entry : items) {
-        if (entry.separator) {
+    // An item's id is its place in items, from 1: 0 is no choice.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].separator) {
             ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         } else {
-            ::AppendMenuW(menu, MF_STRING, id++, WideFromUtf8(entry.text).c_str());
+            ::AppendMenuW(menu, MF_STRING, i + 1, WideFromUtf8(items[i].text).c_str());
         }
     }
     const BOOL chosen = ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, x, y, 0, handle_, nullptr);
     ::DestroyMenu(menu);
-    // Each item copies the reason.
-    if (chosen != 0) {
-        set_clipboard_text(handle_, WideFromUtf8(logic_.Reason(static_cast<std::size_t>(row))));
+    if (chosen > 0 && static_cast<std::size_t>(chosen) <= items.size()) {
+        const MenuCommand command = items[static_cast<std::size_t>(chosen) - 1].command;
+        RunReportingErrors([this, command, row] { logic_.Copy(command, row); });
     }
 }
 
@@ -702,6 +705,15 @@ std::intptr_t TfrmTWHoliday::UpDownProcedure(unsigned message, std::uintptr_t wp
 
 std::intptr_t TfrmTWHoliday::ListProcedure(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
 {
+    if (message == WM_KEYDOWN && wparam == 'C' && ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0) {
+        if (::GetKeyState(VK_SHIFT) < 0) {
+            RunReportingErrors([this] { logic_.Copy(MenuCommand::kCopyAllRows, -1); });
+        } else {
+            const int row = ListView_GetNextItem(lvHoliday, -1, LVNI_SELECTED);
+            RunReportingErrors([this, row] { logic_.Copy(MenuCommand::kCopyRow, row); });
+        }
+        return 0;
+    }
     const LRESULT result = ::DefSubclassProc(lvHoliday, message, wparam, lparam);
     // The columns follow the width inside the vertical scroll bar, which
     // comes and goes with the rows and the height.

@@ -12,7 +12,20 @@ inline constexpr char kEraText[] = "西暦";            // StaticText1
 inline constexpr char kYearLabelText[] = "年(&Y)の日本の祝日 :";
 // edtYear's text until udYear first shows its position.
 inline constexpr char kLayoutYearText[] = "2001";
-// The row menu's last item, after the reason's lines.
-inline constexpr char kCopyItemText[] = "コピー(&C)";
+// The row menu's items after the reason's lines: the copies, each named for
+// what it copies. A tab starts the shortcut that both toolkits' menus show
+// at the right.
+inline constexpr char kCopyReasonItemText[] = "理由をコピー(&R)";
+inline constexpr char kCopyRowItemText[] = "行をコピー(&C)\tCtrl+C";
+inline constexpr char kCopyAllRowsItemText[] = "すべてコピー(&A)\tCtrl+Shift+C";
+inline constexpr char kCopyWorkdaysItemText[] = "稼働日数をコピー(&W)";
+
+// The working days' table that 稼働日数をコピー copies: its head ("2026年",
+// days off, working days), its months ("1月") and its last line.
+inline constexpr char kWorkdaysYearSuffix[] = "年";
+inline constexpr char kWorkdaysDaysOffText[] = "休日";
+inline constexpr char kWorkdaysWorkingText[] = "稼働日";
+inline constexpr char kWorkdaysMonthSuffix[] = "月";
+inline constexpr char kWorkdaysTotalText[] = "合計";
 
 }  // namespace twnalo
