@@ -196,6 +196,9 @@ TfrmTWHoliday::~TfrmTWHoliday()
     // year field may call into it any more, and no row ask for its reason.
     disconnect(edtYear, nullptr, this, nullptr);
     edtYear->removeEventFilter(this);
+    // The field goes before its arrows, and the focus it loses on the way
+    // must not reach them.
+    udYear->setAssociate(nullptr);
     lvHoliday->removeEventFilter(this);
     lvHoliday->verticalScrollBar()->removeEventFilter(this);
     lvHoliday->clear();

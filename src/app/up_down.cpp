@@ -101,11 +101,14 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event)
             showPositionOnLeaving();
         }
     }
-    // The field's own menu takes the focus for a moment; the user has not
-    // left the field then, and may paste from it.
-    if (watched == associate_ && event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        showPositionOnLeaving();
+    // Left for another control of the window. Not when a menu takes the
+    // focus for a moment (the field's own, which may paste into it), nor when
+    // another window does: the user comes back to the field as it was.
+    if (watched == associate_ && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            showPositionOnLeaving();
+        }
     }
     // The wheel over the arrows as well as over the edit.
     if ((watched == associate_ || watched == up_ || watched == down_) && event->type() == QEvent::Wheel) {

@@ -536,9 +536,6 @@ std::intptr_t TfrmTWHoliday::WindowProcedure(unsigned message, std::uintptr_t wp
         if (reinterpret_cast<HWND>(lparam) == edtYear && HIWORD(wparam) == EN_CHANGE) {
             yearTextChanged();
         }
-        if (reinterpret_cast<HWND>(lparam) == edtYear && HIWORD(wparam) == EN_KILLFOCUS) {
-            leaveYearField();
-        }
         // Enter in the field, which the dialog keys turn into IDOK.
         if (LOWORD(wparam) == IDOK && ::GetFocus() == edtYear) {
             leaveYearField();
@@ -680,6 +677,16 @@ std::intptr_t TfrmTWHoliday::YearFieldProcedure(unsigned message, std::uintptr_t
             wparam = FoldDigits(typed)[0];
             break;
         case TypedText::kNoText: break;
+        }
+        break;
+    }
+    case WM_KILLFOCUS: {
+        // Left for another control of the window; not for another window,
+        // from which the user comes back to the field as it was, nor as the
+        // window goes.
+        const auto next = reinterpret_cast<HWND>(wparam);
+        if (next != nullptr && ::IsChild(handle_, next)) {
+            leaveYearField();
         }
         break;
     }
