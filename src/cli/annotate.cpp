@@ -229,20 +229,20 @@ public:
     {
         std::string header;
         for (const AddedColumn column : options_.annotate.add) {
-            header += ',' + ColumnName(column, options_.language == Language::kJa);
+            header += ',' + ColumnName(column, WordsLanguage(options_.language));
         }
         return InInputEncoding(header);
     }
 
-    // The column's name in the header (in Japanese or English as ja says).
-    static std::string ColumnName(AddedColumn column, bool ja)
+    // The column's name in the header, in language.
+    static std::string ColumnName(AddedColumn column, UiLanguage language)
     {
         switch (column) {
-        case AddedColumn::kHoliday: return ja ? "祝日" : "holiday";
-        case AddedColumn::kWorkday: return ja ? "営業日" : "workday";
-        case AddedColumn::kNextWorkday: return ja ? "翌営業日" : "next-workday";
-        case AddedColumn::kPreviousWorkday: return ja ? "前営業日" : "previous-workday";
-        case AddedColumn::kRolled: return ja ? "調整日" : "rolled";
+        case AddedColumn::kHoliday: return MessageText(MessageId::kColumnHoliday, language);
+        case AddedColumn::kWorkday: return MessageText(MessageId::kColumnWorkday, language);
+        case AddedColumn::kNextWorkday: return MessageText(MessageId::kColumnNextWorkday, language);
+        case AddedColumn::kPreviousWorkday: return MessageText(MessageId::kColumnPreviousWorkday, language);
+        case AddedColumn::kRolled: return MessageText(MessageId::kColumnRolled, language);
         }
         return "";
     }
@@ -402,7 +402,7 @@ public:
             if (fields.outside) {
                 go_on = bad_row(Message(MessageId::kInputAnswerOutside,
                                         {name_, line,
-                                         Cells::ColumnName(*fields.outside, MessageLanguage() == UiLanguage::kJapanese),
+                                         Cells::ColumnName(*fields.outside, MessageLanguage()),
                                          IsoDate(*date), std::to_string(kFirstCoveredYear),
                                          std::to_string(kLastCoveredYear)}));
             }
@@ -519,51 +519,6 @@ private:
 
 }  // namespace
 
-std::optional<year_month_day> ReadDataDate(std::string_view text)
-{
-    // The number that the count digits at text[at] write; -1 when one is no
-    // digit. count is at most 4, so it cannot overflow.
-    const auto number_at = [&](std::size_t at, std::size_t count) {
-        int n = 0;
-        for (std::size_t k = at; k < at + count; ++k) {
-            if (text[k] < '0' || text[k] > '9') {
-                return -1;
-            }
-            n = n * 10 + (text[k] - '0');
-        }
-        return n;
-    };
-    int y = -1, m = -1, d = -1;
-    if (text.size() == 8 && text[4] != '-' && text[4] != '/') {
-        y = number_at(0, 4);
-        m = number_at(4, 2);
-        d = number_at(6, 2);
-    } else if (text.size() >= 8 && text.size() <= 10 && (text[4] == '-' || text[4] == '/')) {
-        const char separator = text[4];
-        std::size_t second = 5;
-        while (second < text.size() && text[second] != separator) {
-            ++second;
-        }
-        const std::size_t month_digits = second - 5;
-        const std::size_t day_digits = second < text.size() ? text.size() - second - 1 : 0;
-        // ISO text is zero-padded; a slashed date may leave the padding out.
-        const bool fits = separator == '-'
-                              ? month_digits == 2 && day_digits == 2
-                              : month_digits >= 1 && month_digits <= 2 && day_digits >= 1 && day_digits <= 2;
-        if (fits) {
-            y = number_at(0, 4);
-            m = number_at(5, month_digits);
-            d = number_at(second + 1, day_digits);
-        }
-    }
-    if (y < 0 || m < 0 || d < 0) {
-        return std::nullopt;
-    }
-    const year_month_day date{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
-                              std::chrono::day{static_cast<unsigned>(d)}};
-    return IsCoveredDay(date) ? std::optional(date) : std::nullopt;
-}
-
 AnnotateOutcome AnnotateStream(const Options& options, const WorkdayCalendar& calendar,
                                const std::vector<ListedHoliday>& holidays, bool utf8, const std::string& name,
                                const ReadSome& read_some, const AnnotateWrite& write, const AnnotateReport& report)
@@ -655,7 +610,7 @@ int RunAnnotate(const Options& options)
     const auto annotate = [&](const AnnotateWrite& write) {
         const bool read = in.ReadAgain([&](const ReadSome& read_some) {
             outcome = AnnotateStream(options, covered->days.calendar, covered->days.holidays, in.Utf8(), name, read_some, write,
-                                     [](const std::string& text) { WriteErrorLine(text); });
+                                     [](const std::string& text) { Report(text); });
             return outcome.ended != AnnotateOutcome::Ended::kReadError;
         });
         return read && outcome.ended == AnnotateOutcome::Ended::kDone;
@@ -680,7 +635,7 @@ int RunAnnotate(const Options& options)
                                       }));
     const std::int64_t bad_rows = outcome.bad_rows;
     if (done && bad_rows > kRowsReported) {
-        WriteErrorLine(Message(MessageId::kInputMoreRowsWithoutDate, {name, std::to_string(bad_rows - kRowsReported)}));
+        Report(Message(MessageId::kInputMoreRowsWithoutDate, {name, std::to_string(bad_rows - kRowsReported)}));
     }
     if (file && (outcome.ended == AnnotateOutcome::Ended::kWriteError || (done && !file->Commit()))) {
         Report(cannot_write(*file, *a.output));

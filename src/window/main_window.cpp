@@ -8,7 +8,7 @@
 #include "window/settings_file.h"
 #include "window/window_copy.h"
 #include "window/window_layout.h"
-#include "window/window_texts.h"
+#include "words/words.h"
 
 namespace twnalo {
 

@@ -3,7 +3,7 @@
 #include "calendar/covered_years.h"
 #include "calendar/workdays.h"
 #include "platform/app_assert.h"
-#include "window/window_texts.h"
+#include "words/words.h"
 
 namespace twnalo {
 namespace {
@@ -42,7 +42,7 @@ std::string WorkdaysText(std::int32_t year, const std::vector<std::chrono::year_
     TWNALO_ASSERT(IsCoveredYear(year));
     const WorkdayCalendar calendar(holidays, WeekdaySet::SaturdaySunday());
     std::string text;
-    append_line(text, std::to_string(year) + kWorkdaysYearSuffix, kWorkdaysDaysOffText, kWorkdaysWorkingText,
+    append_line(text, WorkdaysYearText(year), kWorkdaysDaysOffText, kWorkdaysWorkingText,
                 line_end);
     std::int64_t year_days = 0;
     std::int64_t year_workdays = 0;
@@ -54,7 +54,7 @@ std::string WorkdaysText(std::int32_t year, const std::vector<std::chrono::year_
         const std::int64_t workdays = calendar.Count(first, last);
         year_days += days;
         year_workdays += workdays;
-        append_line(text, std::to_string(m) + kWorkdaysMonthSuffix, std::to_string(days - workdays),
+        append_line(text, WorkdaysMonthText(m), std::to_string(days - workdays),
                     std::to_string(workdays), line_end);
     }
     append_line(text, kWorkdaysTotalText, std::to_string(year_days - year_workdays), std::to_string(year_workdays),
