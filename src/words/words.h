@@ -256,8 +256,21 @@ extern const char kHolidayColumnText[];  // and its second
 extern const char kEraText[];            // StaticText1
 // Label1; the ampersand makes Y its access key.
 extern const char kYearLabelText[];
-// The row menu's last item, after the reason's lines.
-extern const char kCopyItemText[];
+// The row menu's items after the reason's lines: the copies, each named for
+// what it copies. A tab starts the shortcut that both toolkits' menus show
+// at the right.
+extern const char kCopyReasonItemText[];
+extern const char kCopyRowItemText[];
+extern const char kCopyAllRowsItemText[];
+extern const char kCopyWorkdaysItemText[];
+
+// The working days' table that 稼働日数をコピー copies: its head ("2026年",
+// days off, working days), its months ("1月") and its last line.
+std::string WorkdaysYearText(std::int32_t year);
+std::string WorkdaysMonthText(unsigned month);
+extern const char kWorkdaysDaysOffText[];
+extern const char kWorkdaysWorkingText[];
+extern const char kWorkdaysTotalText[];
 
 // "<path> に書き込めません": the settings file cannot be written.
 std::string CannotWriteSettingsMessage(std::string_view path);

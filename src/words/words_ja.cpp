@@ -151,7 +151,24 @@ const char kDateColumnText[] = "日付";
 const char kHolidayColumnText[] = "祝日";
 const char kEraText[] = "西暦";
 const char kYearLabelText[] = "年(&Y)の日本の祝日 :";
-const char kCopyItemText[] = "コピー(&C)";
+const char kCopyReasonItemText[] = "理由をコピー(&R)";
+const char kCopyRowItemText[] = "行をコピー(&C)\tCtrl+C";
+const char kCopyAllRowsItemText[] = "すべてコピー(&A)\tCtrl+Shift+C";
+const char kCopyWorkdaysItemText[] = "稼働日数をコピー(&W)";
+
+std::string WorkdaysYearText(std::int32_t year)
+{
+    return fmt::format("{}年", year);
+}
+
+std::string WorkdaysMonthText(unsigned month)
+{
+    return fmt::format("{}月", month);
+}
+
+const char kWorkdaysDaysOffText[] = "休日";
+const char kWorkdaysWorkingText[] = "稼働日";
+const char kWorkdaysTotalText[] = "合計";
 
 const char kDateConvertErrorMessage[] = "日付に変換できない値が渡されました";
 
