@@ -128,6 +128,10 @@ constexpr std::array kJapanese{
     Pattern{MessageId::kColumnNextWorkday, "翌営業日"},
     Pattern{MessageId::kColumnPreviousWorkday, "前営業日"},
     Pattern{MessageId::kColumnRolled, "調整日"},
+    Pattern{MessageId::kWhyNoHoliday, "{0}: 祝日ではありません"},
+    Pattern{MessageId::kWhyNextHoliday, "次の祝日: {0} {1}"},
+    Pattern{MessageId::kWhyNoNextHolidayBy, "次の祝日: {0} 年までありません"},
+    Pattern{MessageId::kWorkingDay, "営業日"},
 };
 static_assert(InOrder(kJapanese), "kJapanese lists every MessageId in order");
 
