@@ -17,9 +17,14 @@
 #include "platform/date_text.h"
 #include "platform/places.h"
 #include "platform/ui_language.h"
+#include "words/words.h"
 
 namespace twnalo::cli {
 namespace {
+
+using en::HelpId;
+using en::UsageId;
+using en::UsageText;
 
 // What a command reads once the walk is over: the words that are no option
 // and no command (a year, days, a file), and the texts of --from and --to,
@@ -35,24 +40,24 @@ using TakeWords = std::string (*)(const CommandWords& words, Options& options);
 
 struct OptionRow {
     std::string_view name;
-    std::string_view value = {};  // as "--file needs a path" names it; empty: a flag
+    std::optional<UsageId> value = {};  // as "--file needs a path" names it; none: a flag
     // The value is what the command says (its range_value), years or days:
     // --from and --to.
     bool value_of_command = false;
     bool repeats = false;    // false: "given twice" the second time
     bool path = false;       // an empty value is a missing one
-    // The usage error when the command does not take it; empty: the
-    // command's own refusal says why.
-    std::string_view refused = {};
+    // The usage error when the command does not take it, {0} the option;
+    // none: the command's own refusal says why.
+    std::optional<UsageId> refused = {};
     TakeValue take = nullptr;
-    std::string_view help = {};
+    std::optional<HelpId> help = {};
 };
 
 // A command's answer to an option it does not take: options, a space
-// between two, or "*" for any.
+// between two, or "*" for any; the error, {0} the command, {1} the option.
 struct Refusal {
     std::string_view options;
-    std::string_view error;
+    UsageId error = UsageId::kTakesNo;
 };
 
 struct CommandRow {
@@ -60,14 +65,16 @@ struct CommandRow {
     Action action;
     std::string_view takes;  // its options, a space between two
     std::array<Refusal, 3> refusals = {};  // where "<command> takes no <option>" says too little
-    std::string_view other_format = {};     // the error of a --format but text or json; empty: all are good
-    std::string_view range_value = "a year";  // what --from and --to need
+    // The error of a --format but text or json, {0} the command; none: all
+    // are good.
+    std::optional<UsageId> other_format = {};
+    UsageId range_value = UsageId::kValueYear;  // what --from and --to need
     TakeWords take = nullptr;
     // Given no word, no --from and no --to it cannot run (why's days,
     // workday's DAY): no error beside --help or --version, which run instead.
     bool needs_words = false;
-    std::string_view usage = {};  // its lines of the synopsis
-    std::string_view help = {};
+    std::optional<HelpId> usage = {};  // its lines of the synopsis
+    std::optional<HelpId> help = {};
 };
 
 // Whether list, words with a space between two, holds word.
@@ -94,7 +101,7 @@ std::string take_year(const std::vector<std::string_view>& words, std::optional<
     std::string error;
     for (const std::string_view word : words) {
         if (year) {
-            return "one year only, but also '" + std::string(word) + "'";
+            return UsageText(UsageId::kOneYearOnly, {word});
         }
         year = ParseYear(word, error);
         if (!year) {
@@ -111,7 +118,7 @@ std::string take_range_end(std::string_view name, std::optional<std::string_view
     if (text) {
         year = ParseYear(*text, error);
         if (!year) {
-            return std::string(name) + ": " + error;
+            return UsageText(UsageId::kOfOption, {name, error});
         }
     }
     return "";
@@ -133,19 +140,19 @@ std::string take_listing(const CommandWords& w, Options& o)
     const bool range = o.from || o.to;
     if (!o.dates.empty()) {
         o.action = Action::kQuery;
-        return o.year || range ? "--date takes no YEAR, --from or --to" : "";
+        return o.year || range ? UsageText(UsageId::kTakesNoRange, {"--date"}) : "";
     }
     if (range && o.year) {
-        return "a YEAR or --from and --to, not both";
+        return UsageText(UsageId::kYearOrRange);
     }
     if (o.from && !o.to) {
-        return "--from needs --to";
+        return UsageText(UsageId::kNeeds, {"--from", "--to"});
     }
     if (o.to && !o.from) {
-        return "--to needs --from";
+        return UsageText(UsageId::kNeeds, {"--to", "--from"});
     }
     if (o.from && *o.from > *o.to) {
-        return "inverted range: --from " + std::to_string(*o.from) + " is after --to " + std::to_string(*o.to);
+        return UsageText(UsageId::kInvertedRange, {std::to_string(*o.from), std::to_string(*o.to)});
     }
     return "";
 }
@@ -159,8 +166,8 @@ std::string take_breaks(const CommandWords& w, Options& o)
     }
     for (const auto year : {o.year, o.from, o.to}) {
         if (year && !IsCoveredYear(*year)) {
-            return "breaks covers the years " + std::to_string(kFirstCoveredYear) + " to " +
-                   std::to_string(kLastCoveredYear) + ", not " + std::to_string(*year);
+            return UsageText(UsageId::kBreaksCoveredYears, {std::to_string(kFirstCoveredYear),
+                                                            std::to_string(kLastCoveredYear), std::to_string(*year)});
         }
     }
     return "";
@@ -169,19 +176,19 @@ std::string take_breaks(const CommandWords& w, Options& o)
 std::string take_annotate(const CommandWords& w, Options& o)
 {
     if (w.words.size() > 1) {
-        return "annotate takes one file, but also '" + std::string(w.words[1]) + "'";
+        return UsageText(UsageId::kTakesOneFile, {"annotate", w.words[1]});
     }
     if (!w.words.empty()) {
         o.annotate.input = w.words.front();
     }
     const auto& column = o.annotate.column;
     if (column && !AllDigits(*column) && o.annotate.header == false) {
-        return "--column '" + *column + "' names a column of a header, but --no-header says there is none";
+        return UsageText(UsageId::kColumnNamedWithoutHeader, {*column});
     }
     // A roll that no column shows would be dropped without a word.
     const auto& add = o.annotate.add;
     if (o.workday.roll && std::find(add.begin(), add.end(), AddedColumn::kRolled) == add.end()) {
-        return "--roll goes with annotate's rolled column (--add rolled)";
+        return UsageText(UsageId::kRollWithoutRolledColumn);
     }
     return "";
 }
@@ -202,12 +209,11 @@ std::optional<std::vector<AddedColumn>> parse_added_columns(std::string_view tex
         const auto* it = std::find_if(std::begin(kNames), std::end(kNames),
                                       [&](const auto& entry) { return entry.first == name; });
         if (it == std::end(kNames)) {
-            error = "--add: not a column: '" + std::string(name) +
-                    "' (a comma list of holiday, workday, next-workday, previous-workday, rolled)";
+            error = UsageText(UsageId::kNotAnAddedColumn, {name});
             return std::nullopt;
         }
         if (std::find(columns.begin(), columns.end(), it->second) != columns.end()) {
-            error = "--add: " + std::string(name) + " given twice";
+            error = UsageText(UsageId::kItemGivenTwice, {"--add", name});
             return std::nullopt;
         }
         columns.push_back(it->second);
@@ -219,7 +225,7 @@ std::optional<std::vector<AddedColumn>> parse_added_columns(std::string_view tex
 std::string take_check(const CommandWords& w, Options& o)
 {
     const std::string error = take_year(w.words, o.year);
-    return !error.empty() ? error : o.year ? "check takes nothing but --file and --encoding" : "";
+    return !error.empty() ? error : o.year ? UsageText(UsageId::kCheckTakesNothingBut) : "";
 }
 
 std::string take_why(const CommandWords& w, Options& o)
@@ -232,16 +238,16 @@ std::string take_why(const CommandWords& w, Options& o)
         }
         o.dates.push_back(*date);
     }
-    return o.dates.empty() ? "why needs a date (YYYY-MM-DD)" : "";
+    return o.dates.empty() ? UsageText(UsageId::kNeeds, {"why", UsageText(UsageId::kValueDate)}) : "";
 }
 
 std::string take_compare(const CommandWords& w, Options& o)
 {
     if (w.words.empty()) {
-        return "compare needs the official list's file";
+        return UsageText(UsageId::kCompareNeedsList);
     }
     if (w.words.size() > 1) {
-        return "compare takes one file, but also '" + std::string(w.words[1]) + "'";
+        return UsageText(UsageId::kTakesOneFile, {"compare", w.words[1]});
     }
     o.official = w.words.front();
     return "";
@@ -301,7 +307,7 @@ std::optional<std::int64_t> parse_min_days(std::string_view value, std::string& 
     const std::int64_t most =
         (std::chrono::sys_days{kLastCoveredDay} - std::chrono::sys_days{kFirstCoveredDay}).count() + 1;
     if (ec != std::errc() || ptr != value.data() + value.size() || n < 1 || n > most) {
-        error = "--min: not a number of days from 1 to " + std::to_string(most) + ": '" + std::string(value) + "'";
+        error = UsageText(UsageId::kNotMinDays, {std::to_string(most), value});
         return std::nullopt;
     }
     return n;
@@ -311,7 +317,7 @@ std::optional<std::string> parse_column(std::string_view value, std::string& err
 {
     if (value.empty() ||
         (AllDigits(value) && (value.size() > 6 || value.find_first_not_of('0') == std::string_view::npos))) {
-        error = "--column: not a column: '" + std::string(value) + "' (a header name, or 1 to 999999)";
+        error = UsageText(UsageId::kNotAColumn, {value});
         return std::nullopt;
     }
     return std::string(value);
@@ -326,328 +332,198 @@ constexpr Row kTable[] = {
         .action = Action::kList,
         .takes = "--from --to --date --format --lang --encoding --file --also",
         .take = take_listing,
-        .usage = "nalo [--file PATH] [--format FORMAT] [--lang LANG] [YEAR]\n"
-                 "nalo [--file PATH] [--format FORMAT] [--lang LANG] --from YEAR --to YEAR\n"
-                 "nalo [--file PATH] [--format FORMAT] [--lang LANG] --date YYYY-MM-DD [--date ...]\n",
-        .help = "  YEAR           the year to list; by default this year by the local clock.\n"
-                "                 A whole number from 1 to 9999, listed as it is (the\n"
-                "                 shipped rules cover 1900 to 2099: with them, a listing,\n"
-                "                 --date or why outside those years says so).\n",
+        .usage = HelpId::kListingSynopsis,
+        .help = HelpId::kListing,
     },
     OptionRow{
         .name = "--from",
-        .value = "a year",
+        .value = UsageId::kValueYear,
         .value_of_command = true,
         .take = range_end<&CommandWords::from>,
-        .help = "  --from YEAR --to YEAR\n"
-                "                 list every year from the first to the last in turn; both\n"
-                "                 are needed, and the first may not come after the last.\n",
+        .help = HelpId::kFrom,
     },
-    OptionRow{.name = "--to", .value = "a year", .value_of_command = true, .take = range_end<&CommandWords::to>},
+    OptionRow{.name = "--to", .value = UsageId::kValueYear, .value_of_command = true, .take = range_end<&CommandWords::to>},
     OptionRow{
         .name = "--date",
-        .value = "a date (YYYY-MM-DD)",
+        .value = UsageId::kValueDate,
         .repeats = true,
         .take = parsed_into<ParseIsoDate, &Options::dates>,
-        .help = "  --date YYYY-MM-DD\n"
-                "                 print the name of each holiday on that day, one a line\n"
-                "                 (with --format csv, json or ics: its rows in that format).\n"
-                "                 May be given more than once; the days are answered in\n"
-                "                 the order given.\n",
+        .help = HelpId::kDate,
     },
     OptionRow{
         .name = "--format",
-        .value = "a format (text, csv, json or ics)",
+        .value = UsageId::kValueFormat,
         .take = parsed_into<ParseFormat, &Options::format>,
-        .help = "  --format FORMAT\n"
-                "                 text   the date text, a tab and the name (the default)\n"
-                "                 csv    RFC 4180: a header \"date,name\", ISO dates, CR LF\n"
-                "                 json   an array of {\"date\": \"YYYY-MM-DD\", \"name\": ...}\n"
-                "                 ics    an iCalendar file (RFC 5545): one all-day event a\n"
-                "                        holiday, for importing into a calendar program;\n"
-                "                        none without a holiday (exit 1), as a calendar\n"
-                "                        needs one event at least\n",
+        .help = HelpId::kFormat,
     },
     OptionRow{
         .name = "--lang",
-        .value = "a language (ja or en)",
+        .value = UsageId::kValueLanguage,
         .take = parsed_into<ParseLanguage, &Options::language>,
-        .help = "  --lang LANG    the language of the holidays' names and of the answers\n"
-                "                 of why, workday and breaks (by default the messages'):\n"
-                "                 ja     the Japanese name, the rule line's first field (the\n"
-                "                        default)\n"
-                "                 en     the English name, the rule line's sixth field; a line\n"
-                "                        without one gives its Japanese name\n"
-                "                 why names each holiday as its rule line does.\n",
+        .help = HelpId::kLang,
     },
     OptionRow{
         .name = "--encoding",
-        .value = "an encoding (utf-8, utf-8-bom or cp932)",
+        .value = UsageId::kValueEncoding,
         .take = parsed_into<ParseEncoding, &Options::encoding>,
-        .help = "  --encoding ENCODING\n"
-                "                 the encoding of what is written to standard output:\n"
-                "                 utf-8      UTF-8\n"
-                "                 utf-8-bom  UTF-8 after a byte-order mark, once at the start,\n"
-                "                            as Excel wants a CSV file\n"
-                "                 cp932      code page 932 (Shift JIS); a name that it cannot\n"
-                "                            hold is an error naming its rule line (exit 2)\n"
-                "                 By default {default encoding}.\n"
-                "                 annotate writes in its input's encoding.\n",
+        .help = HelpId::kEncoding,
     },
     OptionRow{
         .name = "--file",
-        .value = "a path",
+        .value = UsageId::kValuePath,
         .path = true,
         .take = parsed_into<as_text, &Options::file>,
-        .help = "  --file PATH    read the holiday rules from PATH instead of your own copy,\n"
-                "                 {user rule file},\n"
-                "                 where it exists, or Nalo_ja.csv beside the nalo executable.\n",
+        .help = HelpId::kFile,
     },
     OptionRow{
         .name = "--also",
-        .value = "a path",
+        .value = UsageId::kValuePath,
         .repeats = true,
         .path = true,
         .take = parsed_into<as_text, &Options::also>,
-        .help = "  --also PATH    add the holidays of another rule file, such as your\n"
-                "                 company's days off, to every command but check and\n"
-                "                 compare: a year lists the main file's holidays, then each\n"
-                "                 added file's, each in its own file order, and why explains\n"
-                "                 each holiday from its own file. May be given more than\n"
-                "                 once. Messages about an added file begin with its PATH.\n",
+        .help = HelpId::kAlso,
     },
     CommandRow{
         .name = "check",
         .action = Action::kCheck,
         .takes = "--file --encoding",
-        .refusals = {{{"*", "check takes nothing but --file and --encoding"}}},
+        .refusals = {{{"*", UsageId::kCheckTakesNothingBut}}},
         .take = take_check,
-        .usage = "nalo check [--file PATH]\n",
-        .help = "  check          read the rule file and evaluate every rule for every year\n"
-                "                 from 1900 to 2099; report each malformed line, each rule\n"
-                "                 for a day that does not exist, each rule that never holds\n"
-                "                 (its first year after its last, its years outside 1900 to\n"
-                "                 2099, eqx in a month but 3 and 9) and each date given\n"
-                "                 twice in one year, as PATH:LINE: text; and each field read\n"
-                "                 otherwise than written (a day rule of no known form, a\n"
-                "                 number with more text, none or one that wraps, a negative\n"
-                "                 year, a weekday outside w1d1-w5d7, a blank before a\n"
-                "                 comment's #, an empty or blank name or one with control\n"
-                "                 characters, an English name blank or not ASCII, fields\n"
-                "                 after the sixth, a line in the other encoding, a UTF-16\n"
-                "                 file, CR-only line ends, no definition line).\n",
+        .usage = HelpId::kCheckSynopsis,
+        .help = HelpId::kCheck,
     },
     CommandRow{
         .name = "why",
         .action = Action::kWhy,
         // --lang words the answer; the names stay the rule lines' own.
         .takes = "--format --lang --encoding --file --also",
-        .refusals = {{{"--from --to", "why takes no YEAR, --from or --to"},
-                      {"--date", "why takes its days as words, not --date"}}},
-        .other_format = "why writes text or json",
+        .refusals = {{{"--from --to", UsageId::kTakesNoRange},
+                      {"--date", UsageId::kWhyTakesNoDate}}},
+        .other_format = UsageId::kWritesTextOrJson,
         .take = take_why,
         .needs_words = true,
-        .usage = "nalo why [--file PATH] [--format text|json] YYYY-MM-DD...\n",
-        .help = "  why YYYY-MM-DD...\n"
-                "                 explain each holiday on each day: its rule line as\n"
-                "                 FILE:LINE: text, the rule in words and, for 振替休日 and\n"
-                "                 国民の休日, the holidays that make the day one. A day with no\n"
-                "                 holiday says so and names the next holiday. --format json\n"
-                "                 gives the same as an array of objects.\n",
+        .usage = HelpId::kWhySynopsis,
+        .help = HelpId::kWhy,
     },
     CommandRow{
         .name = "compare",
         .action = Action::kCompare,
         .takes = "--file --names --encoding",
-        .refusals = {{{"--from --to", "compare takes no YEAR, --from or --to"},
-                      {"*", "compare takes nothing but --file, --names and --encoding"}}},
+        .refusals = {{{"--from --to", UsageId::kTakesNoRange},
+                      {"*", UsageId::kCompareTakesNothingBut}}},
         .take = take_compare,
         .needs_words = true,
-        .usage = "nalo compare [--file PATH] [--names] OFFICIAL.csv\n",
-        .help = "  compare OFFICIAL.csv\n"
-                "                 compare the listing with the Cabinet Office's published\n"
-                "                 list of holidays (its CSV file, code page 932 or UTF-8) for\n"
-                "                 every year that list covers: each day missing here, each\n"
-                "                 extra day and each name that differs, then a summary; a\n"
-                "                 date given twice is one day.\n",
+        .usage = HelpId::kCompareSynopsis,
+        .help = HelpId::kCompare,
     },
     OptionRow{
         .name = "--names",
         .repeats = true,
-        .refused = "--names is for compare",
+        .refused = UsageId::kIsForCompare,
         .take = set_to<true, &Options::names>,
-        .help = "  --names        with compare: a name that differs fails too (the official\n"
-                "                 list calls every 振替休日 and 国民の休日 \"休日\").\n",
+        .help = HelpId::kNames,
     },
     CommandRow{
         .name = "workdays",
         .action = Action::kWorkdays,
         // --lang names no holiday here, but has always been taken.
         .takes = "--from --to --format --lang --encoding --file --also --weekend",
-        .other_format = "workdays writes text or json only",
-        .range_value = "a date (YYYY-MM-DD)",
+        .other_format = UsageId::kWritesTextOrJsonOnly,
+        .range_value = UsageId::kValueDate,
         .take = [](const CommandWords& w, Options& o) {
             return TakeWorkdaysArguments(w.words, w.from, w.to, o.workday);
         },
         .needs_words = true,
-        .usage = "nalo [--file PATH] workdays --from DAY --to DAY [--weekend DAYS]\n",
-        .help = "  workdays --from DAY --to DAY\n"
-                "                 print the number of working days from the first DAY to\n"
-                "                 the second, both included. A working day is neither a\n"
-                "                 weekend day nor a holiday of the rule files.\n",
+        .usage = HelpId::kWorkdaysSynopsis,
+        .help = HelpId::kWorkdays,
     },
     CommandRow{
         .name = "workday",
         .action = Action::kWorkday,
         .takes = "--format --lang --encoding --file --also --weekend --roll",
-        .refusals = {{{"--from --to", "workday takes no --from or --to: its day follows it (nalo workday DAY)"}}},
-        .other_format = "workday writes text or json only",
+        .refusals = {{{"--from --to", UsageId::kWorkdayTakesNoRange}}},
+        .other_format = UsageId::kWritesTextOrJsonOnly,
         .take = [](const CommandWords& w, Options& o) { return TakeWorkdayArguments(w.words, o.workday); },
         .needs_words = true,
-        .usage = "nalo [--file PATH] workday DAY [+N | -N] [--roll ROLL] [--weekend DAYS]\n",
-        .help = "  workday DAY    say why DAY is no working day (each holiday's name, or\n"
-                "                 its weekday, such as Saturday) and exit 1, or print\n"
-                "                 \"working day\" and exit 0.\n"
-                "  workday DAY +N | -N\n"
-                "                 print the day N working days after (before) DAY, DAY itself\n"
-                "                 not counted: +1 from a Friday is the Monday, or the Tuesday\n"
-                "                 when that Monday is a holiday. +0 prints DAY when it is a\n"
-                "                 working day, else the next working day.\n"
-                "                 Each DAY is YYYY-MM-DD from 1900-01-01 to 2099-12-31, the days\n"
-                "                 the holiday file covers; a step beyond them is an error.\n"
-                "                 --format json prints the answer as one object. The rule\n"
-                "                 files are read for every year from 1900 to 2099, and each\n"
-                "                 of their messages is reported once.\n",
+        .usage = HelpId::kWorkdaySynopsis,
+        .help = HelpId::kWorkday,
     },
     OptionRow{
         .name = "--roll",
-        .value = "a roll (following, preceding, modified-following or modified-preceding)",
-        .refused = "--roll goes with workday and annotate only",
+        .value = UsageId::kValueRoll,
+        .refused = UsageId::kGoesWithWorkdayAndAnnotateOnly,
         .take = parsed_into<ParseRoll, &Options::workday, &WorkdayOptions::roll>,
-        .help = "  --roll ROLL    with workday: business-day arithmetic as numpy's\n"
-                "                 busday_offset does it. A DAY that is no working day is\n"
-                "                 first moved to one, then +N or -N working days are counted\n"
-                "                 from there (+0 when no step is given), and the day printed:\n"
-                "                 following           the next working day (also: forward)\n"
-                "                 preceding           the working day before (also: backward)\n"
-                "                 modified-following  the next, unless it is in the next\n"
-                "                                     month: then the one before\n"
-                "                 modified-preceding  the one before, unless it is in the\n"
-                "                                     month before: then the next\n"
-                "                 With annotate: the roll of its rolled column (--add\n"
-                "                 rolled), following by default.\n",
+        .help = HelpId::kRoll,
     },
     OptionRow{
         .name = "--weekend",
-        .value = "days (such as sat,sun, or none)",
-        .refused = "--weekend goes with workdays, workday, breaks and annotate only",
+        .value = UsageId::kValueWeekend,
+        .refused = UsageId::kGoesWithWeekendCommandsOnly,
         .take = parsed_into<ParseWeekend, &Options::workday, &WorkdayOptions::weekend>,
-        .help = "  --weekend DAYS the weekend of workdays, workday, breaks and annotate: a comma\n"
-                "                 list of mon, tue, wed, thu, fri, sat and sun, or none;\n"
-                "                 sat,sun by default.\n",
+        .help = HelpId::kWeekend,
     },
     CommandRow{
         .name = "breaks",
         .action = Action::kBreaks,
         .takes = "--from --to --min --format --lang --encoding --file --also --weekend",
         .take = take_breaks,
-        .usage = "nalo [--file PATH] [--format FORMAT] breaks [YEAR | --from YEAR --to YEAR] [--min N]\n",
-        .help = "  breaks [YEAR]  list the breaks of YEAR (this year by default), 1900 to\n"
-                "                 2099: every run of at least --min days off in a row (no\n"
-                "                 working day, as for workday) with a day in the year, whole\n"
-                "                 when it crosses the year's end: its first and last day,\n"
-                "                 its length and the holidays in it, each name once:\n"
-                "                   2026-09-19 \u2013 2026-09-23  5日  敬老の日, 国民の休日, 秋分の日\n"
-                "                 csv has the columns first,last,days,holidays,cut_at_start,\n"
-                "                 cut_at_end; json an object a break; ics one all-day event\n"
-                "                 a break, shown by a calendar as one bar. --from YEAR --to\n"
-                "                 YEAR: those years. A break that reaches 1900-01-01 or\n"
-                "                 2099-12-31 may go on past it: text marks that end with\n"
-                "                 \u2026 and its length as 3日以上 (3 days or more), csv and\n"
-                "                 json set cut_at_start or cut_at_end (1, true), ics says so\n"
-                "                 in its summary and description; --min never leaves it out.\n",
+        .usage = HelpId::kBreaksSynopsis,
+        .help = HelpId::kBreaks,
     },
     OptionRow{
         .name = "--min",
-        .value = "a number of days (1 or more)",
-        .refused = "--min goes with breaks only",
+        .value = UsageId::kValueMinDays,
+        .refused = UsageId::kGoesWithBreaksOnly,
         .take = parsed_into<parse_min_days, &Options::min_days>,
-        .help = "  --min N        with breaks: the fewest days off in a row that make a break;\n"
-                "                 3 by default (a weekend alone is no break).\n",
+        .help = HelpId::kMin,
     },
     CommandRow{
         .name = "annotate",
         .action = Action::kAnnotate,
         .takes = "--column --add --header --no-header --output --strict --roll --lang --file --also --weekend",
-        .refusals = {{{"--encoding", "annotate writes in its input's encoding, as every byte of the input comes out "
-                                     "as it went in; --encoding is for the other commands"}}},
+        .refusals = {{{"--encoding", UsageId::kAnnotateTakesNoEncoding}}},
         .take = take_annotate,
-        .usage = "nalo [--file PATH] annotate [CSV] [--column NAME|N] [--add COLUMNS] [--output FILE]\n",
-        .help = "  annotate [CSV] copy the CSV file (RFC 4180; standard input when none, or -)\n"
-                "                 to standard output with columns added after the last, about\n"
-                "                 the date in --column: by default the names of its holidays\n"
-                "                 (empty on other days) and whether it is a working day (1 or\n"
-                "                 0). The date is 2026-05-06, 2026/5/6, 2026/05/06 or\n"
-                "                 20260506. Every byte of the input comes out as it went in;\n"
-                "                 the input is UTF-8 when it is valid UTF-8 throughout, else\n"
-                "                 code page 932, and the added names are written in its\n"
-                "                 encoding. The first row is a header when its field is no\n"
-                "                 date; the added columns then get names (Japanese, or\n"
-                "                 English with --lang en). A row without a readable date\n"
-                "                 from 1900 to 2099 keeps its fields, gets empty added ones\n"
-                "                 and is reported with its line (the first 10, then a\n"
-                "                 count); the exit status is then 1.\n",
+        .usage = HelpId::kAnnotateSynopsis,
+        .help = HelpId::kAnnotate,
     },
     OptionRow{
         .name = "--column",
-        .value = "a column's name or number",
-        .refused = "--column goes with annotate only",
+        .value = UsageId::kValueColumn,
+        .refused = UsageId::kGoesWithAnnotateOnly,
         .take = parsed_into<parse_column, &Options::annotate, &AnnotateOptions::column>,
-        .help = "  --column NAME|N\n"
-                "                 with annotate: the column of the date, by its name in the\n"
-                "                 header or its number from 1; the first by default.\n",
+        .help = HelpId::kColumn,
     },
     OptionRow{
         .name = "--add",
-        .value = "columns (such as holiday,workday)",
-        .refused = "--add goes with annotate only",
+        .value = UsageId::kValueColumns,
+        .refused = UsageId::kGoesWithAnnotateOnly,
         .take = parsed_into<parse_added_columns, &Options::annotate, &AnnotateOptions::add>,
-        .help = "  --add COLUMNS  with annotate: the columns to add, a comma list of\n"
-                "                 holiday           the names of the day's holidays\n"
-                "                 workday           1 for a working day, 0 for a day off\n"
-                "                 next-workday      the day, or the next working day when it\n"
-                "                                   is a day off (numpy's following)\n"
-                "                 previous-workday  the day, or the working day before\n"
-                "                 rolled            the day rolled by --roll\n"
-                "                 holiday,workday by default.\n",
+        .help = HelpId::kAdd,
     },
     OptionRow{
         .name = "--header",
-        .refused = "--header goes with annotate only",
+        .refused = UsageId::kGoesWithAnnotateOnly,
         .take = set_to<true, &Options::annotate, &AnnotateOptions::header>,
-        .help = "  --header, --no-header\n"
-                "                 with annotate: the first row is a header, or is not.\n",
+        .help = HelpId::kHeader,
     },
     OptionRow{
         .name = "--no-header",
-        .refused = "--no-header goes with annotate only",
+        .refused = UsageId::kGoesWithAnnotateOnly,
         .take = set_to<false, &Options::annotate, &AnnotateOptions::header>,
     },
     OptionRow{
         .name = "--output",
-        .value = "a path",
+        .value = UsageId::kValuePath,
         .path = true,
-        .refused = "--output goes with annotate only",
+        .refused = UsageId::kGoesWithAnnotateOnly,
         .take = parsed_into<as_text, &Options::annotate, &AnnotateOptions::output>,
-        .help = "  --output FILE  with annotate: write FILE instead of standard output, whole\n"
-                "                 or not at all (a failed run leaves no half file).\n",
+        .help = HelpId::kOutput,
     },
     OptionRow{
         .name = "--strict",
-        .refused = "--strict goes with annotate only",
+        .refused = UsageId::kGoesWithAnnotateOnly,
         .take = set_to<true, &Options::annotate, &AnnotateOptions::strict>,
-        .help = "  --strict       with annotate: a row without a readable date stops the run\n"
-                "                 with exit status 2 before anything is written.\n",
+        .help = HelpId::kStrict,
     },
 };
 
@@ -699,9 +575,9 @@ private:
         if (!command) {
             words_.words.push_back(arg);
         } else if (command == command_) {
-            r_.error = std::string(arg) + " given twice";
+            r_.error = UsageText(UsageId::kGivenTwice, {arg});
         } else if (!command_->name.empty()) {
-            r_.error = "one command only, but " + std::string(command_->name) + " and " + std::string(arg);
+            r_.error = UsageText(UsageId::kOneCommandOnly, {command_->name, arg});
         } else {
             command_ = command;
         }
@@ -712,32 +588,32 @@ private:
     {
         const std::size_t equals = arg.find('=');
         const OptionRow* const option = row_named<OptionRow>(arg.substr(0, equals));
-        if (!option || (option->value.empty() && equals != std::string_view::npos)) {
-            r_.error = "unknown option '" + std::string(arg) + "'";
+        if (!option || (!option->value && equals != std::string_view::npos)) {
+            r_.error = UsageText(UsageId::kUnknownOption, {arg});
             return;
         }
         std::string_view value;
         if (equals != std::string_view::npos) {
             value = arg.substr(equals + 1);
-        } else if (!option->value.empty()) {
+        } else if (option->value) {
             if (i_ + 1 == args_.size()) {
-                r_.error = std::string(option->name) + " needs " + std::string(value_needed(*option));
+                r_.error = UsageText(UsageId::kNeeds, {option->name, UsageText(value_needed(*option))});
                 return;
             }
             value = args_[++i_];
         }
         if (!given_.insert(option->name).second && !option->repeats) {
-            r_.error = std::string(option->name) + " given twice";
+            r_.error = UsageText(UsageId::kGivenTwice, {option->name});
         } else if (option->path && value.empty()) {
-            r_.error = std::string(option->name) + " needs " + std::string(option->value);
+            r_.error = UsageText(UsageId::kNeeds, {option->name, UsageText(*option->value)});
         } else {
             r_.error = option->take(value, r_.options, words_);
         }
     }
 
-    std::string_view value_needed(const OptionRow& option) const
+    UsageId value_needed(const OptionRow& option) const
     {
-        return option.value_of_command ? command_->range_value : option.value;
+        return option.value_of_command ? command_->range_value : *option.value;
     }
 
     // The options the command does not take, then what it makes of its
@@ -751,8 +627,8 @@ private:
             }
         }
         const bool text_or_json = r_.options.format == Format::kText || r_.options.format == Format::kJson;
-        if (!command_->other_format.empty() && !text_or_json) {
-            return std::string(command_->other_format);
+        if (command_->other_format && !text_or_json) {
+            return UsageText(*command_->other_format, {command_->name});
         }
         r_.options.action = command_->action;
         if (asked_ && command_->needs_words && words_.words.empty() && !words_.from && !words_.to) {
@@ -763,15 +639,15 @@ private:
 
     std::string refusal(const OptionRow& option) const
     {
-        if (!option.refused.empty()) {
-            return std::string(option.refused);
+        if (option.refused) {
+            return UsageText(*option.refused, {option.name});
         }
         for (const Refusal& r : command_->refusals) {
             if (r.options == "*" || lists(r.options, option.name)) {
-                return std::string(r.error);
+                return UsageText(r.error, {command_->name, option.name});
             }
         }
-        return std::string(command_->name) + " takes no " + std::string(option.name);
+        return UsageText(UsageId::kTakesNo, {command_->name, option.name});
     }
 
     const std::vector<std::string_view>& args_;
@@ -794,13 +670,13 @@ std::optional<std::int16_t> ParseYear(std::string_view text, std::string& error)
     const char* const end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, year);
     if ((ec != std::errc() && ec != std::errc::result_out_of_range) || ptr != end) {
-        error = "not a year: '" + std::string(text) + "'";
+        error = UsageText(UsageId::kNotAYear, {text});
         return std::nullopt;
     }
     // A day's text has four digits: a year beyond them has no date to list.
     if (ec == std::errc::result_out_of_range || year < kFirstListedYear || year > kLastListedYear) {
-        error = "year out of range (" + std::to_string(kFirstListedYear) + " to " + std::to_string(kLastListedYear) +
-                "): '" + std::string(text) + "'";
+        error = UsageText(UsageId::kYearOutOfRange,
+                          {std::to_string(kFirstListedYear), std::to_string(kLastListedYear), text});
         return std::nullopt;
     }
     return static_cast<std::int16_t>(year);
@@ -810,11 +686,11 @@ std::optional<std::chrono::year_month_day> ParseIsoDate(std::string_view text, s
 {
     const auto date = ReadIsoDate(text);
     if (!date) {
-        error = "not a date (YYYY-MM-DD): '" + std::string(text) + "'";
+        error = UsageText(UsageId::kNotADate, {text});
         return std::nullopt;
     }
     if (date->year() < std::chrono::year{1} || !date->ok()) {
-        error = "no such day: '" + std::string(text) + "'";
+        error = UsageText(UsageId::kNoSuchDate, {text});
         return std::nullopt;
     }
     return date;
@@ -826,7 +702,7 @@ std::optional<Format> ParseFormat(std::string_view text, std::string& error)
     if (text == "csv") return Format::kCsv;
     if (text == "json") return Format::kJson;
     if (text == "ics") return Format::kIcs;
-    error = "unknown format '" + std::string(text) + "' (text, csv, json or ics)";
+    error = UsageText(UsageId::kUnknownFormat, {text});
     return std::nullopt;
 }
 
@@ -834,7 +710,7 @@ std::optional<OutputEncoding> ParseEncoding(std::string_view text, std::string& 
 {
     const std::optional<OutputEncoding> encoding = OutputEncodingNamed(text);
     if (!encoding) {
-        error = "unknown encoding '" + std::string(text) + "' (utf-8, utf-8-bom or cp932)";
+        error = UsageText(UsageId::kUnknownEncoding, {text});
     }
     return encoding;
 }
@@ -843,7 +719,7 @@ std::optional<Language> ParseLanguage(std::string_view text, std::string& error)
 {
     if (text == "ja") return Language::kJa;
     if (text == "en") return Language::kEn;
-    error = "unknown language '" + std::string(text) + "' (ja or en)";
+    error = UsageText(UsageId::kUnknownLanguage, {text});
     return std::nullopt;
 }
 
@@ -905,78 +781,24 @@ std::string help_text()
         std::visit(
             [&](const auto& r) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(r)>, CommandRow>) {
-                    usage += r.usage;
+                    if (r.usage) {
+                        usage += en::HelpWords(*r.usage);
+                    }
                 }
-                paragraphs += r.help;
+                if (r.help) {
+                    paragraphs += en::HelpWords(*r.help);
+                }
             },
             row);
     }
-    usage += "nalo --help | --version\n";
+    usage += en::HelpWords(HelpId::kHelpSynopsis);
     // Each line of the synopsis under the first.
+    const std::string_view title = en::HelpWords(HelpId::kUsage);
     for (std::size_t pos = usage.find('\n'); pos + 1 < usage.size(); pos = usage.find('\n', pos + 1)) {
-        usage.insert(pos + 1, "       ");
+        usage.insert(pos + 1, std::string(title.size(), ' '));
     }
-    return "Usage: " + usage +
-           "\n"
-           "Lists the national holidays of Japan in YEAR, one a line, in the order of\n"
-           "the rule file: the date as yyyy/mm/dd(ddd), a tab, and the holiday's name.\n"
-           "The weekday is named in the language of your locale ({date locale}).\n"
-           "Output is UTF-8, or as --encoding says.\n"
-           "\n" +
-           paragraphs +
-           "  --help, -h     show this help.\n"
-           "  --version      show the program's name and version.\n"
-           "  --             end of options: a YEAR may follow.\n"
-           "Each option's value may also follow an \"=\": --from=2025.\n"
-           "\n"
-           "Examples:\n"
-           "  nalo 2025                              this year's holidays, as text\n"
-           "  nalo --from 2025 --to 2027 --format csv > holidays.csv\n"
-           "  nalo --from 2025 --to 2030 --format ics > holidays.ics\n"
-           "  nalo --format json 2025\n"
-           "  nalo --lang en 2025                    the names in English\n"
-           "  nalo --date 2025-05-05                 prints こどもの日\n"
-           "  if nalo --date \"$(date +%F)\" >/dev/null; then echo holiday;\n"
-           "  elif [ $? -eq 1 ]; then echo 'no holiday'; else echo 'no answer'; fi\n"
-           "  nalo check --file my_rules.csv\n"
-           "  nalo why 2026-09-22                    why that day is a holiday\n"
-           "  nalo compare syukujitsu.csv            the rules against the official list\n"
-           "  nalo workdays --from 2025-04-01 --to 2026-03-31   prints 246\n"
-           "  nalo workday 2025-05-02 +1             prints 2025-05-07 (after Golden Week)\n"
-           "  nalo --also year_end.csv workday 2025-12-26 +1   the first day after the\n"
-           "                                         company's year end: 2026-01-05\n"
-           "  nalo workday 2025-05-03 --weekend sun  prints 憲法記念日, exits 1\n"
-           "  nalo breaks 2026                       Golden Week, Silver Week, ...\n"
-           "  nalo --also year_end.csv breaks --format ics 2026 > breaks.ics\n"
-           "  nalo annotate orders.csv --column 受注日 > orders_annotated.csv\n"
-           "  nalo workday 2026-05-31 --roll modified-following   a due date on the\n"
-           "                                         31st, a Sunday: prints 2026-05-29\n"
-           "\n"
-           "A rule file that cannot be opened, every malformed rule line and a rule for\n"
-           "a day that does not exist are reported on standard error, with the texts\n"
-           "that the window shows, for each year listed; the holidays listed before\n"
-           "such an error stay listed, and no later rule of that year is read after a\n"
-           "day that does not exist (the next year of a range is listed as usual).\n"
-           "--date, why, workday and workdays print no answer after such an error:\n"
-           "the holiday asked about may be the one missing.\n"
-           "\n"
-           "Exit status, as grep has it: 0 for yes (the listing ran without any\n"
-           "message, every --date or why day is a holiday, a workday DAY is a working\n"
-           "day, check found no problem, compare agrees); 1 for no (a day is no\n"
-           "holiday, or no working day, check found a problem, compare found a date\n"
-           "that differs or, with --names, a name); 2 for an error: wrong arguments,\n"
-           "a day or a step beyond 1900-01-01 to 2099-12-31, a rule file or an\n"
-           "official list that cannot be read, a listing that met a malformed rule\n"
-           "line or a day that does not exist, output that cannot be written.\n"
-           "Every command but check reading a rule file in which check would find a\n"
-           "field read otherwise than written, or a rule that never holds, says so in\n"
-           "one line on standard error; where a holiday may be lost, moved or added by\n"
-           "it (all but what touches names alone: an empty or blank name, control\n"
-           "characters, an English name blank or not ASCII, fields after the sixth, a\n"
-           "line in the other encoding), the listing ends with 2 and a question gets\n"
-           "no answer. Messages are in English, in Japanese under a\n"
-           "Japanese locale ({ui language});\n"
-           "the answers of why, workday and breaks too, unless --lang chooses.\n";
+    return std::string(title) + usage + "\n" + std::string(en::HelpWords(HelpId::kIntro)) + "\n" + paragraphs +
+           std::string(en::HelpWords(HelpId::kClosing));
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 // Parsing only turns the arguments into Options or a usage error; it reads
 // no file and no clock, so it is tested on its own. One table in
 // options.cpp describes each command and option once (what a command takes,
-// why it refuses the rest, the paragraph of the help); the checks and --help
-// are made from it.
+// why it refuses the rest, the paragraph of the help), naming its texts by
+// their ids in the catalogue (words/words.h, en::UsageId and en::HelpId);
+// the checks and --help are made from it.
 
 #include <chrono>
 #include <cstdint>

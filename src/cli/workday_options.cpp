@@ -8,9 +8,13 @@
 #include "cli/messages.h"
 #include "cli/options.h"
 #include "cli/row_format.h"
+#include "words/words.h"
 
 namespace twnalo::cli {
 namespace {
+
+using en::UsageId;
+using en::UsageText;
 
 // The days --weekend names, Monday first, as a working week is read.
 constexpr std::array<std::pair<std::string_view, unsigned>, 7> kWeekendDayNames = {{
@@ -33,7 +37,7 @@ std::optional<std::chrono::year_month_day> day_of(std::string_view name, std::st
 {
     const auto day = ParseCoveredDay(text, error);
     if (!day && !name.empty()) {
-        error = std::string(name) + ": " + error;
+        error = UsageText(UsageId::kOfOption, {name, error});
     }
     return day;
 }
@@ -44,10 +48,10 @@ std::string TakeWorkdaysArguments(const std::vector<std::string_view>& words, st
                                   std::optional<std::string_view> to, WorkdayOptions& w)
 {
     if (!words.empty()) {
-        return "workdays takes no '" + std::string(words.front()) + "': give the days as --from DAY --to DAY";
+        return UsageText(UsageId::kWorkdaysTakesNoWord, {words.front()});
     }
     if (!from || !to) {
-        return "workdays needs --from DAY and --to DAY";
+        return UsageText(UsageId::kWorkdaysNeedsRange);
     }
     std::string error;
     w.from = day_of("--from", *from, error);
@@ -58,7 +62,7 @@ std::string TakeWorkdaysArguments(const std::vector<std::string_view>& words, st
         return error;
     }
     if (*w.from > *w.to) {
-        return "inverted range: --from " + IsoDate(*w.from) + " is after --to " + IsoDate(*w.to);
+        return UsageText(UsageId::kInvertedRange, {IsoDate(*w.from), IsoDate(*w.to)});
     }
     return "";
 }
@@ -66,10 +70,10 @@ std::string TakeWorkdaysArguments(const std::vector<std::string_view>& words, st
 std::string TakeWorkdayArguments(const std::vector<std::string_view>& words, WorkdayOptions& w)
 {
     if (words.empty()) {
-        return "workday needs a day (YYYY-MM-DD)";
+        return UsageText(UsageId::kWorkdayNeedsDay);
     }
     if (words.size() > 2) {
-        return "workday takes a day and a step at most, but also '" + std::string(words[2]) + "'";
+        return UsageText(UsageId::kWorkdayTakesTwoWords, {words[2]});
     }
     std::string error;
     w.day = day_of("", words[0], error);
@@ -99,7 +103,7 @@ std::optional<std::int64_t> ParseStep(std::string_view text, std::string& error)
 {
     const bool signed_digits = (text.starts_with('+') || text.starts_with('-')) && AllDigits(text.substr(1));
     if (!signed_digits) {
-        error = "not a step (+N or -N working days): '" + std::string(text) + "'";
+        error = UsageText(UsageId::kNotAStep, {text});
         return std::nullopt;
     }
     // from_chars takes a "-" but no "+".
@@ -107,7 +111,7 @@ std::optional<std::int64_t> ParseStep(std::string_view text, std::string& error)
     std::int64_t n = 0;
     const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
     if (ec != std::errc() || ptr != digits.data() + digits.size()) {
-        error = "step out of range: '" + std::string(text) + "'";
+        error = UsageText(UsageId::kStepOutOfRange, {text});
         return std::nullopt;
     }
     return n;
@@ -125,13 +129,12 @@ std::optional<WeekdaySet> ParseWeekend(std::string_view text, std::string& error
         const auto* it = std::find_if(kWeekendDayNames.begin(), kWeekendDayNames.end(),
                                       [&](const auto& entry) { return entry.first == name; });
         if (it == kWeekendDayNames.end()) {
-            error = "--weekend: not a day: '" + std::string(name) +
-                    "' (a comma list of mon, tue, wed, thu, fri, sat, sun, or none)";
+            error = UsageText(UsageId::kNotAWeekendDay, {name});
             return std::nullopt;
         }
         const std::chrono::weekday day{it->second};
         if (weekend.Contains(day)) {
-            error = "--weekend: " + std::string(name) + " given twice";
+            error = UsageText(UsageId::kItemGivenTwice, {"--weekend", name});
             return std::nullopt;
         }
         weekend.Add(day);
@@ -147,8 +150,7 @@ std::optional<Roll> ParseRoll(std::string_view text, std::string& error)
             return roll;
         }
     }
-    error = "--roll: unknown roll '" + std::string(text) +
-            "' (following, preceding, modified-following, modified-preceding, forward or backward)";
+    error = UsageText(UsageId::kUnknownRoll, {text});
     return std::nullopt;
 }
 

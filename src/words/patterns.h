@@ -1,7 +1,9 @@
 #pragma once
 // The message texts of each language, for words.cpp alone.
 
+#include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,23 +11,31 @@
 
 namespace twnalo {
 
-// One message's text in one language.
-struct Pattern {
-    MessageId id;
+// One text in one language, by its id.
+template <class Id>
+struct IdText {
+    Id id;
     const char* text;
 };
+using Pattern = IdText<MessageId>;
+using UsagePattern = IdText<en::UsageId>;
+using HelpPattern = IdText<en::HelpId>;
 
-// True when patterns lists every MessageId once, in order, so that a text
+// True when texts lists every id of its kind once, in order, so that a text
 // is found by its id.
-constexpr bool InOrder(const auto& patterns)
+template <class Id, std::size_t n>
+constexpr bool InOrder(const std::array<IdText<Id>, n>& texts)
 {
-    for (std::size_t i = 0; i < patterns.size(); ++i) {
-        if (static_cast<std::size_t>(patterns[i].id) != i) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (static_cast<std::size_t>(texts[i].id) != i) {
             return false;
         }
     }
-    return patterns.size() == static_cast<std::size_t>(MessageId::kCount);
+    return n == static_cast<std::size_t>(Id::kCount);
 }
+
+// pattern with args put in as they are; an argument not given is empty.
+std::string FormatPattern(std::string_view pattern, std::span<const std::string_view> args);
 
 std::string_view EnglishPattern(MessageId id);
 std::string_view JapanesePattern(MessageId id);

@@ -14,7 +14,7 @@ constexpr std::size_t kMostArguments = 9;
 
 }  // namespace
 
-std::string MessageText(MessageId id, UiLanguage language, std::span<const std::string_view> args)
+std::string FormatPattern(std::string_view pattern, std::span<const std::string_view> args)
 {
     std::array<std::string_view, kMostArguments> a{};
     std::size_t i = 0;
@@ -23,8 +23,12 @@ std::string MessageText(MessageId id, UiLanguage language, std::span<const std::
             a[i++] = arg;
         }
     }
-    const std::string_view pattern = language == UiLanguage::kJapanese ? JapanesePattern(id) : EnglishPattern(id);
     return fmt::vformat(pattern, fmt::make_format_args(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]));
+}
+
+std::string MessageText(MessageId id, UiLanguage language, std::span<const std::string_view> args)
+{
+    return FormatPattern(language == UiLanguage::kJapanese ? JapanesePattern(id) : EnglishPattern(id), args);
 }
 
 std::string MonthText(unsigned month, UiLanguage language)

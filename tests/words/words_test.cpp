@@ -79,5 +79,30 @@ TEST(WindowTexts, TooLargeFileNamesTheLimit)
               "祝日定義ファイルが大きすぎます。読み込めるのは 24 KiB (24576 バイト) までです。");
 }
 
+// nalo's usage errors are patterns fmt takes, their arguments put in as they
+// are (an option the user typed may hold braces); --help's pieces are text,
+// each a whole number of lines but the title the synopsis follows.
+TEST(UsageText, EveryErrorFormatsAndPutsArgumentsInAsTheyAre)
+{
+    for (int id = 0; id < static_cast<int>(en::UsageId::kCount); ++id) {
+        SCOPED_TRACE(id);
+        std::string text;
+        ASSERT_NO_THROW(text = en::UsageText(static_cast<en::UsageId>(id), {"@0@", "@1@", "@2@"}));
+        EXPECT_FALSE(text.empty());
+    }
+    EXPECT_EQ(en::UsageText(en::UsageId::kGoesWithAnnotateOnly, {"--{0}"}), "--{0} goes with annotate only");
+    EXPECT_EQ(en::UsageText(en::UsageId::kOneCommandOnly, {"why"}), "one command only, but why and ");
+}
+
+TEST(HelpWords, EveryPieceEndsItsLines)
+{
+    for (int id = 0; id < static_cast<int>(en::HelpId::kCount); ++id) {
+        SCOPED_TRACE(id);
+        const std::string_view text = en::HelpWords(static_cast<en::HelpId>(id));
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.ends_with('\n'), static_cast<en::HelpId>(id) != en::HelpId::kUsage);
+    }
+}
+
 }  // namespace
 }  // namespace twnalo
