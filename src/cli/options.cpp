@@ -229,6 +229,23 @@ std::string take_why(const CommandWords& w, Options& o)
     return o.dates.empty() ? "why needs a date (YYYY-MM-DD)" : "";
 }
 
+// calendar: one year, within the covered years.
+std::string take_calendar(const CommandWords& w, Options& o)
+{
+    if (w.words.empty()) {
+        return "calendar needs a year";
+    }
+    const std::string error = take_year(w.words, o.year);
+    if (!error.empty()) {
+        return error;
+    }
+    if (!IsCoveredYear(*o.year)) {
+        return "calendar covers the years " + std::to_string(kFirstCoveredYear) + " to " +
+               std::to_string(kLastCoveredYear) + ", not " + std::to_string(*o.year);
+    }
+    return "";
+}
+
 std::string take_compare(const CommandWords& w, Options& o)
 {
     if (w.words.empty()) {
@@ -296,7 +313,7 @@ constexpr Row kTable[] = {
     },
     OptionRow{
         .name = "--format",
-        .value = "a format (text, csv, json or ics)",
+        .value = "a format (text, csv, json, ics, html or svg)",
         .take = parsed_into<&Options::format, ParseFormat>,
         .help = "  --format FORMAT\n"
                 "                 text   the date text, a tab and the name (the default)\n"
@@ -305,7 +322,9 @@ constexpr Row kTable[] = {
                 "                 ics    an iCalendar file (RFC 5545): one all-day event a\n"
                 "                        holiday, for importing into a calendar program;\n"
                 "                        none without a holiday (exit 1), as a calendar\n"
-                "                        needs one event at least\n",
+                "                        needs one event at least\n"
+                "                 html   with calendar: the year's page to print (the default)\n"
+                "                 svg    with calendar: the same page as an SVG picture\n",
     },
     OptionRow{
         .name = "--lang",
@@ -605,13 +624,14 @@ constexpr Row kTable[] = {
         .name = "--output",
         .value = "a path",
         .path = true,
-        .refused = "--output goes with annotate only",
+        .refused = "--output goes with annotate and calendar only",
         .take = [](std::string_view value, Options& o) {
-            o.annotate.output = std::string(value);
+            o.output = std::string(value);
             return std::string();
         },
-        .help = "  --output FILE  with annotate: write FILE instead of standard output, whole\n"
-                "                 or not at all (a failed run leaves no half file).\n",
+        .help = "  --output FILE  with annotate and calendar: write FILE instead of standard\n"
+                "                 output, whole or not at all (a failed run leaves no half\n"
+                "                 file); - is standard output.\n",
     },
     OptionRow{
         .name = "--strict",
@@ -622,6 +642,22 @@ constexpr Row kTable[] = {
         },
         .help = "  --strict       with annotate: a row without a readable date stops the run\n"
                 "                 with exit status 2 before anything is written.\n",
+    },
+    CommandRow{
+        .name = "calendar",
+        .action = Action::kCalendar,
+        .takes = "--format --file --also --output",
+        .take = take_calendar,
+        .needs_words = true,
+        .usage = "nalo [--file PATH] calendar YEAR [--format html|svg] [--output FILE]\n",
+        .help = "  calendar YEAR  write the year's calendar to print, 1900 to 2099: one HTML\n"
+                "                 page for A4 landscape (no script, nothing fetched) with the\n"
+                "                 twelve months, Sundays and holidays in red, Saturdays in\n"
+                "                 blue, each month's holidays beside it and the days off\n"
+                "                 (Saturdays, Sundays and holidays, as workdays counts them)\n"
+                "                 of each month and of the year. --format svg: the same page\n"
+                "                 as an SVG picture. After a rule file's message nothing is\n"
+                "                 written (exit 2): a calendar should lack no holiday.\n",
     },
 };
 
@@ -730,6 +766,14 @@ private:
         if (!command_->other_format.empty() && !text_or_json) {
             return std::string(command_->other_format);
         }
+        const bool page_format = r_.options.format == Format::kHtml || r_.options.format == Format::kSvg;
+        const bool calendar = command_->action == Action::kCalendar;
+        if (page_format && !calendar) {
+            return "--format html and svg go with calendar only";
+        }
+        if (calendar && given_.contains("--format") && !page_format) {
+            return "calendar writes html or svg";
+        }
         r_.options.action = command_->action;
         if (asked_ && command_->needs_words && words_.words.empty() && !words_.from && !words_.to) {
             return "";
@@ -802,7 +846,9 @@ std::optional<Format> ParseFormat(std::string_view text, std::string& error)
     if (text == "csv") return Format::kCsv;
     if (text == "json") return Format::kJson;
     if (text == "ics") return Format::kIcs;
-    error = "unknown format '" + std::string(text) + "' (text, csv, json or ics)";
+    if (text == "html") return Format::kHtml;
+    if (text == "svg") return Format::kSvg;
+    error = "unknown format '" + std::string(text) + "' (text, csv, json, ics, html or svg)";
     return std::nullopt;
 }
 
@@ -890,6 +936,7 @@ std::string HelpText()
            "  nalo annotate orders.csv --column 受注日 > orders_annotated.csv\n"
            "  nalo workday 2026-05-31 --roll modified-following   a due date on the\n"
            "                                         31st, a Sunday: prints 2026-05-29\n"
+           "  nalo calendar 2026 --output calendar-2026.html   a year to print\n"
            "\n"
            "A rule file that cannot be opened, every malformed rule line and a rule for\n"
            "a day that does not exist are reported on standard error, with the texts\n"

@@ -2,8 +2,11 @@
 // Where nalo's commands write: rows and answers to standard output, messages
 // through the message box (a line on standard error).
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/file_write.h"
 
 namespace twnalo::cli {
 
@@ -26,6 +29,16 @@ void WriteOut(std::string_view text);
 // Reports text as the listing reports its messages (ShowAppMessage with the
 // error icon).
 void Report(const std::string& text);
+
+// The message that file, opened for path, could not be written: a full disk
+// said as such.
+std::string CannotWriteMessage(const ReplacingFile& file, const std::string& path);
+
+// Writes bytes, a whole document, to output: standard output when none or
+// "-", else the file at that path through a ReplacingFile, so that a failed
+// write leaves the old file as it was. False when the file could not be
+// written (reported); a failure of standard output shows in Finish.
+bool WriteDocument(const std::optional<std::string>& output, std::string_view bytes);
 
 // Flushes standard output and returns the exit status: kExitError when
 // errors were reported or standard output could not be written (which is
