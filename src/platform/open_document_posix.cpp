@@ -95,13 +95,14 @@ bool OpenDocument(const std::string& path)
         return false;
     }
     if (child == 0) {
-        if (::fork() == 0) {
+        const pid_t grandchild = ::fork();
+        if (grandchild == 0) {
             ::execv(argv[0], argv.data());
             const int error = errno;
             (void)!::write(report[1], &error, sizeof error);
             ::_exit(127);
         }
-        ::_exit(0);
+        ::_exit(grandchild > 0 ? 0 : 1);
     }
     write_end.reset();
     int status = 0;
