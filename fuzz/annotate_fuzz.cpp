@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/iso_date.h"
 #include "calendar/workdays.h"
 #include "cli/annotate.h"
 #include "cli/csv_format.h"
@@ -173,7 +174,7 @@ void check(const std::uint8_t* data, std::size_t size)
             expected += encoded(",祝日,営業日") + r.line_end;
             continue;
         }
-        const auto date = r.fields > column ? cli::ReadDataDate(r.date_field) : std::nullopt;
+        const auto date = r.fields > column ? ReadDataDate(r.date_field) : std::nullopt;
         if (date) {
             std::vector<std::string> names;
             for (const ListedHoliday& h : holidays) {

@@ -1,5 +1,6 @@
 #pragma once
-// ISO 8601 date text, "YYYY-MM-DD": the one writer and the one reader of it.
+// A date's text: ISO 8601 "YYYY-MM-DD", its one writer, and the one reader
+// of every form a date is read in ("YYYY-MM-DD", "YYYY/M/D", "YYYYMMDD").
 
 #include <chrono>
 #include <cstdint>
@@ -20,8 +21,24 @@ std::string IsoDate(const std::chrono::year_month_day& date);
 // date in years 0 to 9999.
 std::string IsoBasicDate(const std::chrono::year_month_day& date);
 
+// The forms of a date's text that ReadDateText takes besides "YYYY-MM-DD",
+// which every reader takes.
+struct DateForms {
+    bool slashed = false;  // "YYYY/M/D", month and day of one or two digits
+    bool basic = false;    // "YYYYMMDD"
+};
+
+// The date that text, exactly one of forms in ASCII digits, names; it may be
+// a day that does not exist (check ok()). nullopt for text of another shape.
+std::optional<std::chrono::year_month_day> ReadDateText(std::string_view text, DateForms forms);
+
 // The date that text, exactly "YYYY-MM-DD" in ASCII digits, names; it may
 // be a day that does not exist (check ok()). nullopt for text of another shape.
 std::optional<std::chrono::year_month_day> ReadIsoDate(std::string_view text);
+
+// The day a data file's date field names: "2026-05-06", "2026/5/6",
+// "2026/05/06" or "20260506"; nullopt for other text and for a day that does
+// not exist or lies outside the covered days.
+std::optional<std::chrono::year_month_day> ReadDataDate(std::string_view text);
 
 }  // namespace twnalo

@@ -11,23 +11,6 @@ namespace {
 
 using namespace std::chrono;
 
-
-// Reads the digits of text from pos on, at least one and at most max_digits;
-// nullopt otherwise.
-std::optional<unsigned> digits(std::string_view text, std::size_t& pos, std::size_t max_digits)
-{
-    unsigned value = 0;
-    const std::size_t start = pos;
-    while (pos < text.size() && IsAsciiDigit(text[pos]) && pos - start < max_digits) {
-        value = value * 10 + static_cast<unsigned>(text[pos] - '0');
-        ++pos;
-    }
-    if (pos == start || (pos < text.size() && IsAsciiDigit(text[pos]))) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 struct DateField {
     std::optional<year_month_day> date;
     OfficialList::Error::Kind error = OfficialList::Error::Kind::kNotADate;  // when there is no date
@@ -36,47 +19,18 @@ struct DateField {
 // "YYYY/M/D" (month and day of one or two digits) or "YYYY-MM-DD".
 DateField parse_date(std::string_view field)
 {
-    DateField r;
-    const auto not_a_date = [&] {
-        r.error = OfficialList::Error::Kind::kNotADate;
-        return r;
-    };
-    std::optional<year_month_day> read;
-    if (field.size() > 4 && field[4] == '-') {
-        read = ReadIsoDate(field);
-    } else {
-        std::size_t pos = 0;
-        const auto y = digits(field, pos, 4);
-        const std::size_t month_start = pos + 1;
-        if (!y || pos != 4 || pos == field.size() || field[pos] != '/') {
-            return not_a_date();
-        }
-        pos = month_start;
-        const auto m = digits(field, pos, 2);
-        if (!m || pos == field.size() || field[pos] != '/') {
-            return not_a_date();
-        }
-        ++pos;
-        const auto d = digits(field, pos, 2);
-        if (!d || pos != field.size()) {
-            return not_a_date();
-        }
-        read = year_month_day{year{static_cast<int>(*y)}, month{*m}, day{*d}};
+    using Kind = OfficialList::Error::Kind;
+    const std::optional<year_month_day> date = ReadDateText(field, {.slashed = true});
+    if (!date) {
+        return {std::nullopt, Kind::kNotADate};
     }
-    if (!read) {
-        return not_a_date();
+    if (!date->ok()) {
+        return {std::nullopt, Kind::kNoSuchDay};
     }
-    const year_month_day date = *read;
-    if (!date.ok()) {
-        r.error = OfficialList::Error::Kind::kNoSuchDay;
-        return r;
+    if (!IsCoveredYear(static_cast<int>(date->year()))) {
+        return {std::nullopt, Kind::kYearOutside};
     }
-    if (!IsCoveredYear(static_cast<int>(date.year()))) {
-        r.error = OfficialList::Error::Kind::kYearOutside;
-        return r;
-    }
-    r.date = date;
-    return r;
+    return {date, Kind::kNotADate};
 }
 
 std::string_view unquoted(std::string_view name)

@@ -519,51 +519,6 @@ private:
 
 }  // namespace
 
-std::optional<year_month_day> ReadDataDate(std::string_view text)
-{
-    // The number that the count digits at text[at] write; -1 when one is no
-    // digit. count is at most 4, so it cannot overflow.
-    const auto number_at = [&](std::size_t at, std::size_t count) {
-        int n = 0;
-        for (std::size_t k = at; k < at + count; ++k) {
-            if (text[k] < '0' || text[k] > '9') {
-                return -1;
-            }
-            n = n * 10 + (text[k] - '0');
-        }
-        return n;
-    };
-    int y = -1, m = -1, d = -1;
-    if (text.size() == 8 && text[4] != '-' && text[4] != '/') {
-        y = number_at(0, 4);
-        m = number_at(4, 2);
-        d = number_at(6, 2);
-    } else if (text.size() >= 8 && text.size() <= 10 && (text[4] == '-' || text[4] == '/')) {
-        const char separator = text[4];
-        std::size_t second = 5;
-        while (second < text.size() && text[second] != separator) {
-            ++second;
-        }
-        const std::size_t month_digits = second - 5;
-        const std::size_t day_digits = second < text.size() ? text.size() - second - 1 : 0;
-        // ISO text is zero-padded; a slashed date may leave the padding out.
-        const bool fits = separator == '-'
-                              ? month_digits == 2 && day_digits == 2
-                              : month_digits >= 1 && month_digits <= 2 && day_digits >= 1 && day_digits <= 2;
-        if (fits) {
-            y = number_at(0, 4);
-            m = number_at(5, month_digits);
-            d = number_at(second + 1, day_digits);
-        }
-    }
-    if (y < 0 || m < 0 || d < 0) {
-        return std::nullopt;
-    }
-    const year_month_day date{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
-                              std::chrono::day{static_cast<unsigned>(d)}};
-    return IsCoveredDay(date) ? std::optional(date) : std::nullopt;
-}
-
 AnnotateOutcome AnnotateStream(const Options& options, const WorkdayCalendar& calendar,
                                const std::vector<ListedHoliday>& holidays, bool utf8, const std::string& name,
                                const ReadSome& read_some, const AnnotateWrite& write, const AnnotateReport& report)

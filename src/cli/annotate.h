@@ -18,11 +18,6 @@
 
 namespace twnalo::cli {
 
-// The day a data file's date field names: "2026-05-06", "2026/5/6",
-// "2026/05/06" or "20260506"; nullopt for other text and for a day that does
-// not exist or lies outside the covered days.
-std::optional<std::chrono::year_month_day> ReadDataDate(std::string_view text);
-
 // Writes bytes; false when they could not all be written.
 using AnnotateWrite = std::function<bool(std::string_view bytes)>;
 // Takes a message about the input, a line for standard error.

@@ -27,18 +27,21 @@ struct CommandWords {
 };
 
 // The usage error, or "" when good.
-using TakeValue = std::string (*)(std::string_view value, Options& options);
+using TakeValue = std::string (*)(std::string_view value, Options& options, CommandWords& words);
 using TakeWords = std::string (*)(const CommandWords& words, Options& options);
 
 struct OptionRow {
     std::string_view name;
     std::string_view value = {};  // as "--file needs a path" names it; empty: a flag
+    // The value is what the command says (its range_value), years or days:
+    // --from and --to.
+    bool value_of_command = false;
     bool repeats = false;    // false: "given twice" the second time
     bool path = false;       // an empty value is a missing one
     // The usage error when the command does not take it; empty: the
     // command's own refusal says why.
     std::string_view refused = {};
-    TakeValue take = nullptr;  // none: the command reads the text (--from, --to)
+    TakeValue take = nullptr;
     std::string_view help = {};
 };
 
@@ -258,15 +261,74 @@ std::string take_compare(const CommandWords& w, Options& o)
     return "";
 }
 
-// A value read by parse into the member of Options.
-template <auto member, auto parse>
-std::string parsed_into(std::string_view value, Options& options)
+// The member of options that path, member pointers from Options inwards,
+// names.
+template <auto... path>
+auto& member_of(Options& options)
+{
+    return (options .* ... .* path);
+}
+
+// A flag that sets the member at path to value.
+template <auto value, auto... path>
+std::string set_to(std::string_view, Options& options, CommandWords&)
+{
+    member_of<path...>(options) = value;
+    return "";
+}
+
+// A value read by parse into the member at path, or onto its end when that
+// is a list.
+template <auto parse, auto... path>
+std::string parsed_into(std::string_view value, Options& options, CommandWords&)
 {
     std::string error;
-    if (const auto parsed = parse(value, error)) {
-        options.*member = *parsed;
+    if (auto parsed = parse(value, error)) {
+        auto& member = member_of<path...>(options);
+        if constexpr (requires { member.push_back(*parsed); }) {
+            member.push_back(*parsed);
+        } else {
+            member = std::move(*parsed);
+        }
     }
     return error;
+}
+
+// A value taken as it is: a path.
+std::optional<std::string> as_text(std::string_view value, std::string&)
+{
+    return std::string(value);
+}
+
+// --from or --to: the text, which the command reads as a year or a day.
+template <auto end>
+std::string range_end(std::string_view value, Options&, CommandWords& words)
+{
+    words.*end = value;
+    return "";
+}
+
+std::optional<std::int64_t> parse_min_days(std::string_view value, std::string& error)
+{
+    std::int64_t n = 0;
+    const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    const std::int64_t most =
+        (std::chrono::sys_days{kLastCoveredDay} - std::chrono::sys_days{kFirstCoveredDay}).count() + 1;
+    if (ec != std::errc() || ptr != value.data() + value.size() || n < 1 || n > most) {
+        error = "--min: not a number of days from 1 to " + std::to_string(most) + ": '" + std::string(value) + "'";
+        return std::nullopt;
+    }
+    return n;
+}
+
+std::optional<std::string> parse_column(std::string_view value, std::string& error)
+{
+    if (value.empty() ||
+        (AllDigits(value) && (value.size() > 6 || value.find_first_not_of('0') == std::string_view::npos))) {
+        error = "--column: not a column: '" + std::string(value) + "' (a header name, or 1 to 999999)";
+        return std::nullopt;
+    }
+    return std::string(value);
 }
 
 // Each option and command once, in the order --help explains them: what
@@ -289,22 +351,18 @@ constexpr Row kTable[] = {
     OptionRow{
         .name = "--from",
         .value = "a year",
+        .value_of_command = true,
+        .take = range_end<&CommandWords::from>,
         .help = "  --from YEAR --to YEAR\n"
                 "                 list every year from the first to the last in turn; both\n"
                 "                 are needed, and the first may not come after the last.\n",
     },
-    OptionRow{.name = "--to", .value = "a year"},
+    OptionRow{.name = "--to", .value = "a year", .value_of_command = true, .take = range_end<&CommandWords::to>},
     OptionRow{
         .name = "--date",
         .value = "a date (YYYY-MM-DD)",
         .repeats = true,
-        .take = [](std::string_view value, Options& o) {
-            std::string error;
-            if (const auto date = ParseIsoDate(value, error)) {
-                o.dates.push_back(*date);
-            }
-            return error;
-        },
+        .take = parsed_into<ParseIsoDate, &Options::dates>,
         .help = "  --date YYYY-MM-DD\n"
                 "                 print the name of each holiday on that day, one a line\n"
                 "                 (with --format csv, json or ics: its rows in that format).\n"
@@ -314,7 +372,7 @@ constexpr Row kTable[] = {
     OptionRow{
         .name = "--format",
         .value = "a format (text, csv, json, ics, html or svg)",
-        .take = parsed_into<&Options::format, ParseFormat>,
+        .take = parsed_into<ParseFormat, &Options::format>,
         .help = "  --format FORMAT\n"
                 "                 text   the date text, a tab and the name (the default)\n"
                 "                 csv    RFC 4180: a header \"date,name\", ISO dates, CR LF\n"
@@ -329,7 +387,7 @@ constexpr Row kTable[] = {
     OptionRow{
         .name = "--lang",
         .value = "a language (ja or en)",
-        .take = parsed_into<&Options::language, ParseLanguage>,
+        .take = parsed_into<ParseLanguage, &Options::language>,
         .help = "  --lang LANG    the language of the holidays' names:\n"
                 "                 ja     the Japanese name, the rule line's first field (the\n"
                 "                        default)\n"
@@ -340,10 +398,7 @@ constexpr Row kTable[] = {
         .name = "--file",
         .value = "a path",
         .path = true,
-        .take = [](std::string_view value, Options& o) {
-            o.file = std::string(value);
-            return std::string();
-        },
+        .take = parsed_into<as_text, &Options::file>,
         .help = "  --file PATH    read the holiday rules from PATH instead of your own copy,\n"
                 "                 $XDG_CONFIG_HOME/twnalo/Nalo_ja.csv (~/.config/twnalo/),\n"
                 "                 where it exists, or Nalo_ja.csv beside the nalo executable.\n",
@@ -353,10 +408,7 @@ constexpr Row kTable[] = {
         .value = "a path",
         .repeats = true,
         .path = true,
-        .take = [](std::string_view value, Options& o) {
-            o.also.emplace_back(value);
-            return std::string();
-        },
+        .take = parsed_into<as_text, &Options::also>,
         .help = "  --also PATH    add the holidays of another rule file, such as your\n"
                 "                 company's days off, to every command but check and\n"
                 "                 compare: a year lists the main file's holidays, then each\n"
@@ -423,10 +475,7 @@ constexpr Row kTable[] = {
         .name = "--names",
         .repeats = true,
         .refused = "--names is for compare",
-        .take = [](std::string_view, Options& o) {
-            o.names = true;
-            return std::string();
-        },
+        .take = set_to<true, &Options::names>,
         .help = "  --names        with compare: a name that differs fails too (the official\n"
                 "                 list calls every 振替休日 and 国民の休日 \"休日\").\n",
     },
@@ -474,11 +523,7 @@ constexpr Row kTable[] = {
         .name = "--roll",
         .value = "a roll (following, preceding, modified-following or modified-preceding)",
         .refused = "--roll goes with workday and annotate only",
-        .take = [](std::string_view value, Options& o) {
-            std::string error;
-            o.workday.roll = ParseRoll(value, error);
-            return error;
-        },
+        .take = parsed_into<ParseRoll, &Options::workday, &WorkdayOptions::roll>,
         .help = "  --roll ROLL    with workday: business-day arithmetic as numpy's\n"
                 "                 busday_offset does it. A DAY that is no working day is\n"
                 "                 first moved to one, then +N or -N working days are counted\n"
@@ -496,11 +541,7 @@ constexpr Row kTable[] = {
         .name = "--weekend",
         .value = "days (such as sat,sun, or none)",
         .refused = "--weekend goes with workdays, workday, breaks and annotate only",
-        .take = [](std::string_view value, Options& o) {
-            std::string error;
-            o.workday.weekend = ParseWeekend(value, error).value_or(o.workday.weekend);
-            return error;
-        },
+        .take = parsed_into<ParseWeekend, &Options::workday, &WorkdayOptions::weekend>,
         .help = "  --weekend DAYS the weekend of workdays, workday, breaks and annotate: a comma\n"
                 "                 list of mon, tue, wed, thu, fri, sat and sun, or none;\n"
                 "                 sat,sun by default.\n",
@@ -530,18 +571,7 @@ constexpr Row kTable[] = {
         .name = "--min",
         .value = "a number of days (1 or more)",
         .refused = "--min goes with breaks only",
-        .take = [](std::string_view value, Options& o) {
-            std::int64_t n = 0;
-            const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-            const std::int64_t most = (std::chrono::sys_days{kLastCoveredDay} -
-                                       std::chrono::sys_days{kFirstCoveredDay}).count() + 1;
-            if (ec != std::errc() || ptr != value.data() + value.size() || n < 1 || n > most) {
-                return "--min: not a number of days from 1 to " + std::to_string(most) + ": '" +
-                       std::string(value) + "'";
-            }
-            o.min_days = n;
-            return std::string();
-        },
+        .take = parsed_into<parse_min_days, &Options::min_days>,
         .help = "  --min N        with breaks: the fewest days off in a row that make a break;\n"
                 "                 3 by default (a weekend alone is no break).\n",
     },
@@ -570,14 +600,7 @@ constexpr Row kTable[] = {
         .name = "--column",
         .value = "a column's name or number",
         .refused = "--column goes with annotate only",
-        .take = [](std::string_view value, Options& o) {
-            if (value.empty() || (AllDigits(value) && (value.size() > 6 || value.find_first_not_of('0') ==
-                                                                                  std::string_view::npos))) {
-                return "--column: not a column: '" + std::string(value) + "' (a header name, or 1 to 999999)";
-            }
-            o.annotate.column = std::string(value);
-            return std::string();
-        },
+        .take = parsed_into<parse_column, &Options::annotate, &AnnotateOptions::column>,
         .help = "  --column NAME|N\n"
                 "                 with annotate: the column of the date, by its name in the\n"
                 "                 header or its number from 1; the first by default.\n",
@@ -586,13 +609,7 @@ constexpr Row kTable[] = {
         .name = "--add",
         .value = "columns (such as holiday,workday)",
         .refused = "--add goes with annotate only",
-        .take = [](std::string_view value, Options& o) {
-            std::string error;
-            if (auto columns = parse_added_columns(value, error)) {
-                o.annotate.add = std::move(*columns);
-            }
-            return error;
-        },
+        .take = parsed_into<parse_added_columns, &Options::annotate, &AnnotateOptions::add>,
         .help = "  --add COLUMNS  with annotate: the columns to add, a comma list of\n"
                 "                 holiday           the names of the day's holidays\n"
                 "                 workday           1 for a working day, 0 for a day off\n"
@@ -605,30 +622,21 @@ constexpr Row kTable[] = {
     OptionRow{
         .name = "--header",
         .refused = "--header goes with annotate only",
-        .take = [](std::string_view, Options& o) {
-            o.annotate.header = true;
-            return std::string();
-        },
+        .take = set_to<true, &Options::annotate, &AnnotateOptions::header>,
         .help = "  --header, --no-header\n"
                 "                 with annotate: the first row is a header, or is not.\n",
     },
     OptionRow{
         .name = "--no-header",
         .refused = "--no-header goes with annotate only",
-        .take = [](std::string_view, Options& o) {
-            o.annotate.header = false;
-            return std::string();
-        },
+        .take = set_to<false, &Options::annotate, &AnnotateOptions::header>,
     },
     OptionRow{
         .name = "--output",
         .value = "a path",
         .path = true,
         .refused = "--output goes with annotate and calendar only",
-        .take = [](std::string_view value, Options& o) {
-            o.output = std::string(value);
-            return std::string();
-        },
+        .take = parsed_into<as_text, &Options::output>,
         .help = "  --output FILE  with annotate and calendar: write FILE instead of standard\n"
                 "                 output, whole or not at all (a failed run leaves no half\n"
                 "                 file); - is standard output.\n",
@@ -636,10 +644,7 @@ constexpr Row kTable[] = {
     OptionRow{
         .name = "--strict",
         .refused = "--strict goes with annotate only",
-        .take = [](std::string_view, Options& o) {
-            o.annotate.strict = true;
-            return std::string();
-        },
+        .take = set_to<true, &Options::annotate, &AnnotateOptions::strict>,
         .help = "  --strict       with annotate: a row without a readable date stops the run\n"
                 "                 with exit status 2 before anything is written.\n",
     },
@@ -740,16 +745,14 @@ private:
             r_.error = std::string(option->name) + " given twice";
         } else if (option->path && value.empty()) {
             r_.error = std::string(option->name) + " needs " + std::string(option->value);
-        } else if (option->take) {
-            r_.error = option->take(value, r_.options);
         } else {
-            (option->name == "--from" ? words_.from : words_.to) = value;
+            r_.error = option->take(value, r_.options, words_);
         }
     }
 
     std::string_view value_needed(const OptionRow& option) const
     {
-        return option.name == "--from" || option.name == "--to" ? command_->range_value : option.value;
+        return option.value_of_command ? command_->range_value : option.value;
     }
 
     // The options the command does not take, then what it makes of its

@@ -63,6 +63,14 @@ std::unique_ptr<Base> MakeFormat(Format format)
     return std::make_unique<Text>();
 }
 
+// The same choice for a command that writes text or json only (why,
+// workday, workdays): the options refuse csv and ics before this.
+template <class Base, class Text, class Json>
+std::unique_ptr<Base> MakeFormat(Format format)
+{
+    return MakeFormat<Base, Text, Text, Json, Text>(format);
+}
+
 // The format of a listing or a query. A text query prints the names alone
 // (query_names); every other format writes a query's rows as it writes a
 // listing's.

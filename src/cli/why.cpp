@@ -172,6 +172,34 @@ std::string WhyJsonItems(const WhyAnswer& a, JsonFormat& json)
     return s;
 }
 
+namespace {
+
+// The answers to why in one format, between a Begin and an End.
+class WhyFormat {
+public:
+    virtual ~WhyFormat() = default;
+    virtual std::string Begin() { return ""; }
+    virtual std::string End() { return ""; }
+    virtual std::string Answer(const WhyAnswer& answer) = 0;
+};
+
+class WhyTextFormat : public WhyFormat {
+public:
+    std::string Answer(const WhyAnswer& answer) override { return WhyText(answer); }
+};
+
+class WhyJsonFormat : public WhyFormat {
+public:
+    std::string Begin() override { return json_.Begin(); }
+    std::string End() override { return json_.End(); }
+    std::string Answer(const WhyAnswer& answer) override { return WhyJsonItems(answer, json_); }
+
+private:
+    JsonFormat json_;
+};
+
+}  // namespace
+
 int RunWhy(const Options& options)
 {
     const std::optional<RuleFileSet> files = ReadRuleFiles(options);
@@ -203,18 +231,12 @@ int RunWhy(const Options& options)
         all_holidays = all_holidays && holiday;
     }
     if (messages == 0) {
-        const bool json = options.format == Format::kJson;
-        JsonFormat items;
-        if (json) {
-            WriteOut(items.Begin());
-        }
+        const auto format = MakeFormat<WhyFormat, WhyTextFormat, WhyJsonFormat>(options.format);
+        WriteOut(format->Begin());
         for (const std::chrono::year_month_day& date : options.dates) {
-            const WhyAnswer answer = AnswerWhy(listings, date);
-            WriteOut(json ? WhyJsonItems(answer, items) : WhyText(answer));
+            WriteOut(format->Answer(AnswerWhy(listings, date)));
         }
-        if (json) {
-            WriteOut(items.End());
-        }
+        WriteOut(format->End());
     }
     return Finish(all_holidays, messages);
 }

@@ -1,7 +1,9 @@
 #include "cli/workday_commands.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/covered_years.h"
 #include "calendar/workdays.h"
@@ -16,7 +18,6 @@
 
 namespace twnalo::cli {
 namespace {
-
 
 // One JSON object on a line.
 std::string json_line(const Json& object)
@@ -52,11 +53,86 @@ std::string step_text(const std::chrono::year_month_day& day, std::int64_t n, st
     return Message(n > 0 ? MessageId::kStepAfter : MessageId::kStepBefore, {working_days(n), date});
 }
 
+// The answers of workdays and workday in one format.
+class WorkdayFormat {
+public:
+    virtual ~WorkdayFormat() = default;
+    // workdays: count, the working days from w.from to w.to.
+    virtual std::string Count(const WorkdayOptions& w, std::int64_t count) = 0;
+    // workday DAY: what date is, with the names of its holidays.
+    virtual std::string Verdict(const std::chrono::year_month_day& date, const WorkdayCalendar::Day& day,
+                                const std::vector<std::string>& names) = 0;
+    // workday DAY +N | -N: to, n working days from w.day.
+    virtual std::string Step(const WorkdayOptions& w, std::int64_t n, const std::chrono::year_month_day& to) = 0;
+};
+
+class WorkdayText : public WorkdayFormat {
+public:
+    std::string Count(const WorkdayOptions&, std::int64_t count) override { return std::to_string(count) + "\n"; }
+
+    std::string Verdict(const std::chrono::year_month_day&, const WorkdayCalendar::Day& day,
+                        const std::vector<std::string>& names) override
+    {
+        if (day.workday) {
+            return "working day\n";
+        }
+        if (names.empty()) {
+            return std::string(WeekdayName(day.weekday)) + "\n";
+        }
+        std::string text;
+        for (const std::string& name : names) {
+            text += ShownText(name) + "\n";
+        }
+        return text;
+    }
+
+    std::string Step(const WorkdayOptions&, std::int64_t, const std::chrono::year_month_day& to) override
+    {
+        return IsoDate(to) + "\n";
+    }
+};
+
+class WorkdayJson : public WorkdayFormat {
+public:
+    std::string Count(const WorkdayOptions& w, std::int64_t count) override
+    {
+        return json_line({{"from", IsoDate(*w.from)},
+                          {"to", IsoDate(*w.to)},
+                          {"weekend", WeekendNames(w.weekend)},
+                          {"workdays", count}});
+    }
+
+    std::string Verdict(const std::chrono::year_month_day& date, const WorkdayCalendar::Day& day,
+                        const std::vector<std::string>& names) override
+    {
+        return json_line({{"date", IsoDate(date)},
+                          {"workday", day.workday},
+                          {"weekday", std::string(WeekdayName(day.weekday))},
+                          {"weekend", day.weekend},
+                          {"holidays", names}});
+    }
+
+    std::string Step(const WorkdayOptions& w, std::int64_t n, const std::chrono::year_month_day& to) override
+    {
+        Json answer = {{"from", IsoDate(*w.day)}, {"step", n}};
+        if (w.roll) {
+            answer["roll"] = RollName(*w.roll);
+        }
+        answer["weekend"] = WeekendNames(w.weekend);
+        answer["date"] = IsoDate(to);
+        return json_line(answer);
+    }
+};
+
+std::unique_ptr<WorkdayFormat> make_format(const Options& options)
+{
+    return MakeFormat<WorkdayFormat, WorkdayText, WorkdayJson>(options.format);
+}
+
 int verdict(const Options& options, const RuleFileSet& rules, const WorkdayCalendar& calendar)
 {
     const std::chrono::year_month_day date = *options.workday.day;
     const WorkdayCalendar::Day day = calendar.Classify(date);
-    const std::string weekday(WeekdayName(day.weekday));
     // The names of its holidays, from its year listed again: the calendar
     // keeps no names, so that it stays small.
     std::vector<std::string> names;
@@ -65,21 +141,7 @@ int verdict(const Options& options, const RuleFileSet& rules, const WorkdayCalen
             names.push_back(holiday.name);
         }
     }
-    if (options.format == Format::kJson) {
-        WriteOut(json_line({{"date", IsoDate(date)},
-                            {"workday", day.workday},
-                            {"weekday", weekday},
-                            {"weekend", day.weekend},
-                            {"holidays", names}}));
-    } else if (day.workday) {
-        WriteOut("working day\n");
-    } else if (!names.empty()) {
-        for (const std::string& name : names) {
-            WriteOut(ShownText(name) + "\n");
-        }
-    } else {
-        WriteOut(weekday + "\n");
-    }
+    WriteOut(make_format(options)->Verdict(date, day, names));
     return Finish(day.workday);
 }
 
@@ -98,18 +160,7 @@ int step(const Options& options, const RuleFileSet& rules)
                                                                                walk.after, MessageLanguage())}));
         return kExitError;
     }
-    const std::chrono::year_month_day to = *walk.day;
-    if (options.format == Format::kJson) {
-        Json answer = {{"from", IsoDate(*w.day)}, {"step", n}};
-        if (w.roll) {
-            answer["roll"] = RollName(*w.roll);
-        }
-        answer["weekend"] = WeekendNames(w.weekend);
-        answer["date"] = IsoDate(to);
-        WriteOut(json_line(answer));
-    } else {
-        WriteOut(IsoDate(to) + "\n");
-    }
+    WriteOut(make_format(options)->Step(w, n, *walk.day));
     return Finish(true);
 }
 
@@ -133,14 +184,7 @@ int RunWorkdays(const Options& options)
         return Finish(false, messages);  // a holiday may be missing: no count rather than a wrong one
     }
     const std::int64_t count = WorkdayCalendar(holidays, w.weekend).Count(*w.from, *w.to);
-    if (options.format == Format::kJson) {
-        WriteOut(json_line({{"from", IsoDate(*w.from)},
-                            {"to", IsoDate(*w.to)},
-                            {"weekend", WeekendNames(w.weekend)},
-                            {"workdays", count}}));
-    } else {
-        WriteOut(std::to_string(count) + "\n");
-    }
+    WriteOut(make_format(options)->Count(w, count));
     return Finish(true);
 }
 
