@@ -25,7 +25,7 @@ header p { font-size: 11pt; margin: 0; }
 .months { flex: 1; min-height: 0; display: grid; grid-template-columns: repeat(4, minmax(0, 1fr)); grid-template-rows: repeat(3, minmax(0, 1fr)); gap: 3mm 6mm; }
 h2 { display: flex; justify-content: space-between; align-items: baseline; font-size: 13pt; margin: 0 0 1mm; border-bottom: 0.3mm solid #999; }
 h2 span { font-size: 8pt; font-weight: normal; }
-.month-body { display: flex; gap: 2mm; align-items: flex-start; }
+.month-body { display: flex; gap: 1.5mm; align-items: flex-start; }
 table { border-collapse: collapse; flex: none; }
 th, td { width: 5.6mm; height: 6mm; padding: 0; text-align: center; font-size: 9pt; }
 th { font-weight: normal; font-size: 7.5pt; border-bottom: 0.2mm solid #ccc; }
@@ -33,8 +33,8 @@ td.holiday { background: #fde2e2; font-weight: bold; }
 .red { color: #d40000; }
 .blue { color: #0047c8; }
 ul { list-style: none; margin: 0; padding: 0; min-width: 0; font-size: 7.5pt; line-height: 1.3; }
-li { padding-left: 7.5mm; text-indent: -7.5mm; }
-li span { display: inline-block; width: 7.5mm; text-indent: 0; }
+li { padding-left: 8.5mm; text-indent: -8.5mm; }
+li span { display: inline-block; width: 8.5mm; text-indent: 0; }
 ul.many { font-size: 5.5pt; }
 )";
 

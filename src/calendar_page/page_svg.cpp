@@ -18,7 +18,7 @@ constexpr double kMonthWidth = (kPageWidth - 2 * kMargin - 3 * kColumnGap) / 4;
 constexpr double kMonthHeight = (kMonthsBottom - kMonthsTop - 2 * kRowGap) / 3;
 constexpr double kCellWidth = 5.6, kCellHeight = 6;
 constexpr double kTableTop = 7.5;  // below the month's top
-constexpr double kListLeft = 7 * kCellWidth + 2, kListDateWidth = 7.5;
+constexpr double kListLeft = 7 * kCellWidth + 1.5, kListDateWidth = 8.5;
 // The list's type and line height, and the smaller ones of a month with
 // more holidays than its block holds at full size.
 constexpr double kListSize = 2.65, kListLine = 3.44, kManySize = 1.94, kManyLine = 2.5;
