@@ -24,3 +24,6 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # offered without the rest of its /usr/include: see mingw-host-packages/.
 set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/mingw-host-packages CACHE PATH
   "nlohmann-json's package configuration for the cross build" FORCE)
+# {fmt} likewise, header-only.
+set(fmt_DIR ${CMAKE_CURRENT_LIST_DIR}/mingw-host-packages CACHE PATH
+  "{fmt}'s package configuration for the cross build" FORCE)

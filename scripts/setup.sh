@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libfmt-dev
   qt6-base-dev libgl-dev
   locales fonts-noto-cjk fonts-ipafont-gothic
   xvfb xauth

@@ -27,7 +27,7 @@
 #include "calendar/covered_years.h"
 #include "platform/message_box.h"
 #include "window/window_layout.h"
-#include "window/window_texts.h"
+#include "words/words.h"
 #include "window/year_text.h"
 
 namespace twnalo {

@@ -2,11 +2,6 @@
 
 namespace twnalo {
 
-std::string BadHolidayLineMessage(std::int64_t line_number)
-{
-    return "祝日定義ファイル " + std::to_string(line_number) + " 行の祝日定義に誤りがありました。";
-}
-
 HolidayListing ListHolidays(const RuleFile& file, std::int32_t year, NameField names)
 {
     HolidayListing listing;

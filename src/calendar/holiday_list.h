@@ -20,9 +20,6 @@
 
 namespace twnalo {
 
-// "祝日定義ファイル <line_number> 行の祝日定義に誤りがありました。"
-std::string BadHolidayLineMessage(std::int64_t line_number);
-
 struct ListedHoliday {
     std::chrono::year_month_day date;
     std::string name;  // UTF-8, of the field the listing was asked for

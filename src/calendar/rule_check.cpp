@@ -7,6 +7,7 @@
 
 #include "calendar/number_parse.h"
 #include "platform/code_page.h"
+#include "words/words.h"
 
 namespace twnalo {
 namespace {
@@ -298,7 +299,7 @@ void encoding_readings(const RuleFile& file, std::vector<RuleFinding>& out)
     }
     // A line that code page 932 cannot read either holds a stray byte.
     const auto no_cp932 = [&](std::size_t i) {
-        return Cp932ToUtf8(file.Lines()[i]).find("\xEF\xBF\xBD") != std::string::npos;
+        return Cp932ToUtf8(file.Lines()[i]).find(kReplacementCharacter) != std::string::npos;
     };
     const bool utf8_file = !utf8_lines.empty() && (utf8_lines.size() > other_lines.size() ||
                                                    std::any_of(other_lines.begin(), other_lines.end(), no_cp932));

@@ -57,12 +57,6 @@ RuleFile::Shape shape_of(std::string_view bytes)
 
 }  // namespace
 
-std::string TooLargeHolidayFileMessage()
-{
-    return "祝日定義ファイルが大きすぎます。読み込めるのは " + std::to_string(kMaxHolidayFileBytes >> 10) +
-           " KiB (" + std::to_string(kMaxHolidayFileBytes) + " バイト) までです。";
-}
-
 bool IsDefinitionLine(std::string_view line)
 {
     return !line.empty() && line.front() != '#';
@@ -132,7 +126,7 @@ RuleFileOrMessage ReadRuleFile(const std::string& path)
     std::string bytes;
     const FileRead read = ReadRegularFile(path, kMaxHolidayFileBytes, bytes);
     if (read == FileRead::kTooLarge) {
-        return {std::nullopt, TooLargeHolidayFileMessage(), read};
+        return {std::nullopt, TooLargeHolidayFileMessage(kMaxHolidayFileBytes), read};
     }
     if (read != FileRead::kRead) {
         return {std::nullopt, kMissingHolidayFileMessage, read};

@@ -23,11 +23,9 @@
 
 #include "calendar/holiday_def.h"
 #include "platform/file_read.h"
+#include "words/words.h"
 
 namespace twnalo {
-
-// Shown when the file cannot be opened (absent, denied, not a regular file).
-inline constexpr char kMissingHolidayFileMessage[] = "祝日定義ファイルが存在しません。";
 
 // The largest rule file read: the shipped file (18 KB) with room for a
 // few hundred lines of the user's own, and small enough that the worst file
@@ -35,9 +33,6 @@ inline constexpr char kMissingHolidayFileMessage[] = "祝日定義ファイル�
 // or one line of it all) runs every command of nalo within 2 s and 256 MB
 // (make bench measures it).
 inline constexpr std::size_t kMaxHolidayFileBytes = std::size_t{24} << 10;
-
-// Shown for a file larger than kMaxHolidayFileBytes, which is not read.
-std::string TooLargeHolidayFileMessage();
 
 // True for the lines that are definitions: neither empty nor a comment
 // (first byte "#").
@@ -102,7 +97,7 @@ struct RuleFileOrMessage {
 };
 
 // Reads the rule file at path once. The message is kMissingHolidayFileMessage
-// when it cannot be opened, TooLargeHolidayFileMessage() when it is larger
+// when it cannot be opened, TooLargeHolidayFileMessage when it is larger
 // than kMaxHolidayFileBytes. A read error ends the text without a message.
 RuleFileOrMessage ReadRuleFile(const std::string& path);
 

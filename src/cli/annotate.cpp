@@ -229,20 +229,20 @@ public:
     {
         std::string header;
         for (const AddedColumn column : options_.annotate.add) {
-            header += ',' + ColumnName(column, options_.language == Language::kJa);
+            header += ',' + ColumnName(column, WordsLanguage(options_.language));
         }
         return InInputEncoding(header);
     }
 
-    // The column's name in the header (in Japanese or English as ja says).
-    static std::string ColumnName(AddedColumn column, bool ja)
+    // The column's name in the header, in language.
+    static std::string ColumnName(AddedColumn column, UiLanguage language)
     {
         switch (column) {
-        case AddedColumn::kHoliday: return ja ? "祝日" : "holiday";
-        case AddedColumn::kWorkday: return ja ? "営業日" : "workday";
-        case AddedColumn::kNextWorkday: return ja ? "翌営業日" : "next-workday";
-        case AddedColumn::kPreviousWorkday: return ja ? "前営業日" : "previous-workday";
-        case AddedColumn::kRolled: return ja ? "調整日" : "rolled";
+        case AddedColumn::kHoliday: return MessageText(MessageId::kColumnHoliday, language);
+        case AddedColumn::kWorkday: return MessageText(MessageId::kColumnWorkday, language);
+        case AddedColumn::kNextWorkday: return MessageText(MessageId::kColumnNextWorkday, language);
+        case AddedColumn::kPreviousWorkday: return MessageText(MessageId::kColumnPreviousWorkday, language);
+        case AddedColumn::kRolled: return MessageText(MessageId::kColumnRolled, language);
         }
         return "";
     }
@@ -402,7 +402,7 @@ public:
             if (fields.outside) {
                 go_on = bad_row(Message(MessageId::kInputAnswerOutside,
                                         {name_, line,
-                                         Cells::ColumnName(*fields.outside, MessageLanguage() == UiLanguage::kJapanese),
+                                         Cells::ColumnName(*fields.outside, MessageLanguage()),
                                          IsoDate(*date), std::to_string(kFirstCoveredYear),
                                          std::to_string(kLastCoveredYear)}));
             }
@@ -602,7 +602,7 @@ int RunAnnotate(const Options& options)
     const auto annotate = [&](const AnnotateWrite& write) {
         const bool read = in.ReadAgain([&](const ReadSome& read_some) {
             outcome = AnnotateStream(options, covered->days.calendar, covered->days.holidays, in.Utf8(), name, read_some, write,
-                                     [](const std::string& text) { WriteErrorLine(text); });
+                                     [](const std::string& text) { Report(text); });
             return outcome.ended != AnnotateOutcome::Ended::kReadError;
         });
         return read && outcome.ended == AnnotateOutcome::Ended::kDone;
@@ -627,7 +627,7 @@ int RunAnnotate(const Options& options)
                                       }));
     const std::int64_t bad_rows = outcome.bad_rows;
     if (done && bad_rows > kRowsReported) {
-        WriteErrorLine(Message(MessageId::kInputMoreRowsWithoutDate, {name, std::to_string(bad_rows - kRowsReported)}));
+        Report(Message(MessageId::kInputMoreRowsWithoutDate, {name, std::to_string(bad_rows - kRowsReported)}));
     }
     if (file && (outcome.ended == AnnotateOutcome::Ended::kWriteError || (done && !file->Commit()))) {
         Report(CannotWriteMessage(*file, *options.output));

@@ -46,10 +46,9 @@ std::vector<std::string> names_in(const DaysOffRun& run, const std::vector<Liste
 std::string length_text(const DaysOffRun& run, Language language)
 {
     const std::int64_t days = run.Days();
-    if (language == Language::kJa) {
-        return std::to_string(days) + (run.Cut() ? "日以上" : "日");
-    }
-    return std::to_string(days) + (days == 1 ? " day" : " days") + (run.Cut() ? " or more" : "");
+    const MessageId id = days == 1 ? (run.Cut() ? MessageId::kBreakDayOrMore : MessageId::kBreakDay)
+                                   : (run.Cut() ? MessageId::kBreakDaysOrMore : MessageId::kBreakDays);
+    return MessageText(id, WordsLanguage(language), {std::to_string(days)});
 }
 
 // "2025-12-27 – 2026-01-04", with "…" on a side where the run is cut by
@@ -75,9 +74,8 @@ std::string text_row(const DaysOffRun& run, const std::vector<std::string>& name
 // for a run cut by an end of the covered days.
 std::string ics_summary(const DaysOffRun& run, const std::vector<std::string>& names, Language language)
 {
-    std::string summary = std::to_string(run.Days()) +
-                          (language == Language::kJa ? (run.Cut() ? "連休以上" : "連休")
-                                                     : (run.Cut() ? " days off or more" : " days off"));
+    const std::string summary = MessageText(run.Cut() ? MessageId::kBreakDaysOffOrMore : MessageId::kBreakDaysOff,
+                                            WordsLanguage(language), {std::to_string(run.Days())});
     return names.empty() ? summary : summary + ": " + JoinedNames(names);
 }
 
@@ -85,18 +83,16 @@ std::string ics_summary(const DaysOffRun& run, const std::vector<std::string>& n
 // another run.
 std::string ics_description(const DaysOffRun& run, Language language)
 {
-    const bool ja = language == Language::kJa;
-    std::string text;
-    if (run.cut_at_start) {
-        text = ja ? IsoDate(kFirstCoveredDay) + " は nalo が扱う最初の日です。この連休はその前から続いているかもしれません。"
-                  : IsoDate(kFirstCoveredDay) + " is the first day nalo covers: this break may have begun before it.";
+    if (!run.Cut()) {
+        return {};
     }
-    if (run.cut_at_end) {
-        text += text.empty() ? "" : ja ? "" : " ";
-        text += ja ? IsoDate(kLastCoveredDay) + " は nalo が扱う最後の日です。この連休はその後も続くかもしれません。"
-                   : IsoDate(kLastCoveredDay) + " is the last day nalo covers: this break may go on after it.";
+    const UiLanguage words = WordsLanguage(language);
+    const std::string begun = MessageText(MessageId::kBreakMayHaveBegun, words, {IsoDate(kFirstCoveredDay)});
+    const std::string go_on = MessageText(MessageId::kBreakMayGoOn, words, {IsoDate(kLastCoveredDay)});
+    if (run.cut_at_start && run.cut_at_end) {
+        return MessageText(MessageId::kBreakMayHaveBegunAndGoOn, words, {begun, go_on});
     }
-    return text;
+    return run.cut_at_start ? begun : run.cut_at_end ? go_on : std::string();
 }
 
 // A break's row in one format, as RowFormat makes a holiday's.

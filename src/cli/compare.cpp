@@ -12,8 +12,8 @@
 #include "cli/output.h"
 #include "cli/rule_files.h"
 #include "cli/why.h"
-#include "platform/console.h"
 #include "platform/file_read.h"
+#include "words/words.h"
 
 namespace twnalo::cli {
 namespace {
@@ -30,15 +30,10 @@ std::string names_of(const std::vector<Row>& rows)
     return s;
 }
 
-std::string plural(int count, const char* one, const char* many)
-{
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 // Every error goes to standard error as one line; the status is kExitError.
 int not_a_list(const std::string& text)
 {
-    WriteErrorLine(text);
+    Report(text);
     return kExitError;
 }
 
@@ -66,29 +61,26 @@ std::string ComparisonRowText(const ComparisonRow& row, std::string_view rule_fi
     const std::string file = ShownText(rule_file_name);
     switch (row.kind) {
     case ComparisonRow::Kind::kMissing:
-        return "missing " + IsoDate(row.date) + " " + names_of(row.theirs) + " (in the official list, not in " + file +
-               ")\n";
+        return en::MissingRow(IsoDate(row.date), names_of(row.theirs), file) + "\n";
     case ComparisonRow::Kind::kExtra: {
         std::string line_numbers;
         for (const ListedHoliday& h : row.ours) {
             line_numbers += (line_numbers.empty() ? "" : "/") + std::to_string(h.line_number);
         }
-        return "extra   " + IsoDate(row.date) + " " + names_of(row.ours) + " (" + file + ":" + line_numbers +
-               ", not in the official list)\n";
+        return en::ExtraRow(IsoDate(row.date), names_of(row.ours), file, line_numbers) + "\n";
     }
     case ComparisonRow::Kind::kOtherName:
         break;
     }
-    return "name    " + IsoDate(row.date) + " " + names_of(row.ours) + " here, " + names_of(row.theirs) + " there\n";
+    return en::OtherNameRow(IsoDate(row.date), names_of(row.ours), names_of(row.theirs)) + "\n";
 }
 
 std::string ComparisonSummary(const std::string& official_path, std::size_t days, const OfficialComparison& c)
 {
     using Kind = ComparisonRow::Kind;
-    return ShownText(official_path) + ": " + std::to_string(c.first_year) + " to " + std::to_string(c.last_year) +
-           ", " + plural(static_cast<int>(days), "day", "days") + ": " + std::to_string(c.Count(Kind::kMissing)) +
-           " missing, " + std::to_string(c.Count(Kind::kExtra)) + " extra, " +
-           plural(c.Count(Kind::kOtherName), "name differs", "names differ") + "\n";
+    return en::ComparisonSummary(ShownText(official_path), c.first_year, c.last_year, days, c.Count(Kind::kMissing),
+                                 c.Count(Kind::kExtra), c.Count(Kind::kOtherName)) +
+           "\n";
 }
 
 int RunCompare(const Options& options)

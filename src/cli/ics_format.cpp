@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "calendar/iso_date.h"
+#include "words/words.h"
 
 namespace twnalo::cli {
 namespace {
 
 constexpr std::size_t kMaxLineOctets = 75;
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 bool is_continuation_byte(char c)
 {
@@ -35,7 +35,7 @@ void append_ics_text(std::string& s, std::string_view text)
         } else if (c == '\n') {
             s += "\\n";
         } else if ((byte < 0x20 && c != '\t') || byte == 0x7F) {
-            s += kReplacement;
+            s += kReplacementCharacter;
         } else {
             s += c;
         }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/messages.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/run.h"
@@ -18,13 +19,13 @@ int main(int argc, char** argv)
     const std::vector<std::string_view> args(arg_strings.begin(), arg_strings.end());
     const twnalo::cli::ParseResult parsed = twnalo::cli::ParseOptions(args);
     if (!parsed.ok()) {
-        twnalo::WriteErrorLine(twnalo::cli::UsageErrorLine(parsed.error));
+        twnalo::cli::Report(twnalo::cli::UsageErrorLine(parsed.error));
         return twnalo::cli::kExitError;
     }
     try {
         return twnalo::cli::Run(parsed.options);
     } catch (const std::exception& e) {
-        twnalo::WriteErrorLine("nalo: " + twnalo::cli::ShownText(e.what()));
+        twnalo::cli::Report(twnalo::cli::Message(twnalo::MessageId::kFailed, {e.what()}));
         return twnalo::cli::kExitError;
     }
 }

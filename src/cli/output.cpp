@@ -7,7 +7,6 @@
 #include "cli/run.h"
 #include "platform/code_page.h"
 #include "platform/console.h"
-#include "platform/message_box.h"
 
 namespace twnalo::cli {
 
@@ -49,9 +48,9 @@ void WriteOut(std::string_view text)
     WriteStandardOutput(text);
 }
 
-void Report(const std::string& text)
+void Report(std::string_view text)
 {
-    ShowAppMessage(text.c_str(), MB_ICONERROR);
+    WriteErrorLine(text);
 }
 
 std::string CannotWriteMessage(const ReplacingFile& file, const std::string& path)

@@ -1,6 +1,6 @@
 #pragma once
 // Where nalo's commands write: rows and answers to standard output, messages
-// through the message box (a line on standard error).
+// on standard error.
 
 #include <optional>
 #include <string>
@@ -26,9 +26,9 @@ void AppendShownText(std::string& shown, std::string_view text);
 // Writes text to standard output as it is.
 void WriteOut(std::string_view text);
 
-// Reports text as the listing reports its messages (ShowAppMessage with the
-// error icon).
-void Report(const std::string& text);
+// Reports text, one message, on a line of standard error: the one way every
+// message of nalo goes (nalo shows no message box).
+void Report(std::string_view text);
 
 // The message that file, opened for path, could not be written: a full disk
 // said as such.

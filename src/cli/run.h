@@ -17,7 +17,7 @@ inline constexpr int kExitError = 2;
 
 // Carries out options: rows go to standard output in the chosen format as
 // they are listed; the listing's messages, and an error that ends a year's
-// listing, go to standard error (through ShowAppMessage). Returns the exit
+// listing, go to standard error (Report). Returns the exit
 // status.
 int Run(const Options& options);
 

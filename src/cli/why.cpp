@@ -1,50 +1,33 @@
 #include "cli/why.h"
 
 #include <algorithm>
-#include <array>
 #include <set>
 
 #include "calendar/covered_years.h"
-#include "platform/weekday_names.h"
 #include "cli/json_format.h"
 #include "cli/row_format.h"
 #include "cli/run.h"
 #include "cli/output.h"
 #include "cli/rule_files.h"
 #include "path/path_string.h"
+#include "words/words.h"
 
 namespace twnalo::cli {
 namespace {
-
-constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                                 "July",    "August",   "September", "October", "November", "December"};
-constexpr std::array<const char*, 5> kOrdinals = {"first", "second", "third", "fourth", "fifth"};
-
-const char* month_name(unsigned month)
-{
-    return kMonths[(month - 1) % kMonths.size()];
-}
 
 std::string day_words(const HolidayRule& rule)
 {
     switch (rule.form) {
     case DayRuleForm::kFixedDay:
-        return std::to_string(rule.day) + " " + month_name(rule.month);
+        return en::FixedDayRule(rule.month, rule.day);
     case DayRuleForm::kNthWeekday:
-        return std::string("the ") + kOrdinals[static_cast<std::size_t>(rule.nth - 1)] + " " +
-               std::string(WeekdayName(std::chrono::weekday{static_cast<unsigned>(rule.weekday - 1)})) + " of " + month_name(rule.month);
+        return en::NthWeekdayRule(rule.month, rule.nth, std::chrono::weekday{static_cast<unsigned>(rule.weekday - 1)});
     case DayRuleForm::kEquinox:
-        return std::string("the ") + (rule.month == 3 ? "vernal" : "autumnal") +
-               " equinox day by the equinox formula";
+        return en::EquinoxRule(rule.month);
     case DayRuleForm::kOther:
         break;
     }
-    return "the day rule '" + rule.rule_field + "' in " + month_name(rule.month);
-}
-
-std::string holiday_on(const ListedHoliday& h)
-{
-    return h.name + " (" + IsoDate(h.date) + ")";
+    return en::OtherDayRule(rule.month, rule.rule_field);
 }
 
 const char* form_name(DayRuleForm form)
@@ -107,24 +90,18 @@ std::string FileNameOf(const std::string& path)
 
 std::string RuleInWords(const HolidayRule& rule)
 {
-    std::string s = day_words(rule);
-    if (rule.one_year()) {
-        return s + ", in " + std::to_string(rule.first_year) + " only";
-    }
-    s += ", every year from " + std::to_string(rule.first_year);
-    if (rule.last_year) {
-        s += " to " + std::to_string(*rule.last_year);
-    }
-    return s;
+    return day_words(rule) +
+           (rule.one_year() ? en::RuleYearsOnly(rule.first_year) : en::RuleYears(rule.first_year, rule.last_year));
 }
 
 std::string ReasonInWords(const HolidayReason& reason)
 {
     switch (reason.kind) {
     case HolidayReason::Kind::kSubstitute:
-        return "in place of " + reason.first.name + " (" + IsoDate(reason.first.date) + ", a Sunday)";
+        return en::SubstituteReason(reason.first.name, IsoDate(reason.first.date));
     case HolidayReason::Kind::kCitizensDay:
-        return "a day between two holidays: " + holiday_on(reason.first) + " and " + holiday_on(reason.second);
+        return en::CitizensDayReason(reason.first.name, IsoDate(reason.first.date), reason.second.name,
+                                     IsoDate(reason.second.date));
     case HolidayReason::Kind::kRuleOnly:
         break;
     }
@@ -144,11 +121,10 @@ std::string WhyText(const WhyAnswer& a)
         }
     }
     if (a.holidays.empty()) {
-        s += IsoDate(a.date) + ": no holiday\n";
-        s += a.next ? "  next: " + IsoDate(a.next->date) + " " + ShownText(a.next->name) + "\n"
-                    : "  next: none by " + std::to_string(std::max<int>(kLastCoveredYear,
-                                                                        static_cast<int>(a.date.year()) + 1)) +
-                          "\n";
+        s += en::NoHoliday(IsoDate(a.date)) + "\n  ";
+        s += a.next ? en::NextHoliday(IsoDate(a.next->date), ShownText(a.next->name))
+                    : en::NoNextHolidayBy(std::max<int>(kLastCoveredYear, static_cast<int>(a.date.year()) + 1));
+        s += "\n";
     }
     return s;
 }

@@ -13,8 +13,7 @@
 #include "cli/row_format.h"
 #include "cli/rule_files.h"
 #include "cli/run.h"
-#include "platform/console.h"
-#include "platform/weekday_names.h"
+#include "words/words.h"
 
 namespace twnalo::cli {
 namespace {
@@ -74,10 +73,10 @@ public:
                         const std::vector<std::string>& names) override
     {
         if (day.workday) {
-            return "working day\n";
+            return std::string(en::kWorkingDayText) + "\n";
         }
         if (names.empty()) {
-            return std::string(WeekdayName(day.weekday)) + "\n";
+            return std::string(EnglishWeekdayName(day.weekday)) + "\n";
         }
         std::string text;
         for (const std::string& name : names) {
@@ -107,7 +106,7 @@ public:
     {
         return json_line({{"date", IsoDate(date)},
                           {"workday", day.workday},
-                          {"weekday", std::string(WeekdayName(day.weekday))},
+                          {"weekday", std::string(EnglishWeekdayName(day.weekday))},
                           {"weekend", day.weekend},
                           {"holidays", names}});
     }
@@ -156,7 +155,7 @@ int step(const Options& options, const RuleFileSet& rules)
         return Finish(false, messages);  // a holiday may be missing: no answer rather than a wrong one
     }
     if (!walk.day) {
-        WriteErrorLine(Message(MessageId::kUsageError, {OutsideCoveredDaysText(step_text(*w.day, n, w.roll),
+        Report(Message(MessageId::kUsageError, {OutsideCoveredDaysText(step_text(*w.day, n, w.roll),
                                                                                walk.after, MessageLanguage())}));
         return kExitError;
     }

@@ -12,8 +12,8 @@
 namespace twnalo::cli {
 namespace {
 
-// Monday first, as a working week is read.
-constexpr std::array<std::pair<std::string_view, unsigned>, 7> kWeekdayNames = {{
+// The days --weekend names, Monday first, as a working week is read.
+constexpr std::array<std::pair<std::string_view, unsigned>, 7> kWeekendDayNames = {{
     {"mon", 1}, {"tue", 2}, {"wed", 3}, {"thu", 4}, {"fri", 5}, {"sat", 6}, {"sun", 0},
 }};
 
@@ -122,9 +122,9 @@ std::optional<WeekdaySet> ParseWeekend(std::string_view text, std::string& error
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
         const std::string_view name = text.substr(start, comma - start);
-        const auto* it = std::find_if(kWeekdayNames.begin(), kWeekdayNames.end(),
+        const auto* it = std::find_if(kWeekendDayNames.begin(), kWeekendDayNames.end(),
                                       [&](const auto& entry) { return entry.first == name; });
-        if (it == kWeekdayNames.end()) {
+        if (it == kWeekendDayNames.end()) {
             error = "--weekend: not a day: '" + std::string(name) +
                     "' (a comma list of mon, tue, wed, thu, fri, sat, sun, or none)";
             return std::nullopt;
@@ -165,7 +165,7 @@ std::string_view RollName(Roll roll)
 std::vector<std::string_view> WeekendNames(WeekdaySet weekend)
 {
     std::vector<std::string_view> names;
-    for (const auto& [name, encoding] : kWeekdayNames) {
+    for (const auto& [name, encoding] : kWeekendDayNames) {
         if (weekend.Contains(std::chrono::weekday{encoding})) {
             names.push_back(name);
         }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/console.h"
+#include "words/words.h"
 
 namespace twnalo {
 namespace {
@@ -23,9 +24,8 @@ void SetAssertionReporter(AssertionReporter reporter)
 
 void AssertionFailed(const char* expression, const char* source, int line)
 {
-    g_reporter(std::string("Assertion failed: ") + expression + ", file " + source + ", line " +
-               std::to_string(line));
-    g_reporter("Abnormal program termination");
+    g_reporter(AssertionFailedText(expression, source, line));
+    g_reporter(kAbnormalTerminationText);
     // No destructors, no atexit handlers: the program state is not to be trusted.
     std::_Exit(3);
 }

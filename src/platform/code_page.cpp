@@ -65,7 +65,7 @@ std::string ascii_only(std::string_view bytes)
         if (static_cast<unsigned char>(c) < 0x80) {
             out += c;
         } else {
-            out += kUtf8Replacement;
+            out += kReplacementCharacter;
         }
     }
     return out;

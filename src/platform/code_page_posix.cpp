@@ -39,7 +39,7 @@ std::string convert(const Iconv& converter, std::string_view bytes)
         }
         // EILSEQ (a byte that begins no character) or EINVAL (a character cut
         // off at the end): replace one byte and go on after it.
-        out += kUtf8Replacement;
+        out += kReplacementCharacter;
         ++in;
         --in_left;
         ::iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace twnalo {
+#include "words/words.h"
 
-inline constexpr std::string_view kUtf8Replacement = "\xEF\xBF\xBD";  // U+FFFD
+namespace twnalo {
 
 // bytes of the character set from_code in UTF-8, each byte that begins no
 // valid character replaced by U+FFFD and the conversion going on after it;

@@ -73,7 +73,7 @@ std::string convert(UINT code_page, std::string_view bytes)
         }
         if (c.empty()) {
             flush();
-            out += kUtf8Replacement;
+            out += kReplacementCharacter;
             ++i;  // the trail byte, if any, is read again
         } else {
             run += c;

@@ -5,14 +5,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "words/words.h"
+
 namespace twnalo {
 
 // Days since 30 December 1899 (1 January 2000 is 36526); the fraction, which
 // this program never sets, would be the time of day.
 using TDateTime = double;
-
-// The message of the encoder's EConvertError.
-inline constexpr char kDateConvertErrorMessage[] = "日付に変換できない値が渡されました";
 
 // The Gregorian date the encoder takes: year [1, 9999], month [1, 12] and
 // day [1, length of that month]; nullopt for anything else. Every width is

@@ -1,6 +1,6 @@
 #include "platform/date_text.h"
 
-#include "platform/weekday_names.h"
+#include "words/words.h"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -40,7 +40,7 @@ DateTextFormat::DateTextFormat(const char* locale_name)
     if (locale.get() == static_cast<locale_t>(0)) {
         // Not even the C locale could be had (out of memory).
         for (std::size_t i = 0; i < weekday_names_.size(); ++i) {
-            weekday_names_[i] = WeekdayAbbreviation(std::chrono::weekday{static_cast<unsigned>(i)});
+            weekday_names_[i] = EnglishWeekdayAbbreviation(std::chrono::weekday{static_cast<unsigned>(i)});
         }
         return;
     }

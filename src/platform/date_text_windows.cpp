@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/weekday_names.h"
+#include "words/words.h"
 #include "platform/wide_text.h"
 
 namespace twnalo {
@@ -41,7 +41,7 @@ DateTextFormat::DateTextFormat(const char* locale_name)
     }
     const bool known = users || (!name.empty() && ::IsValidLocaleName(name.c_str()));
     for (std::size_t i = 0; i < weekday_names_.size(); ++i) {
-        weekday_names_[i] = WeekdayAbbreviation(std::chrono::weekday{static_cast<unsigned>(i)});
+        weekday_names_[i] = EnglishWeekdayAbbreviation(std::chrono::weekday{static_cast<unsigned>(i)});
         if (!known) {
             continue;
         }

@@ -9,10 +9,9 @@
 #include <functional>
 #include <string>
 
-namespace twnalo {
+#include "words/words.h"
 
-// The title both programs set at start; every message box carries it.
-inline constexpr char kApplicationTitle[] = "Tarnwick/Holiday Ver.1.0";
+namespace twnalo {
 
 // Message-box style bits: the error icon with a single OK button. The value
 // is <windows.h>'s, whose macro of the same name would clash with this: so

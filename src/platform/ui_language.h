@@ -6,9 +6,9 @@
 
 #include <string_view>
 
-namespace twnalo {
+#include "words/words.h"
 
-enum class UiLanguage { kEnglish, kJapanese };
+namespace twnalo {
 
 // The user's language: kJapanese when the system names Japanese, kEnglish
 // for anything else.

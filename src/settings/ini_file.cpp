@@ -5,6 +5,7 @@
 #include "platform/exception.h"
 #include "platform/file_read.h"
 #include "settings/ini_text.h"
+#include "words/words.h"
 
 namespace twnalo {
 
@@ -26,7 +27,7 @@ void TIniFile::WriteInteger(const std::string& section, const std::string& key, 
 {
     const auto edit = [&](std::string_view old_text) { return WithIniInteger(old_text, section, key, value); };
     if (!RewriteFile(path_, kMaxSettingsFileBytes, edit, write_, missing_folder_)) {
-        throw Exception(path_ + " に書き込めません");
+        throw Exception(CannotWriteSettingsMessage(path_));
     }
 }
 

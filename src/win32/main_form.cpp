@@ -9,7 +9,7 @@
 #include "platform/wide_text.h"
 #include "window/error_report.h"
 #include "window/window_layout.h"
-#include "window/window_texts.h"
+#include "words/words.h"
 #include "window/year_text.h"
 
 // After the project's headers: <windows.h> defines MB_ICONERROR as a macro.
@@ -189,7 +189,7 @@ void register_window_class()
         return ::RegisterClassExW(&window_class);
     }();
     if (atom == 0) {
-        throw Exception("cannot register the window class");
+        throw Exception(kCannotRegisterWindowClassText);
     }
 }
 
@@ -268,7 +268,7 @@ TfrmTWHoliday::TfrmTWHoliday() : shell_(std::make_unique<Shell>(*this)), logic_(
                                 CW_USEDEFAULT, kLayoutOuterSize.width, kLayoutOuterSize.height, nullptr, nullptr,
                                 ::GetModuleHandleW(nullptr), this);
     if (handle_ == nullptr) {
-        throw Exception("cannot create the window");
+        throw Exception(kCannotCreateWindowText);
     }
     dpi_ = ::GetDpiForWindow(handle_);
     createControls();
@@ -298,7 +298,7 @@ void TfrmTWHoliday::createControls()
         HWND control = ::CreateWindowExW(ex_style, window_class, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                                          handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         if (control == nullptr) {
-            throw Exception("cannot create the window's controls");
+            throw Exception(kCannotCreateControlsText);
         }
         return control;
     };

@@ -5,7 +5,7 @@
 #include "platform/places.h"
 #include "window/settings_file.h"
 #include "window/window_layout.h"
-#include "window/window_texts.h"
+#include "words/words.h"
 
 namespace twnalo {
 

@@ -1145,6 +1145,9 @@ TEST(Nalo, BreaksCutAtTheCoveredEnds)
     const std::string year_end = fixture("year_end.csv");
     const std::vector<std::string> end_2099 = {"--file", shipped, "--also", year_end, "breaks", "2099"};
     const std::vector<std::string> start_1900 = {"--file", shipped, "breaks", "1900", "--weekend", "mon"};
+    // Every day off: one run from the first covered day to the last.
+    const std::vector<std::string> every_day = {"--file",   fixture("sample.csv"), "breaks", "1900", "--weekend",
+                                                "mon,tue,wed,thu,fri,sat,sun", "--format", "ics"};
     const auto with = [](std::vector<std::string> args, std::initializer_list<std::string> more) {
         args.insert(args.end(), more);
         return args;
@@ -1192,6 +1195,25 @@ TEST(Nalo, BreaksCutAtTheCoveredEnds)
              "DTSTART;VALUE=DATE:19000101\r\nDTEND;VALUE=DATE:19000102\r\nSUMMARY:1連休以上\r\n"
              "DESCRIPTION:1900-01-01 は nalo が扱う最初の日です。この連休\r\n"
              " はその前から続いているかもしれません。\r\n" +
+             event_tail,
+         ""},
+        {"cut at both ends, both sentences", with(every_day, {"--lang", "en"}), 0,
+         event_head +
+             "UID:19000101-704ea073b3138497@twnalo.invalid\r\nDTSTAMP:19700101T000000Z\r\n"
+             "DTSTART;VALUE=DATE:19000101\r\nDTEND;VALUE=DATE:21000101\r\n"
+             "SUMMARY:73049 days off or more: 元日\\, 春分の日\\, 成人の日\\, 海\r\n の日\r\n"
+             "DESCRIPTION:1900-01-01 is the first day nalo covers: this break may have be\r\n"
+             " gun before it. 2099-12-31 is the last day nalo covers: this break may go o\r\n n after it.\r\n" +
+             event_tail,
+         ""},
+        {"cut at both ends in Japanese, no blank between", every_day, 0,
+         event_head +
+             "UID:19000101-63b2e6785ac686b6@twnalo.invalid\r\nDTSTAMP:19700101T000000Z\r\n"
+             "DTSTART;VALUE=DATE:19000101\r\nDTEND;VALUE=DATE:21000101\r\n"
+             "SUMMARY:73049連休以上: 元日\\, 春分の日\\, 成人の日\\, 海の日\r\n"
+             "DESCRIPTION:1900-01-01 は nalo が扱う最初の日です。この連休\r\n"
+             " はその前から続いているかもしれません。2099-12-31 は na\r\n"
+             " lo が扱う最後の日です。この連休はその後も続くかも\r\n しれません。\r\n" +
              event_tail,
          ""},
     });
@@ -1360,6 +1382,11 @@ TEST(Nalo, AnnotateKeepsEveryByteOfTheInput)
         {"the rolled days", "2026-05-31\n", {"--add", "next-workday,previous-workday,rolled", "--roll",
                                               "modified-following"},
          0, "2026-05-31,2026-06-01,2026-05-29,2026-05-29\n"},
+        {"every added column named", "d\n2026-05-31\n", {"--add", "holiday,workday,next-workday,previous-workday,rolled"},
+         0, "d,祝日,営業日,翌営業日,前営業日,調整日\n2026-05-31,,0,2026-06-01,2026-05-29,2026-06-01\n"},
+        {"every added column named in English", "d\n2026-05-31\n",
+         {"--add", "holiday,workday,next-workday,previous-workday,rolled", "--lang", "en"}, 0,
+         "d,holiday,workday,next-workday,previous-workday,rolled\n2026-05-31,,0,2026-06-01,2026-05-29,2026-06-01\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

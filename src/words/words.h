@@ -1,0 +1,311 @@
+#pragma once
+// Every text the two programs show the user, in one catalogue: the English
+// texts in words_en.cpp, the Japanese in words_ja.cpp, put together with
+// {fmt}. It needs nothing but the standard library and fmt, so that every
+// part of the program can word what it has to say here.
+//
+// nalo speaks the user's language, or that of --lang (MessageId,
+// MessageText); the window
+// speaks Japanese only, and nalo's analyses that have no Japanese (why's
+// words, compare's rows) speak English only: those texts are functions of
+// the one language they have.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace twnalo {
+
+enum class UiLanguage { kEnglish, kJapanese };
+
+// The title both programs set at start; every message box carries it.
+inline constexpr char kApplicationTitle[] = "Tarnwick/Holiday Ver.1.0";
+
+// edtYear's text until udYear first shows its position.
+inline constexpr char kLayoutYearText[] = "2001";
+
+// U+FFFD in UTF-8: what stands for a byte that begins no character.
+inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+// nalo's texts that it has in both languages, by id: its messages, and the
+// words that go with the names of a listing (breaks, annotate). The texts
+// of both languages take the same arguments; a text holds {0}, {1}, ...
+// where its arguments go.
+enum class MessageId {
+    // A rule file that cannot be read: {0} the path.
+    kFileMissing,
+    kFileDenied,
+    kFileFolder,
+    kFileNotRegular,
+    kFileCannotOpen,
+    kFileTooLarge,        // {1} the limit in bytes
+    // What a listing met: {0} the path, {1} the line.
+    kBadLine,
+    kNoSuchDay,           // {2} year, {3} month (1-12), {4} day
+    kNoSuchWeekday,       // {2} year, {3} month (1-12), {4} the day rule
+    kNoSuchMonth,         // {2} the month field
+    // One line after a listing whose file has findings: {0} the path.
+    kDoubtfulReading,     // the answer may be wrong
+    kFileHasFindings,     // cosmetic only
+    // nalo check: a finding, after "path:line: ".
+    kCheckMalformedFields,
+    kCheckFirstYearRange,     // {0} the field
+    kCheckLastYearRange,      // {0}
+    kCheckMonthRange,         // {0}
+    kCheckDayRange,           // {0}
+    kCheckNoSuchDay,          // {0} the date, {1} the first year, {2} the years in all
+    kCheckFirstAfterLast,     // {0} first year, {1} last year
+    kCheckUnknownRule,        // {0} the rule
+    kCheckUnknownRuleMeant,   // {0} the rule, {1} the rule meant
+    kCheckEquinoxMonth,       // {0} the month
+    kCheckNeverInRange,       // {0} first, {1} last of the range
+    kCheckNeverFrom,          // {0}, {1}, {2} the line's first year
+    kCheckNeverFromTo,        // {0}, {1}, {2} and {3} the line's years
+    kCheckDuplicate,          // {0} date, {1} earlier line, {2} first year, {3} years in all
+    kCheckNotANumber,         // {0} which field, {1} the field, {2} what it reads as
+    kCheckTrailingText,       // {0} which field, {1} the field, {2} what it reads as
+    kCheckNumberWraps,        // {0} which field, {1} the field, {2} what it reads as
+    kCheckNegativeYear,       // {0} which field, {1} the field, {2} the year meant
+    kCheckWeekdayRange,       // {0} the rule
+    kCheckCommentAfterBlank,  // {0} the name, escaped
+    kCheckEmptyName,
+    kCheckBlankName,          // {0} the name, escaped
+    kCheckControlInName,      // {0} the name, escaped
+    kCheckBlankEnglishName,   // {0} the English name, escaped
+    kCheckEnglishNotAscii,    // {0} the English name, escaped
+    kCheckExtraFields,        // {0} what follows the sixth field, escaped
+    kCheckUtf8InCp932,        // {0} the line as code page 932 reads it
+    kCheckNotUtf8,            // the one line of a UTF-8 file that is not
+    kCheckUtf16,
+    kCheckCrOnly,
+    kCheckNoDefinition,
+    // Which field: {0} of the texts above.
+    kFieldMonth,
+    kFieldFirstYear,
+    kFieldLastYear,
+    kFieldDayRule,
+    // The closing line of nalo check: {0} path, {1} lines, {2} first, {3} last year.
+    kCheckSummaryClean,
+    kCheckSummaryOne,
+    kCheckSummaryMany,        // {4} the count
+    kCheckYear,               // "1 year"
+    kCheckYears,              // {0} the count
+    // nalo's other messages on what it read, listed and wrote.
+    kFileReadAlready,         // {0} the path
+    kShippedRulesCover,       // {0} first, {1} last covered year
+    kNoHolidayForIcs,         // {0} first, {1} last year
+    kNoBreakForIcs,           // {0} the days, {1} first, {2} last year
+    kBreaksCoveredYears,      // {0} first, {1} last covered year, {2} the year asked
+    kClockGivesNoDate,
+    kCannotWriteOutput,
+    // compare: the official list, {0} its path.
+    kOfficialCannotOpen,
+    kOfficialTooLarge,        // {1} the limit in MiB
+    kOfficialNoComma,         // {1} the line
+    kOfficialNoName,          // {1}
+    kOfficialNotADate,        // {1}, {2} the field
+    kOfficialNoSuchDay,       // {1}, {2}
+    kOfficialYearOutside,     // {1}, {2}, {3} first, {4} last covered year
+    kOfficialNoDay,
+    kOfficialDateAgain,       // {1} the line, {2} the date, {3} the line it was first on
+    // annotate: its input, {0} the input's name (its path or "-" in a row's
+    // message; its path or kStandardInput in one about the whole input).
+    kStandardInput,
+    kInputNoCopy,             // of a stream ("-" for standard input), {1} the folder
+    kInputCopyDiskFull,       // {1} the folder
+    kInputCannotOpen,
+    kInputCannotRead,
+    kInputNoColumnNamed,      // {1} the line, {2} the column's name
+    kInputNoDate,             // {1}, {2} the field, shown, {3} first, {4} last covered year
+    kInputNoColumn,           // {1}, {2} the column's number
+    kInputMoreRowsWithoutDate,  // {1} how many
+    kInputUnterminatedQuote,  // {1} the line where it opened
+    kInputHeaderTaken,        // {1} the line, {2} the column's number, {3} the field, shown
+    kInputColumnTwice,        // {1} the name, {2}, {3} the columns' numbers
+    kInputAnswerOutside,      // {1} the line, {2} the added column, {3} the date, {4} first, {5} last covered year
+    kNameOutsideCp932,        // {0} the rule file, {1} the line, {2} the name
+    kCannotWriteFile,         // {0} the path
+    kCannotWriteFileDiskFull, // {0}
+    // A day outside the covered days: {0} the day or the step's text, {1}
+    // the last or first covered day. A usage error ({0} the error) says so
+    // in English before anything else; a step that leaves the covered days
+    // is met later, in the run's language.
+    kOutsideAfter,
+    kOutsideBefore,
+    kUsageError,
+    // The step's texts.
+    kStepOneWorkingDay,
+    kStepWorkingDays,         // {0} how many
+    kStepAfter,               // {0} working days, {1} the day
+    kStepBefore,              // {0}, {1}
+    kStepFirstWorkingDay,     // {0} the day
+    kStepRolled,              // {0} the day, {1} the roll
+    kStepRolledOn,            // {0}, {1}, {2} working days
+    kStepRolledBack,          // {0}, {1}, {2}
+    // An error nothing above words: {0} its own text.
+    kFailed,
+    // breaks: a break's length, {0} its days; "or more" for a break cut
+    // by an end of the covered days.
+    kBreakDay,
+    kBreakDays,
+    kBreakDayOrMore,
+    kBreakDaysOrMore,
+    // An iCalendar event's title, {0} the days.
+    kBreakDaysOff,
+    kBreakDaysOffOrMore,
+    // Its description, {0} the first or last covered day; both sentences
+    // joined, {0} the first and {1} the second.
+    kBreakMayHaveBegun,
+    kBreakMayGoOn,
+    kBreakMayHaveBegunAndGoOn,
+    // annotate: the names of the columns it adds.
+    kColumnHoliday,
+    kColumnWorkday,
+    kColumnNextWorkday,
+    kColumnPreviousWorkday,
+    kColumnRolled,
+    kCount,  // not a message: how many there are
+};
+
+// The text of id in language, its arguments put in as they are; an argument
+// not given is empty.
+std::string MessageText(MessageId id, UiLanguage language, std::span<const std::string_view> args);
+
+// The English name of month [1, 12] ("February"); its number in Japanese
+// ("2 月"); the number alone for any other month.
+std::string MonthText(unsigned month, UiLanguage language);
+
+// The English name of a month [1, 12]: "January" ... "December".
+std::string_view EnglishMonthName(unsigned month);
+
+// The English name of a weekday, "Sunday" ... "Saturday": nalo's own texts
+// name a weekday in full.
+std::string_view EnglishWeekdayName(std::chrono::weekday day);
+
+// "Sun" ... "Sat", the C locale's abbreviation of a weekday.
+std::string_view EnglishWeekdayAbbreviation(std::chrono::weekday day);
+
+// nalo's words that have English alone: why's rules and reasons, compare's
+// rows, workday's answer.
+namespace en {
+
+// The day of a rule: "22 September", "the second Monday of January", "the
+// vernal equinox day by the equinox formula" (month 3, else "autumnal"), or
+// a day rule that is none of those, "the day rule 'w9d1' in September".
+std::string FixedDayRule(unsigned month, unsigned day);
+std::string NthWeekdayRule(unsigned month, int nth, std::chrono::weekday weekday);
+std::string EquinoxRule(unsigned month);
+std::string OtherDayRule(unsigned month, std::string_view rule_field);
+
+// The years of a rule after its day: ", in 2026 only", ", every year from
+// 2000", ", every year from 1966 to 1999".
+std::string RuleYearsOnly(std::int32_t year);
+std::string RuleYears(std::int32_t first_year, std::optional<std::int32_t> last_year);
+
+// "in place of 憲法記念日 (2026-05-03, a Sunday)"
+std::string SubstituteReason(std::string_view holiday, std::string_view day);
+
+// "a day between two holidays: 敬老の日 (2026-09-21) and 秋分の日 (2026-09-23)"
+std::string CitizensDayReason(std::string_view before, std::string_view before_day, std::string_view after,
+                              std::string_view after_day);
+
+// why on a day that is no holiday: "2026-06-01: no holiday", then "next:
+// 2026-07-20 海の日" or "next: none by 2099".
+std::string NoHoliday(std::string_view day);
+std::string NextHoliday(std::string_view day, std::string_view name);
+std::string NoNextHolidayBy(int year);
+
+// compare's rows: "missing 2026-05-06 振替休日 (in the official list, not in
+// Nalo_ja.csv)", "extra   <day> <names> (Nalo_ja.csv:<lines>, not in the
+// official list)", "name    <day> <ours> here, <theirs> there".
+std::string MissingRow(std::string_view day, std::string_view names, std::string_view file);
+std::string ExtraRow(std::string_view day, std::string_view names, std::string_view file,
+                     std::string_view line_numbers);
+std::string OtherNameRow(std::string_view day, std::string_view ours, std::string_view theirs);
+
+// compare's last line: "<path>: 1955 to 2027, 1234 days: 0 missing, 0
+// extra, 1 name differs".
+std::string ComparisonSummary(std::string_view path, int first_year, int last_year, std::size_t days, int missing,
+                              int extra, int other_names);
+
+// workday's answer for a working day.
+extern const char kWorkingDayText[];
+
+}  // namespace en
+
+// The window program's report of a failed assertion: "Assertion failed:
+// <expression>, file <source>, line <line>", then the second line.
+std::string AssertionFailedText(std::string_view expression, std::string_view source, int line);
+extern const char kAbnormalTerminationText[];
+
+// What the Win32 window reports when the system will not make it.
+extern const char kCannotRegisterWindowClassText[];
+extern const char kCannotCreateWindowText[];
+extern const char kCannotCreateControlsText[];
+
+// The window's texts, in Japanese.
+
+extern const char kDateColumnText[];     // lvHoliday's first column
+extern const char kHolidayColumnText[];  // and its second
+extern const char kEraText[];            // StaticText1
+// Label1; the ampersand makes Y its access key.
+extern const char kYearLabelText[];
+// The row menu's last item, after the reason's lines.
+extern const char kCopyItemText[];
+
+// "<path> に書き込めません": the settings file cannot be written.
+std::string CannotWriteSettingsMessage(std::string_view path);
+
+// The message of the date encoder's EConvertError.
+extern const char kDateConvertErrorMessage[];
+
+// Shown when the rule file cannot be opened, whatever the reason.
+extern const char kMissingHolidayFileMessage[];
+
+// Shown for a rule file larger than max_bytes, which is not read.
+std::string TooLargeHolidayFileMessage(std::size_t max_bytes);
+
+// "祝日定義ファイル <line_number> 行の祝日定義に誤りがありました。"
+std::string BadHolidayLineMessage(std::int64_t line_number);
+
+// The Japanese name of a weekday: "日曜日" ... "土曜日".
+std::string_view JapaneseWeekdayName(std::chrono::weekday day);
+
+// The pieces of a holiday's explanation in Japanese, as the window shows it
+// when the pointer rests on the holiday's row (HolidayReasonTextJa).
+namespace ja {
+
+// "<file_name> <line_number> 行: <line>"
+std::string ReasonRuleLine(std::string_view file_name, std::int64_t line_number, std::string_view line);
+
+// A day, "9月21日", with its year in front ("2025年9月21日") when given.
+std::string DayText(std::optional<int> year, unsigned month, unsigned day);
+
+// The day of a rule: "9月22日", "1月の第2月曜日", "春分日 (計算式による)"
+// (month 3, else the autumnal "秋分日"), or a day rule that is none of
+// those, "9月、日の規則 w9d1".
+std::string FixedDayRule(unsigned month, unsigned day);
+std::string NthWeekdayRule(unsigned month, int nth, std::chrono::weekday weekday);
+std::string_view EquinoxRule(unsigned month);
+std::string OtherDayRule(unsigned month, std::string_view rule_field);
+
+// The years of a rule after its day: "、2026年のみ", "、2000年から毎年",
+// "、1966年から1999年まで毎年".
+std::string RuleYearsOnly(std::int32_t year);
+std::string RuleYears(std::int32_t first_year, std::optional<std::int32_t> last_year);
+
+// "憲法記念日 (5月3日 日曜日) の振替休日", the day as DayText gives it.
+std::string SubstituteReason(std::string_view holiday, std::string_view day, std::chrono::weekday weekday,
+                             std::string_view substitute_name);
+
+// "敬老の日 (9月21日) と秋分の日 (9月23日) にはさまれた日"
+std::string CitizensDayReason(std::string_view before, std::string_view before_day, std::string_view after,
+                              std::string_view after_day);
+
+}  // namespace ja
+
+}  // namespace twnalo
