@@ -3,11 +3,10 @@
 #include <cstdint>
 
 #include "platform/code_page.h"
+#include "words/words.h"
 
 namespace twnalo {
 namespace {
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // The code point of the well-formed sequence s.
 std::uint32_t code_point(std::string_view s)
@@ -40,7 +39,7 @@ void AppendMarkupText(std::string& out, std::string_view utf8)
         const std::size_t control = ControlCharacterLength(utf8, i);
         const std::size_t length = control > 0 ? control : Utf8SequenceLength(utf8.substr(i));
         if (control > 0 || length == 0) {
-            out += kReplacement;
+            out += kReplacementCharacter;
             i += control > 0 ? control : 1;
             continue;
         }
@@ -54,7 +53,7 @@ void AppendMarkupText(std::string& out, std::string_view utf8)
         case '\'': out += "&#39;"; continue;
         default: break;
         }
-        out += noncharacter(code_point(sequence)) ? kReplacement : sequence;
+        out += noncharacter(code_point(sequence)) ? kReplacementCharacter : sequence;
     }
 }
 

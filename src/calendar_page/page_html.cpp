@@ -4,7 +4,7 @@
 
 #include "calendar/iso_date.h"
 #include "calendar_page/markup_text.h"
-#include "calendar_page/page_texts.h"
+#include "words/words.h"
 
 namespace twnalo {
 namespace {
@@ -66,12 +66,12 @@ void append_day(std::string& html, std::int32_t year, unsigned month, const Page
 
 void append_month(std::string& html, std::int32_t year, const PageMonth& m)
 {
-    html += "<section>\n<h2>" + MonthTitle(m.month) + " <span>" + MonthDaysOffText(m.days_off) + "</span></h2>\n";
+    html += "<section>\n<h2>" + ja::CalendarMonthTitle(m.month) + " <span>" + ja::CalendarMonthDaysOff(m.days_off) + "</span></h2>\n";
     html += "<div class=\"month-body\">\n<table>\n<thead><tr>";
-    for (std::size_t c = 0; c < kPageWeekdays.size(); ++c) {
+    for (unsigned c = 0; c < 7; ++c) {
         const char* colour = colour_class(ColourOf(PageDay{}, c));
         html += *colour ? "<th class=\"" + std::string(colour) + "\">" : std::string("<th>");
-        html += std::string(kPageWeekdays[c]) + "</th>";
+        html += std::string(ja::CalendarWeekdayHead(std::chrono::weekday{c})) + "</th>";
     }
     html += "</tr></thead>\n<tbody>\n";
     for (const auto& week : m.weeks) {
@@ -88,7 +88,7 @@ void append_month(std::string& html, std::int32_t year, const PageMonth& m)
     html += "</tbody>\n</table>\n";
     html += m.holidays.size() > kHolidaysAtFullSize ? "<ul class=\"many\">\n" : "<ul>\n";
     for (const PageHoliday& h : m.holidays) {
-        html += "<li><span class=\"red\">" + ShortDate(h.date) + "</span>";
+        html += "<li><span class=\"red\">" + ja::CalendarShortDate(static_cast<unsigned>(h.date.month()), static_cast<unsigned>(h.date.day())) + "</span>";
         AppendMarkupText(html, h.name);
         html += "</li>\n";
     }
@@ -99,10 +99,10 @@ void append_month(std::string& html, std::int32_t year, const PageMonth& m)
 
 std::string YearPageHtml(const YearPage& page)
 {
-    const std::string title = PageTitle(page.year);
+    const std::string title = ja::CalendarPageTitle(page.year);
     std::string html = "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
                        "</title>\n<style>\n" + kStyle + "</style>\n</head>\n<body>\n<div class=\"sheet\">\n";
-    html += "<header><h1>" + title + "</h1><p>" + YearDaysOffText(page.days_off) + "</p></header>\n";
+    html += "<header><h1>" + title + "</h1><p>" + ja::CalendarYearDaysOff(page.days_off) + "</p></header>\n";
     html += "<div class=\"months\">\n";
     for (const PageMonth& m : page.months) {
         append_month(html, page.year, m);

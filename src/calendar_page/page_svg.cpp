@@ -4,8 +4,8 @@
 
 #include "calendar/iso_date.h"
 #include "calendar_page/markup_text.h"
-#include "calendar_page/page_texts.h"
 #include "platform/code_page.h"
+#include "words/words.h"
 
 namespace twnalo {
 namespace {
@@ -76,14 +76,14 @@ std::string text_element(double x, double y, double size, const char* fill, std:
 void append_month(std::string& svg, std::int32_t year, const PageMonth& m, double left, double top)
 {
     svg += "<g>\n";
-    svg += text_element(left, top + 4.5, 4.59, kInk, " font-weight=\"bold\"", MonthTitle(m.month));
-    svg += text_element(left + kMonthWidth, top + 4.5, 2.82, kInk, " text-anchor=\"end\"", MonthDaysOffText(m.days_off));
+    svg += text_element(left, top + 4.5, 4.59, kInk, " font-weight=\"bold\"", ja::CalendarMonthTitle(m.month));
+    svg += text_element(left + kMonthWidth, top + 4.5, 2.82, kInk, " text-anchor=\"end\"", ja::CalendarMonthDaysOff(m.days_off));
     svg += "<line x1=\"" + mm(left) + "\" y1=\"" + mm(top + 6) + "\" x2=\"" + mm(left + kMonthWidth) + "\" y2=\"" +
            mm(top + 6) + "\" stroke=\"#999\" stroke-width=\"0.3\"/>\n";
     const double table_top = top + kTableTop;
-    for (std::size_t c = 0; c < kPageWeekdays.size(); ++c) {
+    for (unsigned c = 0; c < 7; ++c) {
         svg += text_element(left + (c + 0.5) * kCellWidth, table_top + 4.2, 2.65, fill_of(ColourOf(PageDay{}, c)),
-                            " text-anchor=\"middle\"", kPageWeekdays[c]);
+                            " text-anchor=\"middle\"", ja::CalendarWeekdayHead(std::chrono::weekday{c}));
     }
     for (std::size_t w = 0; w < m.weeks.size(); ++w) {
         const double row_top = table_top + (w + 1) * kCellHeight;
@@ -109,7 +109,7 @@ void append_month(std::string& svg, std::int32_t year, const PageMonth& m, doubl
     for (std::size_t i = 0; i < m.holidays.size(); ++i) {
         const PageHoliday& h = m.holidays[i];
         const double y = table_top + 3.6 + i * line;
-        svg += text_element(left + kListLeft, y, size, kRed, "", ShortDate(h.date));
+        svg += text_element(left + kListLeft, y, size, kRed, "", ja::CalendarShortDate(static_cast<unsigned>(h.date.month()), static_cast<unsigned>(h.date.day())));
         const std::string pressed = guessed_width(h.name, size) > name_width
                                         ? " textLength=\"" + mm(name_width) + "\" lengthAdjust=\"spacingAndGlyphs\""
                                         : "";
@@ -122,14 +122,14 @@ void append_month(std::string& svg, std::int32_t year, const PageMonth& m, doubl
 
 std::string YearPageSvg(const YearPage& page)
 {
-    const std::string title = PageTitle(page.year);
+    const std::string title = ja::CalendarPageTitle(page.year);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"297mm\" height=\"210mm\" "
                       "viewBox=\"0 0 297 210\" font-family=\"sans-serif\">\n"
                       "<title>" + title + "</title>\n"
                       "<rect width=\"297\" height=\"210\" fill=\"#fff\"/>\n";
     svg += text_element(kMargin, 16, 7.06, kInk, " font-weight=\"bold\"", title);
-    svg += text_element(kPageWidth - kMargin, 16, 3.88, kInk, " text-anchor=\"end\"", YearDaysOffText(page.days_off));
+    svg += text_element(kPageWidth - kMargin, 16, 3.88, kInk, " text-anchor=\"end\"", ja::CalendarYearDaysOff(page.days_off));
     svg += "<line x1=\"" + mm(kMargin) + "\" y1=\"18.5\" x2=\"" + mm(kPageWidth - kMargin) +
            "\" y2=\"18.5\" stroke=\"#333\" stroke-width=\"0.5\"/>\n";
     for (std::size_t i = 0; i < page.months.size(); ++i) {

@@ -306,6 +306,26 @@ std::string SubstituteReason(std::string_view holiday, std::string_view day, std
 std::string CitizensDayReason(std::string_view before, std::string_view before_day, std::string_view after,
                               std::string_view after_day);
 
+// The year's calendar page to print (calendar_page/).
+
+// "2026年 日本の祝日"
+std::string CalendarPageTitle(std::int32_t year);
+
+// "1月"
+std::string CalendarMonthTitle(unsigned month);
+
+// "休日 10日": a month's days off.
+std::string CalendarMonthDaysOff(std::int64_t days);
+
+// "年間の休日 118日（土曜・日曜と祝日）": the year's, with what counts.
+std::string CalendarYearDaysOff(std::int64_t days);
+
+// "1/12": a holiday's date in the list beside its month.
+std::string CalendarShortDate(unsigned month, unsigned day);
+
+// A weekday's head of a month's table: "日" ... "土".
+std::string_view CalendarWeekdayHead(std::chrono::weekday day);
+
 }  // namespace ja
 
 }  // namespace twnalo
