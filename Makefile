@@ -3,7 +3,7 @@
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build run package windows windows-package test test-default test-sanitize test-windows fuzz bench valgrind clean
+.PHONY: all setup build run package windows windows-package test test-default test-sanitize test-windows test-bench fuzz bench valgrind clean
 
 all: build
 
@@ -32,7 +32,7 @@ windows: setup
 windows-package: windows
 	cmake --build --preset windows -j $(JOBS) --target windows_package
 
-test: setup test-default test-sanitize test-windows
+test: setup test-default test-sanitize test-windows test-bench
 	$(MAKE) valgrind
 	$(MAKE) fuzz FUZZ_SECONDS=15
 
@@ -45,6 +45,13 @@ test-sanitize:
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# Every benchmark and bench script a few iterations in the bench build, no
+# figure judged (bench_smoke in bench/CMakeLists.txt): they keep building.
+test-bench:
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	ctest --preset bench
 
 # The Windows build's tests under wine, in a wine prefix of the build tree.
 # Its server is started first and ended after, even when a test fails. The
@@ -65,9 +72,8 @@ test-windows: windows-package
 FUZZ_SECONDS ?= 60
 
 fuzz: setup
-	CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DTWNALO_FUZZ=ON -DTWNALO_WITH_WINDOW=OFF
-	cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
 	bash fuzz/run.sh $(FUZZ_SECONDS)
 
 # Valgrind's memcheck over nalo and the window's tests in the default build
@@ -78,8 +84,8 @@ valgrind: build
 # The benchmarks of bench/ in a Release build of their own, with a table of
 # the figures against their goals (scripts/bench.sh).
 bench: setup
-	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTWNALO_BENCH=ON
-	cmake --build build/bench -j $(JOBS) --target twnalo_benchmarks
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
 	bash scripts/bench.sh build/bench
 
 clean:

@@ -7,6 +7,10 @@
 # The window runs on the offscreen platform. Each Google Benchmark figure is
 # the median of REPETITIONS runs; the start of the window program is timed
 # as a whole process by hyperfine over START_RUNS runs.
+#
+# SMOKE=1 runs every benchmark and script a few iterations, to show that each
+# builds and runs (make test does, through CTest): the figures are printed
+# but not judged, and a script that fails fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +19,12 @@ bin=$build/bench
 out=$build/results
 repetitions=${REPETITIONS:-5}
 start_runs=${START_RUNS:-30}
+export SMOKE=${SMOKE:-0}
+min_time=()
+if [[ "$SMOKE" == 1 ]]; then
+  repetitions=1 start_runs=2
+  min_time=(--benchmark_min_time=0.0001)
+fi
 mkdir -p "$out"
 
 export QT_QPA_PLATFORM=offscreen
@@ -25,6 +35,7 @@ common=(
   --benchmark_repetitions="$repetitions"
   --benchmark_report_aggregates_only=true
   --benchmark_out_format=json
+  "${min_time[@]}"
 )
 
 "$bin/calendar_bench" "${common[@]}" --benchmark_out="$out/calendar.json"
@@ -42,17 +53,24 @@ fi
 
 python3 bench/summary.py "$out"
 
-# nalo's timings as a whole process (its own script, with its own goals). A
-# missed goal there is reported, as here, without failing the run.
-if [[ -f scripts/bench_cli.sh ]]; then
-  echo
-  bash scripts/bench_cli.sh "$build/src/cli/nalo" || echo "(scripts/bench_cli.sh ended with status $?)"
-fi
-if [[ -f scripts/bench_annotate.sh ]]; then
-  echo
-  bash scripts/bench_annotate.sh "$build/src/cli/nalo" || echo "(scripts/bench_annotate.sh ended with status $?)"
-fi
-
-# The worst rule files under the size bound through every command.
+# nalo's timings as a whole process (its own scripts, with their own goals).
+# A missed goal there is reported, as here, without failing the run; in a
+# smoke run no goal is judged, so any failure is one.
+script() {
+  bash "$@" || {
+    local status=$?
+    echo "($1 ended with status $status)"
+    [[ "$SMOKE" != 1 ]] || exit "$status"
+  }
+}
 echo
-bash scripts/bench_bounds.sh "$build/src/cli/nalo" || echo "(scripts/bench_bounds.sh ended with status $?)"
+script scripts/bench_cli.sh "$build/src/cli/nalo"
+echo
+script scripts/bench_annotate.sh "$build/src/cli/nalo"
+
+# The worst rule files under the size bound through every command; a smoke
+# run takes files of a sixteenth of it.
+bound=$("$bin/max_rule_file_bytes")
+[[ "$SMOKE" != 1 ]] || bound=$((bound / 16))
+echo
+script scripts/bench_bounds.sh "$build/src/cli/nalo" "$bound"

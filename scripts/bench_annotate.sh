@@ -14,7 +14,8 @@
 # times (default 1: the Python script takes half a minute a run there), and
 # nalo against wc -l again WC_RUNS times (default 10), the ratio that needs
 # a steadier median. No warm-up run: the file is cached, as its generator
-# has just written it.
+# has just written it. SMOKE=1 times a file of a few thousand rows once, to
+# show that every command runs: its figures are printed but not judged.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,6 +25,10 @@ rows=${ROWS:-10000000}
 small_rows=${SMALL_ROWS:-1000000}
 runs=${RUNS:-1}
 wc_runs=${WC_RUNS:-10}
+smoke=${SMOKE:-0}
+if [[ "$smoke" == 1 ]]; then
+  rows=4000 small_rows=2000 runs=1 wc_runs=1
+fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -92,5 +97,5 @@ for file in small.csv rows.csv; do
   printf '%-40s %9.1f MB %14s\n' "peak memory, $lines rows" "$(awk -v k="$kb" 'BEGIN { print k / 1024 }')" \
     "$(verdict "$kb" "< 20 MB" "$(met "$kb" 20480 max)")"
 done
-[[ ! -e "$out/missed" ]] || status=1
+[[ ! -e "$out/missed" || "$smoke" == 1 ]] || status=1
 exit $status

@@ -13,8 +13,11 @@
 #   written / wall time);
 # - --date and why over days of 1-9999: memory alone (their speed is shown).
 #
-#   scripts/bench_bounds.sh NALO
+#   scripts/bench_bounds.sh NALO BYTES
 #
+# BYTES is the bound, kMaxHolidayFileBytes, which bench/max_rule_file_bytes
+# prints (scripts/bench.sh passes it). SMOKE=1 shows that every run runs:
+# the figures are printed but not judged (a smaller BYTES keeps it short).
 # The output goes through a pipe and is counted there, as a script would read
 # it. Timings of a busy machine are slower: the load average and the CPU time
 # are printed with them. A missed goal is reported and makes the status 1.
@@ -22,9 +25,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 nalo=$1
-limit=$(sed -n 's/.*kMaxHolidayFileBytes = std::size_t{\([0-9]*\)} << \([0-9]*\);.*/\1 \2/p' src/calendar/rule_file.h |
-  awk '{ print $1 * 2 ^ $2 }')
-[[ -n "$limit" ]] || { echo "bench_bounds: no kMaxHolidayFileBytes in src/calendar/rule_file.h" >&2; exit 1; }
+limit=$2
+smoke=${SMOKE:-0}
+[[ "$limit" =~ ^[0-9]+$ ]] || { echo "bench_bounds: the bound in bytes, not '$limit'" >&2; exit 1; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -128,7 +131,7 @@ for file in "$out"/*.csv; do
     esac
     if [[ "$met" != 1 ]] || ! awk -v m="$peak" 'BEGIN { exit !(m <= '"$max_mb"' * 1024) }'; then
       verdict=MISSED
-      status=1
+      [[ "$smoke" == 1 ]] || status=1
     fi
     printf '%-20s %-42s %7s %7s %7s %8s %7s %s\n' "$name" "$label" "$wall" "$cpu" "$mb" "$out_mb" "$rate" "$verdict"
   done

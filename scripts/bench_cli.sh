@@ -10,18 +10,24 @@
 #
 # NALO is the executable to time; by default the Release build's in
 # build/bench (built here when missing). RUNS (default 100) runs each after
-# 10 warm-up runs. Timings of a busy machine are slower: the load average is
-# printed with them.
+# WARMUP (default 10) warm-up runs. Timings of a busy machine are slower: the
+# load average is printed with them. SMOKE=1 runs each command once, to show
+# that every one runs: its figures are printed but not judged.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 nalo=${1:-build/bench/src/cli/nalo}
 if [[ $# -eq 0 && ! -x "$nalo" ]]; then
-  cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build/bench --target nalo -j "$(nproc)" >/dev/null
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench --target nalo -j "$(nproc)" >/dev/null
 fi
 rules=data/Nalo_ja.csv
+smoke=${SMOKE:-0}
 runs=${RUNS:-100}
+warmup=${WARMUP:-10}
+if [[ "$smoke" == 1 ]]; then
+  runs=1 warmup=0
+fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -63,7 +69,7 @@ for entry in "${benchmarks[@]}"; do
   [[ "$goal" != *x ]] || commands=("$nalo --version" "$nalo $args")
   # A run that fails is no timing: hyperfine stops on a non-zero status.
   # Its warnings (outliers on a busy machine) would break up the table.
-  if ! hyperfine -N --style none --warmup 10 --runs "$runs" --export-csv "$out/result.csv" \
+  if ! hyperfine -N --style none --warmup "$warmup" --runs "$runs" --export-csv "$out/result.csv" \
     "${commands[@]}" >/dev/null 2>"$out/log"; then
     cat "$out/log" >&2
     exit 1
@@ -80,7 +86,7 @@ for entry in "${benchmarks[@]}"; do
       verdict="< $goal ok"
     else
       verdict="< $goal MISSED"
-      status=1
+      [[ "$smoke" == 1 ]] || status=1
     fi
   fi
   printf '%-32s %12s %8s\n' "$name" "$median" "$verdict"

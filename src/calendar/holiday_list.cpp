@@ -17,8 +17,9 @@ HolidayListing ListHolidays(const RuleFile& file, std::int32_t year, NameField n
         const HolidayDefDiagnosis diagnosis = EvaluateHolidayDef(d.def, year);
         switch (diagnosis.verdict) {
         case HolidayDefVerdict::kHolds: {
-            const bool english = names == NameField::kEnglish && !d.english_name.empty();
-            listing.entries.emplace_back(ListedHoliday{diagnosis.date, english ? d.english_name : d.name, d.line_number});
+            const bool english = names == NameField::kEnglish && !d.def.english_name().empty();
+            listing.entries.emplace_back(
+                ListedHoliday{diagnosis.date, file.Utf8(english ? d.def.english_name() : d.def.name), d.line_number});
             break;
         }
         case HolidayDefVerdict::kMalformed:

@@ -123,14 +123,15 @@ bool blank(std::string_view utf8)
 // against those from first to last.
 class LineReadings {
 public:
-    LineReadings(const RuleFile::Definition& d, std::int32_t first, std::int32_t last, std::vector<RuleFinding>& out)
+    LineReadings(const RuleFile& file, const RuleFile::Definition& d, std::int32_t first, std::int32_t last,
+                 std::vector<RuleFinding>& out)
         : line_(d.line_number), out_(out)
     {
         const HolidayDef& def = d.def;
         if (!def.well_formed) {
             return;  // malformed: said as such
         }
-        name(d);
+        name(def.name, file.Utf8(def.name));
         const std::optional<std::int32_t> month = ParseSigned32(def.month_field);
         if (month) {
             number(Field::kMonth, def.month_field, *month, true);
@@ -143,7 +144,7 @@ public:
             number(Field::kLastYear, def.last_year_field, *def.last_year, false);
         }
         years(def, first, last);
-        english_name(d);
+        english_name(def, file.Utf8(def.english_name()));
     }
 
 private:
@@ -160,18 +161,18 @@ private:
         return f;
     }
 
-    void name(const RuleFile::Definition& d)
+    // name as it stands in the file, and as utf8.
+    void name(std::string_view name, const std::string& utf8)
     {
-        const std::string_view name = d.def.name;
         // A line is a comment only when "#" is its first byte: a blank
         // before it makes a holiday of what was meant to be left out.
-        if (without_leading_blanks(d.name).starts_with('#')) {
+        if (without_leading_blanks(utf8).starts_with('#')) {
             add(Kind::kCommentAfterBlank, name);
         } else if (name.empty()) {
             add(Kind::kEmptyName, name);
-        } else if (has_control(d.name)) {
+        } else if (has_control(utf8)) {
             add(Kind::kControlInName, name);
-        } else if (blank(d.name)) {
+        } else if (blank(utf8)) {
             add(Kind::kBlankName, name);
         }
     }
@@ -260,15 +261,15 @@ private:
 
     // The sixth field, read for --lang en, and what follows it, which
     // nothing reads.
-    void english_name(const RuleFile::Definition& d)
+    void english_name(const HolidayDef& def, const std::string& utf8)
     {
-        const std::string_view english = d.def.english_name();
-        if (blank(d.english_name)) {
+        const std::string_view english = def.english_name();
+        if (blank(utf8)) {
             add(Kind::kBlankEnglishName, english);
         } else if (!IsAscii(english)) {
             add(Kind::kEnglishNotAscii, english);
         }
-        const std::string_view further = d.def.further_fields;
+        const std::string_view further = def.further_fields;
         const std::size_t comma = further.find(',');
         // Commas alone, as a spreadsheet pads its rows, hold nothing.
         if (comma != std::string_view::npos &&
@@ -440,7 +441,7 @@ std::vector<RuleFinding> LenientReadings(const RuleFile& file, std::int32_t firs
     std::vector<RuleFinding> lines;
     encoding_readings(file, lines);
     for (const RuleFile::Definition& d : file.Definitions()) {
-        LineReadings(d, first_year, last_year, lines);
+        LineReadings(file, d, first_year, last_year, lines);
     }
     std::stable_sort(lines.begin(), lines.end(),
                      [](const RuleFinding& a, const RuleFinding& b) { return a.line_number < b.line_number; });

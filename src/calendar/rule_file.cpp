@@ -1,5 +1,6 @@
 #include "calendar/rule_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/code_page.h"
@@ -38,15 +39,14 @@ RuleFile::Shape shape_of(std::string_view bytes)
     }
     shape.utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
                   (head.size() >= 2 && nuls * 3 >= head.size());
+    // From CR to CR: a file has about one a line, when it has any.
     std::size_t lone_crs = 0;
-    std::size_t lfs = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n') {
-            ++lfs;
-        } else if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) {
+    for (std::size_t i = bytes.find('\r'); i != std::string_view::npos; i = bytes.find('\r', i + 1)) {
+        if (i + 1 == bytes.size() || bytes[i + 1] != '\n') {
             ++lone_crs;
         }
     }
+    const auto lfs = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
     // A CR at the very end ends the last line either way.
     if (bytes.ends_with('\r') && lone_crs > 0) {
         --lone_crs;
@@ -106,8 +106,6 @@ RuleFile::RuleFile(std::string bytes)
             Definition& d = definitions_.emplace_back();
             d.line_number = static_cast<std::int64_t>(i) + 1;
             d.def = ParseHolidayDef(lines_[i]);
-            d.name = Utf8(d.def.name);
-            d.english_name = Utf8(d.def.english_name());
         }
     }
 }

@@ -9,9 +9,10 @@
 //
 // The file's encoding is decided once for the whole file: a text that is
 // valid UTF-8 throughout (a byte-order mark allowed, and skipped) is UTF-8,
-// any other is code page 932, the file's own encoding. The names are
-// converted to UTF-8 when the file is read: a RuleFile is an immutable
-// value that threads may share.
+// any other is code page 932, the file's own encoding. A name is converted
+// to UTF-8 where it is shown (Utf8), not when the file is read: a year lists
+// a few of the file's lines. A RuleFile is an immutable value that threads
+// may share.
 
 #include <cstddef>
 #include <cstdint>
@@ -48,8 +49,6 @@ public:
     struct Definition {
         std::int64_t line_number = 0;  // from 1
         HolidayDef def;                // views into the file's text
-        std::string name;              // def.name as UTF-8
-        std::string english_name;      // def.english_name() as UTF-8; empty when the line has none
     };
 
     // An empty file: no line.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -129,8 +130,9 @@ CoveredDays CoverDays(const RuleFileSet& rules, WeekdaySet weekend)
     YearLister lister(rules);
     std::vector<ListedHoliday> holidays;
     for (std::int32_t year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
-        const std::vector<ListedHoliday> of_year = lister.List(year);
-        holidays.insert(holidays.end(), of_year.begin(), of_year.end());
+        std::vector<ListedHoliday> of_year = lister.List(year);
+        holidays.insert(holidays.end(), std::make_move_iterator(of_year.begin()),
+                        std::make_move_iterator(of_year.end()));
     }
     WorkdayCalendar calendar(HolidayDates(holidays), weekend);
     return CoveredDays{std::move(holidays), std::move(calendar), lister.Problems()};

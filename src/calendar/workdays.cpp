@@ -90,6 +90,23 @@ WorkdayCalendar::Day WorkdayCalendar::Classify(const year_month_day& date) const
     return day;
 }
 
+sys_days WorkdayCalendar::FirstFrom(sys_days day, bool workday) const
+{
+    const std::int64_t i = (day - kFirst).count();
+    TWNALO_ASSERT(i >= 0 && i < kCoveredDays);
+    // The days after the last covered one are no working days, in the last
+    // word: a search for one ends there.
+    const auto word = [&](std::size_t w) { return workday ? workday_bits_[w] : ~workday_bits_[w]; };
+    std::size_t w = static_cast<std::size_t>(i / 64);
+    std::uint64_t bits = word(w) & (~std::uint64_t{0} << (i % 64));
+    while (bits == 0 && ++w < workday_bits_.size()) {
+        bits = word(w);
+    }
+    const std::int64_t found =
+        bits == 0 ? kCoveredDays : static_cast<std::int64_t>(w * 64) + std::countr_zero(bits);
+    return kFirst + std::chrono::days{std::min(found, kCoveredDays)};
+}
+
 std::int64_t WorkdayCalendar::Count(const year_month_day& from, const year_month_day& to) const
 {
     TWNALO_ASSERT(IsCoveredDay(from) && IsCoveredDay(to));

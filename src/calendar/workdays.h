@@ -79,6 +79,12 @@ public:
     // The verdict on date, which must be covered (asserted).
     Day Classify(const std::chrono::year_month_day& date) const;
 
+    // The first day from day on, day itself included, that is a working day
+    // (workday true) or no working day (false); the day after the last
+    // covered day when no covered day is. day must be covered (asserted).
+    // A look at the bits of 64 days at a time, for a walk over runs of days.
+    std::chrono::sys_days FirstFrom(std::chrono::sys_days day, bool workday) const;
+
     // The working days from from to to, both included; 0 when from is after
     // to. Both must be covered (asserted).
     std::int64_t Count(const std::chrono::year_month_day& from, const std::chrono::year_month_day& to) const;

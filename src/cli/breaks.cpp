@@ -52,10 +52,12 @@ std::string length_text(const DaysOffRun& run, Language language)
 }
 
 // "2025-12-27 – 2026-01-04", with "…" on a side where the run is cut by
-// an end of the covered days: "2099-12-29 – 2099-12-31…".
+// an end of the covered days: "2099-12-29 – 2099-12-31…". Code page 932 has
+// no en dash: there the range is written as Japanese writes one, with "～".
 std::string days_text(const DaysOffRun& run)
 {
-    return (run.cut_at_start ? "\u2026" : "") + IsoDate(run.first) + " \u2013 " + IsoDate(run.last) +
+    const char* dash = OutputEncodingHolds("\u2013") ? " \u2013 " : " \uFF5E ";
+    return (run.cut_at_start ? "\u2026" : "") + IsoDate(run.first) + dash + IsoDate(run.last) +
            (run.cut_at_end ? "\u2026" : "");
 }
 
@@ -63,11 +65,15 @@ std::string days_text(const DaysOffRun& run)
 // file drives the terminal (ShownText).
 std::string text_row(const DaysOffRun& run, const std::vector<std::string>& names, Language language)
 {
-    std::string row = days_text(run) + "  " + length_text(run, language);
+    std::string row = days_text(run);
+    row += "  ";
+    row += length_text(run, language);
     if (!names.empty()) {
-        row += "  " + ShownText(JoinedNames(names));
+        row += "  ";
+        AppendShownText(row, JoinedNames(names));
     }
-    return row + "\n";
+    row += '\n';
+    return row;
 }
 
 // The event's title: "5連休: 敬老の日, 国民の休日, 秋分の日"; "3連休以上: …"
@@ -178,8 +184,12 @@ int RunBreaks(const Options& options)
     const int messages = covered->messages;
     const WorkdayCalendar& calendar = covered->days.calendar;
     std::vector<ListedHoliday>& holidays = covered->days.holidays;
-    std::stable_sort(holidays.begin(), holidays.end(),
-                     [](const ListedHoliday& a, const ListedHoliday& b) { return a.date < b.date; });
+    const auto by_date = [](const ListedHoliday& a, const ListedHoliday& b) { return a.date < b.date; };
+    // A file whose lines stand in date order (the shipped one) lists its
+    // holidays so: sorting them again would cost more than the rest.
+    if (!std::is_sorted(holidays.begin(), holidays.end(), by_date)) {
+        std::stable_sort(holidays.begin(), holidays.end(), by_date);
+    }
     const year_month_day from{std::chrono::year{first}, std::chrono::January, std::chrono::day{1}};
     const year_month_day to{std::chrono::year{last}, std::chrono::December, std::chrono::day{31}};
     const std::vector<DaysOffRun> runs = RunsOfDaysOff(calendar, from, to, options.min_days);

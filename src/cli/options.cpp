@@ -14,6 +14,9 @@
 #include "calendar/workdays.h"
 #include "cli/messages.h"
 #include "platform/code_page.h"
+#include "platform/date_text.h"
+#include "platform/places.h"
+#include "platform/ui_language.h"
 
 namespace twnalo::cli {
 namespace {
@@ -216,7 +219,7 @@ std::optional<std::vector<AddedColumn>> parse_added_columns(std::string_view tex
 std::string take_check(const CommandWords& w, Options& o)
 {
     const std::string error = take_year(w.words, o.year);
-    return !error.empty() ? error : o.year ? "check takes nothing but --file" : "";
+    return !error.empty() ? error : o.year ? "check takes nothing but --file and --encoding" : "";
 }
 
 std::string take_why(const CommandWords& w, Options& o)
@@ -338,7 +341,7 @@ constexpr Row kTable[] = {
     CommandRow{
         .name = "",
         .action = Action::kList,
-        .takes = "--from --to --date --format --lang --file --also",
+        .takes = "--from --to --date --format --lang --encoding --file --also",
         .take = take_listing,
         .usage = "nalo [--file PATH] [--format FORMAT] [--lang LANG] [YEAR]\n"
                  "nalo [--file PATH] [--format FORMAT] [--lang LANG] --from YEAR --to YEAR\n"
@@ -395,12 +398,26 @@ constexpr Row kTable[] = {
                 "                        without one gives its Japanese name\n",
     },
     OptionRow{
+        .name = "--encoding",
+        .value = "an encoding (utf-8, utf-8-bom or cp932)",
+        .take = parsed_into<ParseEncoding, &Options::encoding>,
+        .help = "  --encoding ENCODING\n"
+                "                 the encoding of what is written to standard output:\n"
+                "                 utf-8      UTF-8\n"
+                "                 utf-8-bom  UTF-8 after a byte-order mark, once at the start,\n"
+                "                            as Excel wants a CSV file\n"
+                "                 cp932      code page 932 (Shift JIS); a name that it cannot\n"
+                "                            hold is an error naming its rule line (exit 2)\n"
+                "                 By default {default encoding}.\n"
+                "                 annotate writes in its input's encoding.\n",
+    },
+    OptionRow{
         .name = "--file",
         .value = "a path",
         .path = true,
         .take = parsed_into<as_text, &Options::file>,
         .help = "  --file PATH    read the holiday rules from PATH instead of your own copy,\n"
-                "                 $XDG_CONFIG_HOME/twnalo/Nalo_ja.csv (~/.config/twnalo/),\n"
+                "                 {user rule file},\n"
                 "                 where it exists, or Nalo_ja.csv beside the nalo executable.\n",
     },
     OptionRow{
@@ -419,8 +436,8 @@ constexpr Row kTable[] = {
     CommandRow{
         .name = "check",
         .action = Action::kCheck,
-        .takes = "--file",
-        .refusals = {{{"*", "check takes nothing but --file"}}},
+        .takes = "--file --encoding",
+        .refusals = {{{"*", "check takes nothing but --file and --encoding"}}},
         .take = take_check,
         .usage = "nalo check [--file PATH]\n",
         .help = "  check          read the rule file and evaluate every rule for every year\n"
@@ -440,7 +457,7 @@ constexpr Row kTable[] = {
     CommandRow{
         .name = "why",
         .action = Action::kWhy,
-        .takes = "--format --file --also",
+        .takes = "--format --encoding --file --also",
         .refusals = {{{"--from --to", "why takes no YEAR, --from or --to"},
                       {"--date", "why takes its days as words, not --date"},
                       {"--lang", "why names each holiday as its rule line does; --lang is for listings and --date"}}},
@@ -458,9 +475,9 @@ constexpr Row kTable[] = {
     CommandRow{
         .name = "compare",
         .action = Action::kCompare,
-        .takes = "--file --names",
+        .takes = "--file --names --encoding",
         .refusals = {{{"--from --to", "compare takes no YEAR, --from or --to"},
-                      {"*", "compare takes nothing but --file and --names"}}},
+                      {"*", "compare takes nothing but --file, --names and --encoding"}}},
         .take = take_compare,
         .needs_words = true,
         .usage = "nalo compare [--file PATH] [--names] OFFICIAL.csv\n",
@@ -483,7 +500,7 @@ constexpr Row kTable[] = {
         .name = "workdays",
         .action = Action::kWorkdays,
         // --lang names no holiday here, but has always been taken.
-        .takes = "--from --to --format --lang --file --also --weekend",
+        .takes = "--from --to --format --lang --encoding --file --also --weekend",
         .other_format = "workdays writes text or json only",
         .range_value = "a date (YYYY-MM-DD)",
         .take = [](const CommandWords& w, Options& o) {
@@ -499,7 +516,7 @@ constexpr Row kTable[] = {
     CommandRow{
         .name = "workday",
         .action = Action::kWorkday,
-        .takes = "--format --lang --file --also --weekend --roll",
+        .takes = "--format --lang --encoding --file --also --weekend --roll",
         .refusals = {{{"--from --to", "workday takes no --from or --to: its day follows it (nalo workday DAY)"}}},
         .other_format = "workday writes text or json only",
         .take = [](const CommandWords& w, Options& o) { return TakeWorkdayArguments(w.words, o.workday); },
@@ -549,7 +566,7 @@ constexpr Row kTable[] = {
     CommandRow{
         .name = "breaks",
         .action = Action::kBreaks,
-        .takes = "--from --to --min --format --lang --file --also --weekend",
+        .takes = "--from --to --min --format --lang --encoding --file --also --weekend",
         .take = take_breaks,
         .usage = "nalo [--file PATH] [--format FORMAT] breaks [YEAR | --from YEAR --to YEAR] [--min N]\n",
         .help = "  breaks [YEAR]  list the breaks of YEAR (this year by default), 1900 to\n"
@@ -579,6 +596,8 @@ constexpr Row kTable[] = {
         .name = "annotate",
         .action = Action::kAnnotate,
         .takes = "--column --add --header --no-header --output --strict --roll --lang --file --also --weekend",
+        .refusals = {{{"--encoding", "annotate writes in its input's encoding, as every byte of the input comes out "
+                                     "as it went in; --encoding is for the other commands"}}},
         .take = take_annotate,
         .usage = "nalo [--file PATH] annotate [CSV] [--column NAME|N] [--add COLUMNS] [--output FILE]\n",
         .help = "  annotate [CSV] copy the CSV file (RFC 4180; standard input when none, or -)\n"
@@ -652,6 +671,8 @@ constexpr Row kTable[] = {
         .name = "calendar",
         .action = Action::kCalendar,
         .takes = "--format --file --also --output",
+        .refusals = {{{"--encoding", "calendar writes UTF-8, as its page says it is; --encoding is for the other "
+                                     "commands"}}},
         .take = take_calendar,
         .needs_words = true,
         .usage = "nalo [--file PATH] calendar YEAR [--format html|svg] [--output FILE]\n",
@@ -855,6 +876,15 @@ std::optional<Format> ParseFormat(std::string_view text, std::string& error)
     return std::nullopt;
 }
 
+std::optional<OutputEncoding> ParseEncoding(std::string_view text, std::string& error)
+{
+    const std::optional<OutputEncoding> encoding = OutputEncodingNamed(text);
+    if (!encoding) {
+        error = "unknown encoding '" + std::string(text) + "' (utf-8, utf-8-bom or cp932)";
+    }
+    return encoding;
+}
+
 std::optional<Language> ParseLanguage(std::string_view text, std::string& error)
 {
     if (text == "ja") return Language::kJa;
@@ -886,7 +916,35 @@ std::vector<CommandOptions> CommandOptionsTable()
     return table;
 }
 
-std::string HelpText()
+namespace {
+
+// The help's words for what differs between systems, put in where the
+// table's texts name them ("{user rule file}"): the places and settings of
+// the system nalo runs on. A text of several lines keeps the help's indent.
+std::string with_system_words(std::string help)
+{
+    const std::pair<std::string_view, std::string_view> kWords[] = {
+        {"{user rule file}", UserRuleFileAsNamed()},
+        {"{date locale}", DateLocaleAsNamed()},
+        {"{ui language}", UiLanguageSourceAsNamed()},
+        {"{default encoding}", DefaultOutputEncodingAsNamed()},
+    };
+    for (const auto& [name, words] : kWords) {
+        std::string indented;
+        for (const char c : words) {
+            indented += c;
+            if (c == '\n') {
+                indented += "                 ";
+            }
+        }
+        for (std::size_t at = help.find(name); at != std::string::npos; at = help.find(name, at + indented.size())) {
+            help.replace(at, name.size(), indented);
+        }
+    }
+    return help;
+}
+
+std::string help_text()
 {
     std::string usage, paragraphs;
     for (const Row& row : kTable) {
@@ -908,8 +966,8 @@ std::string HelpText()
            "\n"
            "Lists the national holidays of Japan in YEAR, one a line, in the order of\n"
            "the rule file: the date as yyyy/mm/dd(ddd), a tab, and the holiday's name.\n"
-           "The weekday is named in the language of your locale (LC_TIME). All output\n"
-           "is UTF-8.\n"
+           "The weekday is named in the language of your locale ({date locale}).\n"
+           "Output is UTF-8, or as --encoding says.\n"
            "\n" +
            paragraphs +
            "  --help, -h     show this help.\n"
@@ -964,8 +1022,15 @@ std::string HelpText()
            "characters, an English name blank or not ASCII, fields after the sixth, a\n"
            "line in the other encoding), the listing ends with 2 and a question gets\n"
            "no answer. Messages are in English, in Japanese under a\n"
-           "Japanese locale (LC_ALL, LC_MESSAGES, LANG; on Windows the UI language);\n"
+           "Japanese locale ({ui language});\n"
            "--lang chooses the holidays' names only.\n";
+}
+
+}  // namespace
+
+std::string HelpText()
+{
+    return with_system_words(help_text());
 }
 
 }  // namespace twnalo::cli

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cli/workday_options.h"
+#include "platform/output_encoding.h"
 
 namespace twnalo::cli {
 
@@ -74,6 +75,8 @@ struct Options {
     // kQuery: the days asked about, in the order given; each exists.
     std::vector<std::chrono::year_month_day> dates;
     Format format = Format::kText;
+    // --encoding; none: the system's default (DefaultOutputEncoding).
+    std::optional<OutputEncoding> encoding;
     Language language = Language::kJa;
     // kCompare: the official list's path, and whether a name that differs
     // fails.
@@ -126,6 +129,9 @@ std::optional<std::chrono::year_month_day> ParseIsoDate(std::string_view text, s
 // A format's name, "text", "csv", "json", "ics", "html" or "svg"; the error
 // text otherwise.
 std::optional<Format> ParseFormat(std::string_view text, std::string& error);
+
+// An encoding's name, "utf-8", "utf-8-bom" or "cp932"; the error text otherwise.
+std::optional<OutputEncoding> ParseEncoding(std::string_view text, std::string& error);
 
 // A language's name, "ja" or "en"; the error text otherwise.
 std::optional<Language> ParseLanguage(std::string_view text, std::string& error);

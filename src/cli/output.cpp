@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <cstdio>
 
+#include <vector>
+
+#include "calendar/rule_file_set.h"
 #include "cli/messages.h"
 #include "cli/run.h"
 #include "platform/code_page.h"
@@ -21,10 +24,21 @@ std::string ShownText(std::string_view text)
 void AppendShownText(std::string& shown, std::string_view text)
 {
     char escape[8];
+    // The bytes shown as they are, from plain on, go in one append.
+    std::size_t plain = 0;
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            ++i;  // printable ASCII
+            continue;
+        }
         const std::size_t control = ControlCharacterLength(text, i);
         const std::size_t length = Utf8SequenceLength(text.substr(i));
+        if (control == 0 && length != 0) {
+            i += length;  // a character of its own
+            continue;
+        }
+        shown.append(text.substr(plain, i - plain));
         if (c == '\t' || c == '\n' || c == '\r') {
             shown += c == '\t' ? "\\t" : c == '\n' ? "\\n" : "\\r";
             ++i;
@@ -32,20 +46,93 @@ void AppendShownText(std::string& shown, std::string_view text)
             std::snprintf(escape, sizeof escape, "\\x%02x", c);
             shown += escape;
             ++i;
-        } else if (control == 2) {
+        } else {
             std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(text[i + 1]));
             shown += escape;
             i += 2;
-        } else {
-            shown += text.substr(i, length);
-            i += length;
+        }
+        plain = i;
+    }
+    shown.append(text.substr(plain));
+}
+
+namespace {
+
+// A rule line whose name the output's encoding cannot hold.
+struct UnwritableName {
+    std::string file;  // as messages name it
+    std::int64_t line = 0;
+    std::string name;  // shown
+};
+
+struct Output {
+    OutputEncoding encoding = OutputEncoding::kUtf8;
+    OutputEncoder encoder{OutputEncoding::kUtf8};
+    std::string encoded;  // a piece's bytes, kept to spare an allocation a row
+    std::vector<UnwritableName> unwritable;
+};
+
+Output& output()
+{
+    static Output o;
+    return o;
+}
+
+// What the line the encoder stopped at is: a holiday's name, named with its
+// rule line, or some other text (a path, a name from the official list).
+std::string unwritable_message(const std::string& failed_line)
+{
+    const std::string shown = ShownText(failed_line);
+    for (const UnwritableName& name : output().unwritable) {
+        if (shown.find(name.name) != std::string::npos) {
+            return Message(MessageId::kNameOutsideOutputCp932, {name.file, std::to_string(name.line), name.name});
+        }
+    }
+    return Message(MessageId::kTextOutsideOutputCp932, {shown});
+}
+
+}  // namespace
+
+void ChooseOutputEncoding(std::optional<OutputEncoding> asked)
+{
+    Output& o = output();
+    o.encoding = asked.value_or(DefaultOutputEncoding());
+    o.encoder = OutputEncoder(o.encoding, StandardOutputTakesCharacters());
+}
+
+bool OutputEncodingHolds(std::string_view text)
+{
+    return output().encoding != OutputEncoding::kCp932 || Cp932FromUtf8(text).has_value();
+}
+
+void NoteUnwritableNames(const RuleFileSet& rules)
+{
+    Output& o = output();
+    if (o.encoding != OutputEncoding::kCp932) {
+        return;
+    }
+    for (const NamedRuleFile& source : rules.Sources()) {
+        for (const RuleFile::Definition& definition : source.file.Definitions()) {
+            for (const std::string_view field : {definition.def.name, definition.def.english_name()}) {
+                const std::string name = source.file.Utf8(field);
+                if (!name.empty() && !Cp932FromUtf8(name)) {
+                    o.unwritable.push_back({source.shown, definition.line_number, ShownText(name)});
+                }
+            }
         }
     }
 }
 
 void WriteOut(std::string_view text)
 {
-    WriteStandardOutput(text);
+    Output& o = output();
+    if (o.encoding == OutputEncoding::kUtf8) {
+        WriteStandardOutput(text);  // as it is: the listing's own speed
+        return;
+    }
+    o.encoded.clear();
+    o.encoder.Add(text, o.encoded);
+    WriteStandardOutput(o.encoded);
 }
 
 void Report(std::string_view text)
@@ -76,6 +163,15 @@ bool WriteDocument(const std::optional<std::string>& output, std::string_view by
 
 int Finish(bool yes, int errors)
 {
+    Output& o = output();
+    o.encoded.clear();
+    const bool encoded = o.encoder.End(o.encoded);
+    WriteStandardOutput(o.encoded);
+    if (!encoded) {
+        FlushStandardOutput();
+        Report(unwritable_message(o.encoder.FailedLine()));
+        return kExitError;
+    }
     if (!FlushStandardOutput()) {
         Report(Message(MessageId::kCannotWriteOutput));
         return kExitError;

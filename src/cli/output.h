@@ -7,6 +7,11 @@
 #include <string_view>
 
 #include "platform/file_write.h"
+#include "platform/output_encoding.h"
+
+namespace twnalo {
+class RuleFileSet;
+}
 
 namespace twnalo::cli {
 
@@ -23,7 +28,22 @@ std::string ShownText(std::string_view text);
 // ShownText(text) appended to shown.
 void AppendShownText(std::string& shown, std::string_view text);
 
-// Writes text to standard output as it is.
+// Chooses the encoding in which WriteOut writes: asked (--encoding), else
+// the system's default (DefaultOutputEncoding). Run calls it once, before
+// anything is written.
+void ChooseOutputEncoding(std::optional<OutputEncoding> asked);
+
+// Whether the output's encoding holds every character of text (UTF-8).
+bool OutputEncodingHolds(std::string_view text);
+
+// Takes note of the rule lines of rules whose name (either of them) the
+// output's encoding cannot hold, so that an output that stops at one names
+// the holiday and its line. ReadRuleFiles calls it.
+void NoteUnwritableNames(const RuleFileSet& rules);
+
+// Writes text, UTF-8, to standard output in the output's encoding, as it
+// streams. From a line that the encoding cannot hold on, nothing more is
+// written; Finish says so.
 void WriteOut(std::string_view text);
 
 // Reports text, one message, on a line of standard error: the one way every
@@ -41,8 +61,8 @@ std::string CannotWriteMessage(const ReplacingFile& file, const std::string& pat
 bool WriteDocument(const std::optional<std::string>& output, std::string_view bytes);
 
 // Flushes standard output and returns the exit status: kExitError when
-// errors were reported or standard output could not be written (which is
-// reported), else kExitOk when the answer is yes, kExitNo when it is no.
+// errors were reported, standard output could not be written or its
+// encoding could not hold a line (each reported), else kExitOk when the answer is yes, kExitNo when it is no.
 int Finish(bool yes, int errors = 0);
 
 }  // namespace twnalo::cli

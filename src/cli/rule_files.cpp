@@ -89,6 +89,9 @@ std::optional<RuleFileSet> ReadRuleFiles(const Options& options)
             break;
         }
     }
+    if (read.set) {
+        NoteUnwritableNames(*read.set);
+    }
     return std::move(read.set);
 }
 

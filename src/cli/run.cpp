@@ -19,6 +19,7 @@ namespace twnalo::cli {
 
 int Run(const Options& options)
 {
+    ChooseOutputEncoding(options.encoding);
     switch (options.action) {
     case Action::kHelp:
         WriteOut(HelpText());

@@ -2,10 +2,13 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 #include "platform/code_page_system.h"
 #include "platform/unique_handle.h"
+#include "words/words.h"
 
 namespace twnalo {
 namespace {
@@ -53,6 +56,31 @@ std::string convert(const Iconv& converter, std::string_view bytes)
     return out;
 }
 
+constexpr std::uint16_t kNoCharacter = 0xFFFF;  // a noncharacter, which code page 932 has not
+
+// Code page 932 as the system's iconv converts it, byte by byte and pair by
+// pair, made at build time (make_cp932_table.cpp): iconv itself costs more
+// for a name than listing its holiday, and loading its module for code page
+// 932 more than listing a year.
+#include "cp932_table.inc"
+
+// code_point, of the Basic Multilingual Plane (all of code page 932), as
+// UTF-8 at out; returns the end of what it wrote, 3 bytes at most.
+char* put_utf8(char* out, std::uint16_t code_point)
+{
+    if (code_point < 0x80) {
+        *out++ = static_cast<char>(code_point);
+    } else if (code_point < 0x800) {
+        *out++ = static_cast<char>(0xC0 | code_point >> 6);
+        *out++ = static_cast<char>(0x80 | (code_point & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xE0 | code_point >> 12);
+        *out++ = static_cast<char>(0x80 | (code_point >> 6 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code_point & 0x3F));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::string> SystemToUtf8(std::string_view bytes, const char* from_code)
@@ -64,17 +92,50 @@ std::optional<std::string> SystemToUtf8(std::string_view bytes, const char* from
     return convert(converter, bytes);
 }
 
+namespace {
+
+// Converts bytes to UTF-8 at out, which has room for 3 bytes each (a
+// katakana byte or a pair makes a character of 3 at most, a byte of neither
+// U+FFFD); returns the end of what it wrote.
+char* put_cp932_as_utf8(std::string_view bytes, char* out)
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (kSingleByte[b] != kNoCharacter) {
+            out = put_utf8(out, kSingleByte[b]);
+            ++i;
+            continue;
+        }
+        if (kLeadIndex[b] != 0 && i + 1 < bytes.size()) {
+            const std::uint16_t pair = kPair[kLeadIndex[b] - 1][static_cast<unsigned char>(bytes[i + 1])];
+            if (pair != kNoCharacter) {
+                out = put_utf8(out, pair);
+                i += 2;
+                continue;
+            }
+        }
+        // As iconv: a byte that begins no character, or a lead byte whose
+        // pair is none, is replaced, and the next byte read afresh.
+        out = std::copy(kReplacementCharacter.begin(), kReplacementCharacter.end(), out);
+        ++i;
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::string> SystemCp932ToUtf8(std::string_view bytes)
 {
-    // One converter for each thread, opened at its first text and kept for
-    // the thread's life: opening one (and loading glibc's module for it again
-    // after the last one closed) costs more than converting every name of a
-    // listing.
-    thread_local const Iconv converter(::iconv_open("UTF-8", "CP932"));
-    if (!converter.valid()) {
-        return std::nullopt;
+    // A name, the usual text, is converted on the stack and then copied
+    // once, most often into the string itself (short string optimisation).
+    constexpr std::size_t kShort = 64;
+    if (bytes.size() <= kShort) {
+        char buffer[3 * kShort];
+        return std::string(buffer, put_cp932_as_utf8(bytes, buffer));
     }
-    return convert(converter, bytes);
+    std::string out(3 * bytes.size(), '\0');
+    out.resize(static_cast<std::size_t>(put_cp932_as_utf8(bytes, out.data()) - out.data()));
+    return out;
 }
 
 std::optional<std::string> SystemCp932FromUtf8(std::string_view utf8)

@@ -28,6 +28,11 @@ std::ptrdiff_t ReadStandardInput(char* data, std::size_t size);
 // FlushStandardOutput.
 void WriteStandardOutput(std::string_view text);
 
+// True when standard output goes to a console window that takes characters
+// rather than bytes (WriteConsoleW on Windows); never on POSIX, where a
+// terminal takes bytes as a file does.
+bool StandardOutputTakesCharacters();
+
 // Writes what standard output holds; false when any of it, now or before,
 // could not be written.
 bool FlushStandardOutput();

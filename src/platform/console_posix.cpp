@@ -62,6 +62,11 @@ void WriteStandardOutput(std::string_view text)
     pending().Add(text);
 }
 
+bool StandardOutputTakesCharacters()
+{
+    return false;
+}
+
 bool FlushStandardOutput()
 {
     pending().HandOver();

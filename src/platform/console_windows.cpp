@@ -101,6 +101,11 @@ void WriteStandardOutput(std::string_view text)
     }
 }
 
+bool StandardOutputTakesCharacters()
+{
+    return standard_output().console != nullptr;
+}
+
 bool FlushStandardOutput()
 {
     Stream& out = standard_output();

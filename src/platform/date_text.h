@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/date.h"
 
@@ -21,6 +22,10 @@ namespace twnalo {
 // digits (more when the value needs more), as printf's "%0*u" writes it, and
 // returns the end; out has room for width characters and ten more.
 char* PutZeroPadded(char* out, std::uint32_t value, std::size_t width);
+
+// What the user sets to choose the weekday names of DateTextFormat(), as
+// help names it: "LC_TIME" on POSIX, Windows' regional format on Windows.
+std::string_view DateLocaleAsNamed();
 
 class DateTextFormat {
 public:

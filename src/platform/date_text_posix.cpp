@@ -32,6 +32,11 @@ LocaleHandle time_locale(const char* name)
 
 }  // namespace
 
+std::string_view DateLocaleAsNamed()
+{
+    return "LC_TIME";
+}
+
 DateTextFormat::DateTextFormat() : DateTextFormat("") {}
 
 DateTextFormat::DateTextFormat(const char* locale_name)

@@ -29,6 +29,11 @@ std::wstring windows_locale_name(const char* posix_name)
 
 }  // namespace
 
+std::string_view DateLocaleAsNamed()
+{
+    return "the regional format of Windows";
+}
+
 DateTextFormat::DateTextFormat() : DateTextFormat(nullptr) {}
 
 DateTextFormat::DateTextFormat(const char* locale_name)

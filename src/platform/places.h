@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace twnalo {
 
@@ -31,6 +32,11 @@ std::string ExecutablePath();
 // else the one the password database gives the effective user. Empty when no
 // such folder can be found. The folder may not exist; nothing is created.
 std::string UserConfigFolder();
+
+// The user's rule file as help names it to a user of this system, who
+// knows the place by its variables: "$XDG_CONFIG_HOME/twnalo/Nalo_ja.csv
+// (~/.config/twnalo/)" on POSIX, "%APPDATA%\twnalo\Nalo_ja.csv" on Windows.
+std::string_view UserRuleFileAsNamed();
 
 #ifndef _WIN32
 // UserConfigFolder from the given values of XDG_CONFIG_HOME and of the home

@@ -70,6 +70,11 @@ std::string UserConfigFolder(const char* xdg_config_home, const char* home)
     return {};
 }
 
+std::string_view UserRuleFileAsNamed()
+{
+    return "$XDG_CONFIG_HOME/twnalo/Nalo_ja.csv (~/.config/twnalo/)";
+}
+
 std::string UserConfigFolder()
 {
     const char* home = std::getenv("HOME");

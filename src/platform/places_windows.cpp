@@ -69,6 +69,11 @@ std::string ExecutablePath()
     return {};
 }
 
+std::string_view UserRuleFileAsNamed()
+{
+    return "%APPDATA%\\twnalo\\Nalo_ja.csv";
+}
+
 std::string UserConfigFolder()
 {
     const std::filesystem::path base = roaming_app_data();

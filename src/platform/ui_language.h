@@ -14,6 +14,10 @@ namespace twnalo {
 // for anything else.
 UiLanguage UserUiLanguage();
 
+// What the user sets to choose UserUiLanguage(), as help names it: the
+// locale variables on POSIX, the UI language on Windows.
+std::string_view UiLanguageSourceAsNamed();
+
 // The language a POSIX locale name gives ("ja_JP.UTF-8", "ja", "C", empty):
 // kJapanese for a name of the language "ja".
 UiLanguage UiLanguageOfLocale(std::string_view locale);

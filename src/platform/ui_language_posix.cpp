@@ -4,6 +4,11 @@
 
 namespace twnalo {
 
+std::string_view UiLanguageSourceAsNamed()
+{
+    return "LC_ALL, LC_MESSAGES, LANG";
+}
+
 UiLanguage UserUiLanguage()
 {
     // The order in which the C library picks the locale of messages.

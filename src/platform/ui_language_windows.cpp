@@ -4,6 +4,11 @@
 
 namespace twnalo {
 
+std::string_view UiLanguageSourceAsNamed()
+{
+    return "the UI language of Windows";
+}
+
 UiLanguage UserUiLanguage()
 {
     return PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_JAPANESE ? UiLanguage::kJapanese

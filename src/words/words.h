@@ -128,6 +128,8 @@ enum class MessageId {
     kInputColumnTwice,        // {1} the name, {2}, {3} the columns' numbers
     kInputAnswerOutside,      // {1} the line, {2} the added column, {3} the date, {4} first, {5} last covered year
     kNameOutsideCp932,        // {0} the rule file, {1} the line, {2} the name
+    kNameOutsideOutputCp932,  // {0} the rule file, {1} the line, {2} the name
+    kTextOutsideOutputCp932,  // {0} the line of output, shown
     kCannotWriteFile,         // {0} the path
     kCannotWriteFileDiskFull, // {0}
     // A day outside the covered days: {0} the day or the step's text, {1}

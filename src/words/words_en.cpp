@@ -96,6 +96,8 @@ constexpr std::array kEnglish{
     Pattern{MessageId::kInputColumnTwice, "the header of {0} names column '{1}' twice, as columns {2} and {3}: give --column its number"},
     Pattern{MessageId::kInputAnswerOutside, "{0}:{1}: the {2} of {3} lies outside {4} to {5}"},
     Pattern{MessageId::kNameOutsideCp932, "nalo: line {1} of {0}: the name '{2}' holds a character that code page 932, the input's encoding, lacks"},
+    Pattern{MessageId::kNameOutsideOutputCp932, "nalo: line {1} of {0}: the name '{2}' holds a character that code page 932, the output's encoding, lacks (--encoding utf-8 writes it)"},
+    Pattern{MessageId::kTextOutsideOutputCp932, "nalo: '{0}' holds a character that code page 932, the output's encoding, lacks (--encoding utf-8 writes it)"},
     Pattern{MessageId::kCannotWriteFile, "nalo: cannot write {0}"},
     Pattern{MessageId::kCannotWriteFileDiskFull, "nalo: cannot write {0}: the disk is full"},
     Pattern{MessageId::kOutsideAfter, "{0} is after {1}, the last day the holiday file covers"},

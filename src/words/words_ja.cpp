@@ -98,6 +98,8 @@ constexpr std::array kJapanese{
     Pattern{MessageId::kInputColumnTwice, "{0} の見出しには列 '{1}' が 2 つ (列 {2} と {3}) あります。--column には番号を指定してください"},
     Pattern{MessageId::kInputAnswerOutside, "{0}:{1}: {3} の{2}は {4} 年から {5} 年の外です"},
     Pattern{MessageId::kNameOutsideCp932, "nalo: {0} の {1} 行: 名称 '{2}' に、入力の文字コード (コードページ 932) にない文字があります"},
+    Pattern{MessageId::kNameOutsideOutputCp932, "nalo: {0} の {1} 行: 名称 '{2}' に、出力の文字コード (コードページ 932) にない文字があります (--encoding utf-8 で書けます)"},
+    Pattern{MessageId::kTextOutsideOutputCp932, "nalo: '{0}' に、出力の文字コード (コードページ 932) にない文字があります (--encoding utf-8 で書けます)"},
     Pattern{MessageId::kCannotWriteFile, "nalo: {0} に書き込めません"},
     Pattern{MessageId::kCannotWriteFileDiskFull, "nalo: {0} に書き込めません。ディスクがいっぱいです"},
     Pattern{MessageId::kOutsideAfter, "{0} は、祝日定義ファイルが扱う最後の日 {1} より後です"},

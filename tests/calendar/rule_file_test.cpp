@@ -83,7 +83,7 @@ TEST(RuleFile, TheWholeFileDecidesItsEncoding)
         // Any text of the file is read in the file's encoding.
         EXPECT_EQ(file.Utf8(kUmi932), c.cp932 ? "海の日" : kUmi932);
         ASSERT_FALSE(file.Definitions().empty());
-        EXPECT_EQ(file.Definitions()[0].name, c.first_name);
+        EXPECT_EQ(file.Utf8(file.Definitions()[0].def.name), c.first_name);
     }
 }
 

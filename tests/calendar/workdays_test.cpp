@@ -183,6 +183,23 @@ TEST(WorkdayCalendar, AWalkThatLeavesTheCoveredDaysNamesItsEnd)
     }
 }
 
+// Every covered day, against a walk back from the end by Classify: with
+// holidays, with every day a working day, and with none.
+TEST(WorkdayCalendar, FirstFromAgreesWithClassifyOnEveryDay)
+{
+    const WorkdayCalendar every_day({}, WeekdaySet());
+    const WorkdayCalendar no_day({}, weekend_of({Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday}));
+    const sys_days first{kFirstCoveredDay}, after_last = sys_days{kLastCoveredDay} + days{1};
+    for (const WorkdayCalendar* calendar : {&usual(), &every_day, &no_day}) {
+        sys_days next_workday = after_last, next_off = after_last;
+        for (sys_days day = after_last - days{1}; day >= first; day -= days{1}) {
+            (calendar->Classify(year_month_day{day}).workday ? next_workday : next_off) = day;
+            ASSERT_EQ(calendar->FirstFrom(day, true), next_workday) << "day " << (day - first).count();
+            ASSERT_EQ(calendar->FirstFrom(day, false), next_off) << "day " << (day - first).count();
+        }
+    }
+}
+
 TEST(WorkdayCalendar, NoWorkingDayAtAll)
 {
     const WorkdayCalendar calendar({}, weekend_of({Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday}));

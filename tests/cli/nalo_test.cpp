@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 
@@ -61,6 +62,12 @@ const char kDevice[] = "/dev/zero";
 std::string fixture(const char* name)
 {
     return (kFixtures / name).string();
+}
+
+// utf8 in code page 932, as a Japanese Windows' tools read it.
+std::string to_cp932(const std::string& utf8)
+{
+    return twnalo::Cp932FromUtf8(utf8).value();
 }
 
 const std::string kSample2003 =
@@ -551,7 +558,12 @@ TEST(Nalo, UsageErrorsAreOneLineAndStatus2)
          usage_error("inverted range: --from 2005 is after --to 2003")},
         {"a day that does not exist", {"--date", "2003-02-29"}, 2, "", usage_error("no such day: '2003-02-29'")},
         {"an unknown format", {"--format", "xml"}, 2, "", usage_error("unknown format 'xml' (text, csv, json, ics, html or svg)")},
-        {"check with a year", {"check", "2003"}, 2, "", usage_error("check takes nothing but --file")},
+        {"an unknown encoding", {"--encoding", "shift_jis"}, 2, "",
+         usage_error("unknown encoding 'shift_jis' (utf-8, utf-8-bom or cp932)")},
+        {"annotate keeps its input's encoding", {"annotate", "--encoding", "utf-8"}, 2, "",
+         usage_error("annotate writes in its input's encoding, as every byte of the input comes out as it went in; "
+                     "--encoding is for the other commands")},
+        {"check with a year", {"check", "2003"}, 2, "", usage_error("check takes nothing but --file and --encoding")},
         // What the user typed is shown as names are: it drives no terminal
         // and breaks no line.
         {"an argument's control characters are shown escaped", {"--date", "2026-01-01\x1b[2J"}, 2, "",
@@ -1614,6 +1626,122 @@ TEST(Nalo, AnnotateOutputIsWholeOrUntouched)
 
 }  // namespace
 
+// text with breaks' en dash, which code page 932 lacks, as the Japanese
+// range "～" that nalo writes there.
+std::string as_in_cp932(std::string text)
+{
+    for (std::size_t at = text.find("\u2013"); at != std::string::npos; at = text.find("\u2013", at)) {
+        text.replace(at, 3, "\uFF5E");
+    }
+    return text;
+}
+
+// Every command that writes text writes it in --encoding: UTF-8 as it is,
+// UTF-8 after one byte-order mark (over a range too), or code page 932,
+// with the same exit status; "振替休日" in code page 932 is 90 55 91 D6 8B 78
+// 93 FA.
+TEST(Nalo, EveryCommandWritesInTheEncodingAsked)
+{
+    const std::string furikae_cp932 = "\x90\x55\x91\xD6\x8B\x78\x93\xFA";
+    const std::string shipped = kShipped.string();
+    const std::vector<std::vector<std::string>> commands = {
+        {"2026"},
+        {"--format", "csv", "--from", "2025", "--to", "2026"},
+        {"--format", "json", "2026"},
+        {"--format", "ics", "2026"},
+        {"--date", "2026-05-06", "--date", "2026-05-07"},
+        {"why", "2026-09-22", "2026-05-06", "2026-05-07"},
+        {"why", "--format", "json", "2026-05-06"},
+        {"check"},
+        {"compare", fixture("official_differences.csv")},
+        {"workday", "2026-05-06"},
+        {"workday", "2026-09-26"},
+        {"workday", "2026-05-02", "+1"},
+        {"workdays", "--from", "2026-04-01", "--to", "2026-05-31"},
+        {"breaks", "2026"},
+        {"breaks", "--format", "csv", "2026"},
+    };
+    for (const char* locale : {"C", "ja_JP.UTF-8"}) {
+        for (std::vector<std::string> args : commands) {
+            args.insert(args.begin(), {"--file", shipped});
+            const Outcome utf8 = run(kNalo, args, locale);
+            SCOPED_TRACE(std::string(locale) + ": " + utf8.out.substr(0, 40));
+            ASSERT_FALSE(utf8.out.empty() && utf8.status == 0);
+            struct Asked {
+                const char* encoding;
+                std::string out;
+            };
+            const Asked asked[] = {
+                {"utf-8", utf8.out},
+                {"utf-8-bom", utf8.out.empty() ? "" : "\xEF\xBB\xBF" + utf8.out},
+                {"cp932", to_cp932(as_in_cp932(utf8.out))},
+            };
+            for (const Asked& a : asked) {
+                SCOPED_TRACE(a.encoding);
+                std::vector<std::string> with = args;
+                with.insert(with.begin(), {"--encoding", a.encoding});
+                const Outcome o = run(kNalo, with, locale);
+                EXPECT_EQ(o.status, utf8.status);
+                EXPECT_EQ(o.out, a.out);
+                EXPECT_EQ(o.err, utf8.err);
+            }
+        }
+    }
+    const Outcome why = run(kNalo, {"--encoding", "cp932", "--file", shipped, "why", "2026-05-06"});
+    EXPECT_NE(why.out.find(furikae_cp932), std::string::npos) << why.out;
+}
+
+// A name that code page 932 cannot hold stops the output at its row, with
+// the rows before it written, and names the holiday and its rule line:
+// never a '?' in its place.
+TEST(Nalo, ANameThatTheEncodingCannotHoldIsAnError)
+{
+    TempDir dir;
+    const std::string rules =
+        dir.write("rules.csv", "元日,1,d1,2000,,New Year's Day\n会社😀の日,6,d1,2026,2026,Company Day\n"
+                               "海の日,7,w3d2,2003,,Marine Day\n")
+            .string();
+    const std::string error = "nalo: line 2 of " + rules +
+                              ": the name '会社😀の日' holds a character that code page 932, the output's "
+                              "encoding, lacks (--encoding utf-8 writes it)\n";
+    expect_outcomes({
+        {"a listing stops at the row", {"--encoding", "cp932", "--file", rules, "2026"}, 2,
+         to_cp932("2026/01/01(Thu)\t元日\n"), error},
+        {"over a range, the years before it stand", {"--encoding", "cp932", "--file", rules, "--from", "2025",
+         "--to", "2026", "--format", "csv"}, 2,
+         to_cp932("date,name\r\n2025-01-01,元日\r\n2025-07-21,海の日\r\n2026-01-01,元日\r\n"), error},
+        {"a year without it is written whole", {"--encoding", "cp932", "--file", rules, "2025"}, 0,
+         to_cp932("2025/01/01(Wed)\t元日\n2025/07/21(Mon)\t海の日\n"), ""},
+        {"its English name fits", {"--encoding", "cp932", "--lang", "en", "--file", rules, "--date", "2026-06-01"},
+         0, "Company Day\n", ""},
+        {"why quotes the rule line", {"--encoding", "cp932", "--file", rules, "why", "2026-06-01"}, 2, "", error},
+        {"--date", {"--encoding", "cp932", "--file", rules, "--date", "2026-06-01"}, 2, "", error},
+        {"UTF-8 holds it", {"--encoding", "utf-8", "--file", rules, "--date", "2026-06-01"}, 0, "会社😀の日\n", ""},
+    });
+}
+
+// What differs between the systems is named as the system names it.
+TEST(Nalo, HelpDescribesTheSystemItRunsOn)
+{
+#ifdef _WIN32
+    const std::vector<std::string> names = {"%APPDATA%\\twnalo\\Nalo_ja.csv", "the regional format of Windows",
+                                            "the UI language of Windows", "console's code"};
+    const std::vector<std::string> not_here = {"XDG_CONFIG_HOME", "LC_TIME", "LC_MESSAGES"};
+#else
+    const std::vector<std::string> names = {"$XDG_CONFIG_HOME/twnalo/Nalo_ja.csv (~/.config/twnalo/)", "(LC_TIME)",
+                                            "(LC_ALL, LC_MESSAGES, LANG)", "By default UTF-8."};
+    const std::vector<std::string> not_here = {"APPDATA", "Windows"};
+#endif
+    const Outcome o = run(kNalo, {"--help"});
+    EXPECT_EQ(o.status, 0);
+    for (const std::string& name : names) {
+        EXPECT_NE(o.out.find(name), std::string::npos) << name;
+    }
+    for (const std::string& name : not_here) {
+        EXPECT_EQ(o.out.find(name), std::string::npos) << name;
+    }
+}
+
 namespace {
 
 // The dates of the CSV rows of a listing ("date,name" and ISO dates).
@@ -1718,6 +1846,8 @@ TEST(Nalo, CalendarSaysWhatItCannotDraw)
          usage_error("--output goes with annotate and calendar only")},
         {"a range", {"calendar", "--from", "2025", "--to", "2026"}, 2, "", usage_error("calendar takes no --from")},
         {"--lang", {"calendar", "2026", "--lang", "en"}, 2, "", usage_error("calendar takes no --lang")},
+        {"--encoding", {"calendar", "2026", "--encoding", "cp932"}, 2, "",
+         usage_error("calendar writes UTF-8, as its page says it is; --encoding is for the other commands")},
         {"--help with no year runs", {"calendar", "--help"}, 0, run(kNalo, {"--help"}).out, ""},
         // Every message as the listing gives it, and no page that lacks a holiday.
         {"malformed lines", {"--file", kBadLines, "calendar", "2003"}, 2, "", kBadLine3 + kBadLine5},

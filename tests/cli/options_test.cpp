@@ -160,14 +160,14 @@ TEST(ParseOptions, UsageErrors)
         {{"--lang", "EN"}, "unknown language 'EN' (ja or en)"},
         {{"--lang"}, "--lang needs a language (ja or en)"},
         {{"--lang", "en", "--lang", "ja"}, "--lang given twice"},
-        {{"check", "--lang", "en"}, "check takes nothing but --file"},
+        {{"check", "--lang", "en"}, "check takes nothing but --file and --encoding"},
         {{"why", "--lang", "en", "2026-05-06"},
          "why names each holiday as its rule line does; --lang is for listings and --date"},
-        {{"compare", "--lang", "en", "x.csv"}, "compare takes nothing but --file and --names"},
+        {{"compare", "--lang", "en", "x.csv"}, "compare takes nothing but --file, --names and --encoding"},
         // The checker.
-        {{"check", "2003"}, "check takes nothing but --file"},
-        {{"check", "--format", "csv"}, "check takes nothing but --file"},
-        {{"check", "--date", "2003-07-21"}, "check takes nothing but --file"},
+        {{"check", "2003"}, "check takes nothing but --file and --encoding"},
+        {{"check", "--format", "csv"}, "check takes nothing but --file and --encoding"},
+        {{"check", "--date", "2003-07-21"}, "check takes nothing but --file and --encoding"},
         {{"check", "check"}, "check given twice"},
         // why and compare.
         {{"why"}, "why needs a date (YYYY-MM-DD)"},
@@ -182,7 +182,7 @@ TEST(ParseOptions, UsageErrors)
         {{"workdays", "--names", "--from", "2026-01-01", "--to", "2026-01-31"}, "--names is for compare"},
         {{"compare"}, "compare needs the official list's file"},
         {{"compare", "a.csv", "b.csv"}, "compare takes one file, but also 'b.csv'"},
-        {{"compare", "a.csv", "--format", "text"}, "compare takes nothing but --file and --names"},
+        {{"compare", "a.csv", "--format", "text"}, "compare takes nothing but --file, --names and --encoding"},
         {{"compare", "--from", "2000", "--to", "2001", "a.csv"}, "compare takes no YEAR, --from or --to"},
         {{"--names", "2026"}, "--names is for compare"},
         // A usage error wins over --help and --version wherever they stand:

@@ -152,7 +152,7 @@ TEST(WorkdayOptions, UsageErrors)
          "workdays writes text or json only"},
         {{"workday", "workday", "2025-01-01"}, "workday given twice"},
         {{"workday", "2025-01-01", "check"}, "one command only, but workday and check"},
-        {{"check", "--also", "a.csv"}, "check takes nothing but --file"},
+        {{"check", "--also", "a.csv"}, "check takes nothing but --file and --encoding"},
         {{"--also"}, "--also needs a path"},
         {{"--also="}, "--also needs a path"},
     };

@@ -1,24 +1,29 @@
 #!/usr/bin/python3
-"""nalo's working-day arithmetic against numpy's busday_count and busday_offset,
-and `nalo workday DAY [+N] --roll ROLL` against busday_offset's rolls.
+"""nalo's working-day arithmetic against numpy's busday_count, is_busday and
+busday_offset, with its rolls.
 
-Usage: workdays_numpy_test.py NALO FIXTURES_DIR SHIPPED_FILE
+Usage: workdays_numpy_test.py NALO TABLE_CHECK FIXTURES_DIR SHIPPED_FILE
 
 numpy is given the holidays that `nalo --format csv` lists for 1900 to 2099
-and the weekend as a week mask; `nalo workdays` and `nalo workday DAY +N`
-must answer as it does, over ranges that cross year ends, Golden Week, a
-weekend holiday with its substitute and the whole range, for several
-weekends, with the shipped file alone and with a company's year end added.
-Run by CTest with Debian's python3, which has python3-numpy.
+and the weekend as a week mask; its answers, over ranges that cross year
+ends, Golden Week, a weekend holiday with its substitute and the whole range,
+for several weekends, with the shipped file alone and with a company's year
+end added, and every roll of every day of some spans, make one table.
+TABLE_CHECK (workdays_table_check.cpp) checks every row against the calendar
+nalo answers from, in one process; a sample of the rows, of every kind, runs
+through nalo itself (`nalo workdays`, `nalo workday DAY [+N] [--roll ROLL]`),
+which must answer as the table says. Run by CTest with Debian's python3,
+which has python3-numpy.
 """
 
-import concurrent.futures
 import csv
 import datetime
+import functools
 import io
 import os
 import subprocess
 import sys
+import tempfile
 import unittest
 
 try:
@@ -29,7 +34,7 @@ except ImportError:
         "Debian package python3-numpy (make test does) and run this with "
         "/usr/bin/python3, not another python on PATH")
 
-NALO, FIXTURES, SHIPPED = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
+NALO, TABLE_CHECK, FIXTURES, SHIPPED = sys.argv[1:5] if len(sys.argv) >= 5 else (None,) * 4
 FIRST, LAST = datetime.date(1900, 1, 1), datetime.date(2099, 12, 31)
 
 RANGES = [
@@ -68,7 +73,7 @@ ROLLS = [
 # days off), month ends that fall on days off and year ends in 2019 and 2026,
 # and the first and last covered months, where a roll can leave the days nalo
 # covers. numpy's own names, forward and backward, over one month: they are
-# following and preceding by another name. (A process a day: some 3,000.)
+# following and preceding by another name.
 ROLL_SPANS = [
     (("following", "preceding", "modified-following", "modified-preceding"),
      [("1900-01-01", "1900-01-31"), ("2019-01-01", "2019-12-31"), ("2026-01-01", "2026-12-31"),
@@ -76,19 +81,6 @@ ROLL_SPANS = [
     (("forward", "backward"), [("2026-05-01", "2026-05-31")]),
 ]
 ROLL_STEPS = [0, 1, -1, 4, -4, 0, 22]
-
-# Under wine each run of nalo.exe costs half a second, and the whole sweep
-# ten minutes: there (TWNALO_NUMPY_SAMPLE set) a sample of it runs, a usual
-# and an odd weekend over Golden Week, a substitute holiday, several year
-# ends and the whole range; the rolls over Golden Week 2019 and the last
-# covered week.
-if os.environ.get("TWNALO_NUMPY_SAMPLE"):
-    WEEKENDS = [WEEKENDS[0], WEEKENDS[4]]
-    RANGES = [RANGES[i] for i in (2, 4, 6, 7)]
-    STEPS = [-250, -1, 0, 1, 250]
-    ROLL_SPANS = [(("following", "modified-following", "modified-preceding"), [("2019-04-20", "2019-05-10")]),
-                  (("preceding", "backward"), [("2099-12-25", "2099-12-31")])]
-
 
 def nalo(*args, ok=(0,)):
     """(exit status, standard output) of nalo; fails on an unexpected status or any message."""
@@ -98,101 +90,122 @@ def nalo(*args, ok=(0,)):
     return done.returncode, done.stdout.decode("utf-8")
 
 
+# About this many rows of the table run through nalo as processes too.
+PROCESS_SAMPLE = 40
+
+
 def file_sets():
+    """(the table's name, nalo's arguments) of each set of rule files."""
     shipped = ["--file", SHIPPED]
     return [
-        ("the shipped file", shipped),
-        ("with the company's year end", shipped + ["--also", os.path.join(FIXTURES, "year_end.csv")]),
+        ("shipped", shipped),
+        ("also", shipped + ["--also", os.path.join(FIXTURES, "year_end.csv")]),
     ]
 
 
-def numpy_calendar(files, mask):
-    _, data = nalo(*files, "--format", "csv", "--from", "1900", "--to", "2099")
+@functools.cache
+def holidays_of(files_name):
+    _, data = nalo(*dict(file_sets())[files_name], "--format", "csv", "--from", "1900", "--to", "2099")
     rows = list(csv.reader(io.StringIO(data, newline="")))[1:]
-    holidays = [numpy.datetime64(day) for day, _ in rows]
-    return numpy.busdaycalendar(weekmask=mask, holidays=holidays)
+    return [numpy.datetime64(day) for day, _ in rows]
+
+
+def numpy_calendar(files_name, mask):
+    return numpy.busdaycalendar(weekmask=mask, holidays=holidays_of(files_name))
 
 
 def day(text):
     return numpy.datetime64(text, "D")
 
 
-class WorkdaysAgainstNumpy(unittest.TestCase):
-    def each_calendar(self):
-        for files_what, files in file_sets():
-            for weekend, mask in WEEKENDS:
-                with self.subTest(files=files_what, weekend=weekend):
-                    yield files + ["--weekend", weekend], numpy_calendar(files, mask)
+def offset(start, n, roll, calendar):
+    """numpy's busday_offset as a date, and None where nalo has no day to
+    give: numpy knows no day beyond the file's, and nalo refuses to answer
+    there, for the day rolled to as for the answer."""
+    answer = numpy.busday_offset(day(start), n, roll=roll, busdaycal=calendar).astype(datetime.date)
+    rolled = numpy.busday_offset(day(start), 0, roll=roll, busdaycal=calendar).astype(datetime.date)
+    return answer if FIRST <= answer <= LAST and FIRST <= rolled <= LAST else None
 
-    def test_count(self):
-        for args, calendar in self.each_calendar():
-            for what, first, last in RANGES:
-                with self.subTest(what):
-                    _, out = nalo(*args, "workdays", "--from", first, "--to", last)
-                    # numpy counts up to its end day, not through it.
-                    expected = numpy.busday_count(day(first), day(last) + 1, busdaycal=calendar)
-                    self.assertEqual(int(out), int(expected))
 
-    def test_verdict_and_step(self):
-        for args, calendar in self.each_calendar():
-            for what, first, last in RANGES:
+def table_rows():
+    """Each row of the table: (files, mask, kind, day, arg, roll, expected)."""
+    rows = []
+    for files_name, _ in file_sets():
+        for _, mask in WEEKENDS:
+            calendar = numpy_calendar(files_name, mask)
+            for _, first, last in RANGES:
+                # numpy counts up to its end day, not through it.
+                count = numpy.busday_count(day(first), day(last) + 1, busdaycal=calendar)
+                rows.append((files_name, mask, "count", first, last, "", str(int(count))))
                 for start in sorted({first, last}):
-                    with self.subTest(what, day=start):
-                        status, _ = nalo(*args, "workday", start, ok=(0, 1))
-                        self.assertEqual(status == 0, bool(numpy.is_busday(day(start), busdaycal=calendar)))
-                        for n in STEPS:
-                            self.check_step(args, calendar, start, n)
+                    busday = numpy.is_busday(day(start), busdaycal=calendar)
+                    rows.append((files_name, mask, "verdict", start, "", "", "1" if busday else "0"))
+                    for n in STEPS:
+                        # DAY itself is not counted: going forward from a day
+                        # off starts from the working day before it, going
+                        # back (or +0) from the one after it; numpy rolls
+                        # there first and then steps. Only the step's own
+                        # answer can leave the range.
+                        answer = numpy.busday_offset(day(start), n, roll="backward" if n > 0 else "forward",
+                                                     busdaycal=calendar).astype(datetime.date)
+                        expected = answer.isoformat() if FIRST <= answer <= LAST else "none"
+                        rows.append((files_name, mask, "walk", start, str(n), "", expected))
+    calendar = numpy_calendar("shipped", "1111100")
+    for rolls, spans in ROLL_SPANS:
+        for first, last in spans:
+            start = datetime.date.fromisoformat(first)
+            for i in range((datetime.date.fromisoformat(last) - start).days + 1):
+                date = (start + datetime.timedelta(days=i)).isoformat()
+                for j, roll in enumerate(rolls):
+                    # A step for each day and roll, so that each meets every step.
+                    n = ROLL_STEPS[(i + j) % len(ROLL_STEPS)]
+                    answer = offset(date, n, dict(ROLLS)[roll], calendar)
+                    rows.append(("shipped", "1111100", "walk", date, str(n), roll,
+                                 answer.isoformat() if answer else "none"))
+    return rows
 
-    def check_step(self, args, calendar, start, n):
-        # DAY itself is not counted: going forward from a day off starts
-        # from the working day before it, going back (or +0) from the one
-        # after it; numpy rolls there first and then steps.
-        roll = "backward" if n > 0 else "forward"
-        expected = numpy.busday_offset(day(start), n, roll=roll, busdaycal=calendar).astype(datetime.date)
-        status, out = nalo(*args, "workday", start, f"{n:+d}", ok=(0, 2))
-        if FIRST <= expected <= LAST:
-            self.assertEqual((status, out), (0, expected.isoformat() + "\n"), f"{start} {n:+d}")
-        else:
-            self.assertEqual((status, out), (2, ""), f"{start} {n:+d} leaves the range ({expected})")
+
+def nalo_answer(row):
+    """What nalo itself answers for row, in the table's terms."""
+    files_name, mask, kind, start, arg, roll, _ = row
+    args = dict(file_sets())[files_name] + ["--weekend", {m: w for w, m in WEEKENDS}[mask]]
+    if kind == "count":
+        return nalo(*args, "workdays", "--from", start, "--to", arg)[1].strip()
+    if kind == "verdict":
+        return "1" if nalo(*args, "workday", start, ok=(0, 1))[0] == 0 else "0"
+    args += ["workday", start]
+    if roll:
+        args += ["--roll", roll]
+    if arg != "0" or not roll or int(start[-2:]) % 2:
+        args.append(f"{int(arg):+d}")  # +0 given, or left out, alike
+    status, out = nalo(*args, ok=(0, 2))
+    return out.strip() if status == 0 else ("none" if out == "" else out)
 
 
-class RollsAgainstNumpy(unittest.TestCase):
-    def test_every_roll_every_day(self):
-        files = ["--file", SHIPPED]
-        calendar = numpy_calendar(files, "1111100")
-        cases = []
-        for rolls, spans in ROLL_SPANS:
-            for first, last in spans:
-                start = datetime.date.fromisoformat(first)
-                for i in range((datetime.date.fromisoformat(last) - start).days + 1):
-                    date = start + datetime.timedelta(days=i)
-                    for j, roll in enumerate(rolls):
-                        # A step for each day and roll, so that each meets every step.
-                        cases.append((date, ROLL_STEPS[(i + j) % len(ROLL_STEPS)], roll, dict(ROLLS)[roll]))
+class WorkdaysAgainstNumpy(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.rows = table_rows()
 
-        def answer(case):
-            date, n, roll, _ = case
-            args = [*files, "workday", date.isoformat(), "--roll", roll]
-            if n != 0 or date.day % 2:
-                args.append(f"{n:+d}")  # +0 given, or left out, alike
-            return nalo(*args, ok=(0, 2))
+    def test_every_row_by_the_calendar_in_one_process(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".csv") as table:
+            table.writelines(",".join(row) + "\n" for row in self.rows)
+            table.flush()
+            done = subprocess.run([TABLE_CHECK, table.name, SHIPPED, os.path.join(FIXTURES, "year_end.csv")],
+                                  capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stdout[-4000:] + done.stderr)
+        self.assertIn(f"{len(self.rows)} rows, 0 differ", done.stdout)
 
-        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-            answers = list(pool.map(answer, cases))
-        for (date, n, roll, numpy_roll), (status, out) in zip(cases, answers):
-            expected = numpy.busday_offset(numpy.datetime64(date.isoformat(), "D"), n, roll=numpy_roll,
-                                           busdaycal=calendar).astype(datetime.date)
-            what = f"{date} {n:+d} --roll {roll}"
-            # numpy knows no day beyond the file's; nalo refuses to answer there.
-            if FIRST <= expected <= LAST and FIRST <= self.rolled(date, numpy_roll, calendar) <= LAST:
-                self.assertEqual((status, out), (0, expected.isoformat() + "\n"), what)
-            else:
-                self.assertEqual((status, out), (2, ""), f"{what} leaves the range ({expected})")
-
-    @staticmethod
-    def rolled(date, numpy_roll, calendar):
-        return numpy.busday_offset(numpy.datetime64(date.isoformat(), "D"), 0, roll=numpy_roll,
-                                   busdaycal=calendar).astype(datetime.date)
+    def test_a_sample_of_every_kind_by_nalo(self):
+        # Rows spread over the table, and the first of each sort: a count, a
+        # verdict of each answer, a step and a roll, each with a day and none.
+        sample = self.rows[::max(1, len(self.rows) // PROCESS_SAMPLE)]
+        sorts = {}
+        for row in self.rows:
+            sorts.setdefault((row[2], row[6] if row[2] == "verdict" else "", bool(row[5]), row[6] == "none"), row)
+        for row in sample + list(sorts.values()):
+            with self.subTest(row=",".join(row)):
+                self.assertEqual(nalo_answer(row), row[6])
 
 
 if __name__ == "__main__":

@@ -58,7 +58,7 @@ offers check --fi -- --file
 offers why --f -- --file --format
 offers why --a -- --also
 offers compare --n -- --names
-offers workday 2025-05-02 - -- --also --file --format --help --lang --roll --version --weekend
+offers workday 2025-05-02 - -- --also --encoding --file --format --help --lang --roll --version --weekend
 
 # Option values.
 offers --format '' -- csv ics json text
@@ -70,6 +70,8 @@ offers calendar --format s -- svg
 offers calendar '' --
 offers --lang '' -- en ja
 offers --lang e -- en
+offers --encoding '' -- cp932 utf-8 utf-8-bom
+offers breaks --encoding utf -- utf-8 utf-8-bom
 offers workday 2025-05-05 --lang '' -- en ja
 offers --weekend '' -- fri mon none sat sun thu tue wed
 offers --weekend s -- sat sun

@@ -165,6 +165,21 @@ TEST(Cp932ToUtf8, ConvertsCodePage932AndReplacesTheRest)
     }
 }
 
+// The system's converter is the reference: every byte alone, and every pair
+// of bytes, reads as it reads them (each after the last, so that nothing of
+// one text reaches the next).
+TEST(Cp932ToUtf8, EveryByteAndEveryPairAsTheSystemConvertsThem)
+{
+    for (int first = 0; first < 256; ++first) {
+        const std::string single(1, static_cast<char>(first));
+        ASSERT_EQ(Cp932ToUtf8(single), ConvertToUtf8(single, "CP932")) << "byte " << first;
+        for (int second = 0; second < 256; ++second) {
+            const std::string pair{static_cast<char>(first), static_cast<char>(second)};
+            ASSERT_EQ(Cp932ToUtf8(pair), ConvertToUtf8(pair, "CP932")) << "bytes " << first << ", " << second;
+        }
+    }
+}
+
 TEST(ConvertToUtf8, OutputLongerThanOneBufferIsWhole)
 {
     std::string cp932, utf8;
