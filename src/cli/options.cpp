@@ -409,7 +409,7 @@ constexpr Row kTable[] = {
                 "                 cp932      code page 932 (Shift JIS); a name that it cannot\n"
                 "                            hold is an error naming its rule line (exit 2)\n"
                 "                 By default {default encoding}.\n"
-                "                 annotate writes in its input's encoding.\n",
+                "                 annotate writes in its input's encoding, calendar UTF-8.\n",
     },
     OptionRow{
         .name = "--file",
