@@ -127,6 +127,18 @@ public:
                         form_.logic_, row);
     }
 
+    std::string_view ClipboardLineEnd() const override { return "\n"; }
+    // The selection too, where the system has one (X11), so that a middle
+    // click pastes what was copied last.
+    void SetClipboardText(const std::string& text) override
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QString::fromStdString(text));
+        if (clipboard->supportsSelection()) {
+            clipboard->setText(QString::fromStdString(text), QClipboard::Selection);
+        }
+    }
+
 private:
     TfrmTWHoliday& form_;
 };
@@ -184,6 +196,9 @@ TfrmTWHoliday::~TfrmTWHoliday()
     // year field may call into it any more, and no row ask for its reason.
     disconnect(edtYear, nullptr, this, nullptr);
     edtYear->removeEventFilter(this);
+    // The field goes before its arrows, and the focus it loses on the way
+    // must not reach them.
+    udYear->setAssociate(nullptr);
     lvHoliday->removeEventFilter(this);
     lvHoliday->verticalScrollBar()->removeEventFilter(this);
     lvHoliday->clear();
@@ -412,6 +427,15 @@ bool TfrmTWHoliday::eventFilter(QObject* watched, QEvent* event)
             showCurrentRowMenu();
             return true;
         }
+        // Before the list's own Ctrl+C, which would copy one cell.
+        if (key->key() == Qt::Key_C && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+            RunReportingErrors([this] { logic_.Copy(MenuCommand::kCopyAllRows, -1); });
+            return true;
+        }
+        if (key->matches(QKeySequence::Copy)) {
+            RunReportingErrors([this] { logic_.Copy(MenuCommand::kCopyRow, selectedRow()); });
+            return true;
+        }
     }
     if (watched == lvHoliday->verticalScrollBar() &&
         (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
@@ -464,6 +488,12 @@ void TfrmTWHoliday::showCurrentRowMenu()
     showRowMenu(item, lvHoliday->viewport()->mapToGlobal(QPoint(row.left(), row.bottom())));
 }
 
+int TfrmTWHoliday::selectedRow() const
+{
+    const QList<QTreeWidgetItem*> selected = lvHoliday->selectedItems();
+    return selected.isEmpty() ? -1 : lvHoliday->indexOfTopLevelItem(selected.front());
+}
+
 void TfrmTWHoliday::showRowMenu(QTreeWidgetItem* item, QPoint at)
 {
     const int row = item != nullptr ? lvHoliday->indexOfTopLevelItem(item) : -1;
@@ -476,13 +506,14 @@ void TfrmTWHoliday::showRowMenu(QTreeWidgetItem* item, QPoint at)
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setFont(font());  // a window of its own: the window's font does not reach it
-    const QString reason = QString::fromStdString(logic_.Reason(static_cast<std::size_t>(row)));
-    const auto copy = [reason] { QGuiApplication::clipboard()->setText(reason); };
     for (const RowMenuItem& entry : items) {
         if (entry.separator) {
             menu->addSeparator();
         } else {
-            menu->addAction(QString::fromStdString(entry.text), menu, copy);
+            const MenuCommand command = entry.command;
+            menu->addAction(QString::fromStdString(entry.text), menu, [this, command, row] {
+                RunReportingErrors([this, command, row] { logic_.Copy(command, row); });
+            });
         }
     }
     menu->popup(at);

@@ -94,6 +94,7 @@ private:
     void createYearRow();
     void yearTextChanged(const QString& text);
     bool refusesInput(const QEvent& event) const;
+    int selectedRow() const;  // -1: none
     void showRowMenu(QTreeWidgetItem* item, QPoint at);
     void showCurrentRowMenu();
     void showYearFieldMenu(QPoint at);

@@ -1,5 +1,6 @@
 #include "app/up_down.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -96,6 +97,18 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event)
             stepBy(key->key() == Qt::Key_Up ? 1 : -1);
             return true;
         }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            showPositionOnLeaving();
+        }
+    }
+    // Left for another control of the window. Not when a menu takes the
+    // focus for a moment (the field's own, which may paste into it), nor when
+    // another window does: the user comes back to the field as it was.
+    if (watched == associate_ && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            showPositionOnLeaving();
+        }
     }
     // The wheel over the arrows as well as over the edit.
     if ((watched == associate_ || watched == up_ || watched == down_) && event->type() == QEvent::Wheel) {
@@ -122,6 +135,16 @@ void TUpDown::associateTextChanged(const QString& text)
         const int cursor = associate_->cursorPosition();
         associate_->setText(QString::fromStdU16String(*shown));
         associate_->setCursorPosition(cursor);
+    }
+}
+
+void TUpDown::showPositionOnLeaving()
+{
+    if (associate_ == nullptr) {
+        return;
+    }
+    if (const auto shown = position_.TextOnLeaving(associate_->text().toStdU16String())) {
+        associate_->setText(QString::fromStdU16String(*shown));
     }
 }
 

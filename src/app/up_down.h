@@ -20,7 +20,9 @@ public:
     explicit TUpDown(QWidget* parent = nullptr);
 
     // The edit that shows the position; its Up and Down keys and the mouse
-    // wheel over it step it too.
+    // wheel over it step it too. Once the user leaves the edit (the focus
+    // goes elsewhere, or Enter) while it holds other text, it shows the
+    // position again.
     void setAssociate(QLineEdit* edit);
     // [minimum, maximum]; the position stops at either end, no wrap-around.
     void setRange(int minimum, int maximum);
@@ -53,6 +55,7 @@ private:
     void associateTextChanged(const QString& text);
     void stepByWheel(const QWheelEvent& event);
     void writePosition();
+    void showPositionOnLeaving();
 
     QLineEdit* associate_ = nullptr;
     QToolButton* up_;

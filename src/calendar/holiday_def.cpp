@@ -117,6 +117,12 @@ HolidayDef ParseHolidayDef(std::string_view line)
         def.last_year = ParseSigned32(field[4]);
     }
     def.day_rule = read_day_rule(def);
+    if (def.first_year && (def.open_ended() || def.last_year)) {
+        def.evaluated_from = *def.first_year;
+        if (!def.open_ended()) {
+            def.evaluated_to = *def.last_year;
+        }
+    }
     return def;
 }
 

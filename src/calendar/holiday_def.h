@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,11 +73,13 @@ struct HolidayDef {
     // the first or after the last. Evaluation answers such a year with
     // nothing and reads no more of the line, so a listing of every year
     // skips it here (most lines hold in a few years only).
-    bool outside_years(std::int32_t year) const
-    {
-        return well_formed && first_year && (open_ended() || last_year) &&
-               (year < *first_year || (!open_ended() && year > *last_year));
-    }
+    bool outside_years(std::int32_t year) const { return year < evaluated_from || year > evaluated_to; }
+    // The years outside_years answers from, set by ParseHolidayDef: a
+    // listing asks it of every line for every year, which two comparisons
+    // answer sooner than the fields' optionals. The whole range when a
+    // year field does not read (every year then evaluates the line).
+    std::int32_t evaluated_from = std::numeric_limits<std::int32_t>::min();
+    std::int32_t evaluated_to = std::numeric_limits<std::int32_t>::max();
     // The sixth field: the holiday's English name in the shipped file; empty
     // when the line has none.
     std::string_view english_name() const { return further_fields.substr(0, further_fields.find(',')); }

@@ -15,7 +15,9 @@ std::string day_text(const year_month_day& date, int year)
                        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
 }
 
-std::string rule_text(const HolidayRule& rule)
+}  // namespace
+
+std::string HolidayRuleTextJa(const HolidayRule& rule)
 {
     std::string s;
     switch (rule.form) {
@@ -35,27 +37,29 @@ std::string rule_text(const HolidayRule& rule)
     return s + (rule.one_year() ? ja::RuleYearsOnly(rule.first_year) : ja::RuleYears(rule.first_year, rule.last_year));
 }
 
-}  // namespace
+std::string HolidayReasonLineJa(const HolidayReason& reason, int year)
+{
+    switch (reason.kind) {
+    case HolidayReason::Kind::kSubstitute:
+        return ja::SubstituteReason(reason.first.name, day_text(reason.first.date, year),
+                                    weekday{sys_days{reason.first.date}}, kSubstituteHolidayName);
+    case HolidayReason::Kind::kCitizensDay:
+        return ja::CitizensDayReason(reason.first.name, day_text(reason.first.date, year), reason.second.name,
+                                     day_text(reason.second.date, year));
+    case HolidayReason::Kind::kRuleOnly:
+        break;
+    }
+    return "";
+}
 
 std::string HolidayReasonTextJa(const HolidayExplanation& e, std::string_view file_name)
 {
-    const int year = static_cast<int>(e.holiday.date.year());
     std::string s = ja::ReasonRuleLine(file_name, e.holiday.line_number, e.line);
     s += '\n';
-    s += rule_text(e.rule);
-    switch (e.reason.kind) {
-    case HolidayReason::Kind::kSubstitute:
+    s += HolidayRuleTextJa(e.rule);
+    if (e.reason.kind != HolidayReason::Kind::kRuleOnly) {
         s += '\n';
-        s += ja::SubstituteReason(e.reason.first.name, day_text(e.reason.first.date, year),
-                                  weekday{sys_days{e.reason.first.date}}, kSubstituteHolidayName);
-        break;
-    case HolidayReason::Kind::kCitizensDay:
-        s += '\n';
-        s += ja::CitizensDayReason(e.reason.first.name, day_text(e.reason.first.date, year), e.reason.second.name,
-                                   day_text(e.reason.second.date, year));
-        break;
-    case HolidayReason::Kind::kRuleOnly:
-        break;
+        s += HolidayReasonLineJa(e.reason, static_cast<int>(e.holiday.date.year()));
     }
     return s;
 }

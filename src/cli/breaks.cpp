@@ -43,12 +43,12 @@ std::vector<std::string> names_in(const DaysOffRun& run, const std::vector<Liste
 
 // "5日" or "5 days"; a run cut by an end of the covered days may be
 // longer: "3日以上", "3 days or more".
-std::string length_text(const DaysOffRun& run, Language language)
+std::string length_text(const DaysOffRun& run, UiLanguage language)
 {
     const std::int64_t days = run.Days();
     const MessageId id = days == 1 ? (run.Cut() ? MessageId::kBreakDayOrMore : MessageId::kBreakDay)
                                    : (run.Cut() ? MessageId::kBreakDaysOrMore : MessageId::kBreakDays);
-    return MessageText(id, WordsLanguage(language), {std::to_string(days)});
+    return MessageText(id, language, {std::to_string(days)});
 }
 
 // "2025-12-27 – 2026-01-04", with "…" on a side where the run is cut by
@@ -62,12 +62,13 @@ std::string days_text(const DaysOffRun& run)
 }
 
 // The names as text output shows them: escaped, so that no byte of a rule
-// file drives the terminal (ShownText).
-std::string text_row(const DaysOffRun& run, const std::vector<std::string>& names, Language language)
+// file drives the terminal (ShownText). The length is worded as the other
+// text answers are (AnswerLanguage).
+std::string text_row(const DaysOffRun& run, const std::vector<std::string>& names, std::optional<Language> language)
 {
     std::string row = days_text(run);
     row += "  ";
-    row += length_text(run, language);
+    row += length_text(run, AnswerLanguage(language));
     if (!names.empty()) {
         row += "  ";
         AppendShownText(row, JoinedNames(names));
@@ -78,7 +79,7 @@ std::string text_row(const DaysOffRun& run, const std::vector<std::string>& name
 
 // The event's title: "5連休: 敬老の日, 国民の休日, 秋分の日"; "3連休以上: …"
 // for a run cut by an end of the covered days.
-std::string ics_summary(const DaysOffRun& run, const std::vector<std::string>& names, Language language)
+std::string ics_summary(const DaysOffRun& run, const std::vector<std::string>& names, std::optional<Language> language)
 {
     const std::string summary = MessageText(run.Cut() ? MessageId::kBreakDaysOffOrMore : MessageId::kBreakDaysOff,
                                             WordsLanguage(language), {std::to_string(run.Days())});
@@ -87,7 +88,7 @@ std::string ics_summary(const DaysOffRun& run, const std::vector<std::string>& n
 
 // Why a cut run may be longer, for the event's description; empty for
 // another run.
-std::string ics_description(const DaysOffRun& run, Language language)
+std::string ics_description(const DaysOffRun& run, std::optional<Language> language)
 {
     if (!run.Cut()) {
         return {};
@@ -107,12 +108,13 @@ public:
     virtual ~BreakFormat() = default;
     virtual std::string Begin() { return ""; }
     virtual std::string End() { return ""; }
-    virtual std::string Row(const DaysOffRun& run, const std::vector<std::string>& names, Language language) = 0;
+    virtual std::string Row(const DaysOffRun& run, const std::vector<std::string>& names,
+                            std::optional<Language> language) = 0;
 };
 
 class BreakText : public BreakFormat {
 public:
-    std::string Row(const DaysOffRun& run, const std::vector<std::string>& names, Language language) override
+    std::string Row(const DaysOffRun& run, const std::vector<std::string>& names, std::optional<Language> language) override
     {
         return text_row(run, names, language);
     }
@@ -121,7 +123,7 @@ public:
 class BreakCsv : public BreakFormat {
 public:
     std::string Begin() override { return "first,last,days,holidays,cut_at_start,cut_at_end\r\n"; }
-    std::string Row(const DaysOffRun& run, const std::vector<std::string>& names, Language) override
+    std::string Row(const DaysOffRun& run, const std::vector<std::string>& names, std::optional<Language>) override
     {
         return IsoDate(run.first) + ',' + IsoDate(run.last) + ',' + std::to_string(run.Days()) + ',' +
                CsvField(JoinedNames(names)) + ',' + (run.cut_at_start ? '1' : '0') + ',' +
@@ -133,7 +135,7 @@ class BreakJson : public BreakFormat {
 public:
     std::string Begin() override { return json_.Begin(); }
     std::string End() override { return json_.End(); }
-    std::string Row(const DaysOffRun& run, const std::vector<std::string>& names, Language) override
+    std::string Row(const DaysOffRun& run, const std::vector<std::string>& names, std::optional<Language>) override
     {
         return json_.Item({{"first", IsoDate(run.first)},
                            {"last", IsoDate(run.last)},
@@ -151,7 +153,7 @@ class BreakIcs : public BreakFormat {
 public:
     std::string Begin() override { return ics_.Begin(); }
     std::string End() override { return ics_.End(); }
-    std::string Row(const DaysOffRun& run, const std::vector<std::string>& names, Language language) override
+    std::string Row(const DaysOffRun& run, const std::vector<std::string>& names, std::optional<Language> language) override
     {
         const std::string summary = ics_summary(run, names, language);
         return IcsAllDayEvent(IcsUid(run.first, summary, 1), run.first, run.last, summary,

@@ -34,9 +34,14 @@ UiLanguage MessageLanguage()
     return language;
 }
 
-UiLanguage WordsLanguage(Language language)
+UiLanguage WordsLanguage(std::optional<Language> language)
 {
-    return language == Language::kJa ? UiLanguage::kJapanese : UiLanguage::kEnglish;
+    return language.value_or(Language::kJa) == Language::kJa ? UiLanguage::kJapanese : UiLanguage::kEnglish;
+}
+
+UiLanguage AnswerLanguage(std::optional<Language> language)
+{
+    return language ? WordsLanguage(language) : MessageLanguage();
 }
 
 std::string Message(MessageId id, std::initializer_list<std::string_view> args)

@@ -8,6 +8,7 @@
 // and no message carries a line break of its own.
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,9 +24,14 @@ std::string MessageText(MessageId id, UiLanguage language, std::initializer_list
 // The language of this run's messages: the user's, asked once.
 UiLanguage MessageLanguage();
 
-// The language of the words that go with names in language (--lang): a
-// break's length beside Japanese names is in Japanese.
-UiLanguage WordsLanguage(Language language);
+// The language of the words that go with names in a format's values (--lang,
+// Japanese when not given): an iCalendar break's title beside Japanese
+// names is Japanese, as are annotate's column names.
+UiLanguage WordsLanguage(std::optional<Language> language);
+
+// The language of the text answers of why, workday and breaks: that of
+// --lang when given, else the user's (MessageLanguage).
+UiLanguage AnswerLanguage(std::optional<Language> language);
 
 // MessageText in MessageLanguage().
 std::string Message(MessageId id, std::initializer_list<std::string_view> args = {});

@@ -391,11 +391,13 @@ constexpr Row kTable[] = {
         .name = "--lang",
         .value = "a language (ja or en)",
         .take = parsed_into<ParseLanguage, &Options::language>,
-        .help = "  --lang LANG    the language of the holidays' names:\n"
+        .help = "  --lang LANG    the language of the holidays' names and of the answers\n"
+                "                 of why, workday and breaks (by default the messages'):\n"
                 "                 ja     the Japanese name, the rule line's first field (the\n"
                 "                        default)\n"
                 "                 en     the English name, the rule line's sixth field; a line\n"
-                "                        without one gives its Japanese name\n",
+                "                        without one gives its Japanese name\n"
+                "                 why names each holiday as its rule line does.\n",
     },
     OptionRow{
         .name = "--encoding",
@@ -457,10 +459,10 @@ constexpr Row kTable[] = {
     CommandRow{
         .name = "why",
         .action = Action::kWhy,
-        .takes = "--format --encoding --file --also",
+        // --lang words the answer; the names stay the rule lines' own.
+        .takes = "--format --lang --encoding --file --also",
         .refusals = {{{"--from --to", "why takes no YEAR, --from or --to"},
-                      {"--date", "why takes its days as words, not --date"},
-                      {"--lang", "why names each holiday as its rule line does; --lang is for listings and --date"}}},
+                      {"--date", "why takes its days as words, not --date"}}},
         .other_format = "why writes text or json",
         .take = take_why,
         .needs_words = true,
@@ -1023,7 +1025,7 @@ std::string help_text()
            "line in the other encoding), the listing ends with 2 and a question gets\n"
            "no answer. Messages are in English, in Japanese under a\n"
            "Japanese locale ({ui language});\n"
-           "--lang chooses the holidays' names only.\n";
+           "the answers of why, workday and breaks too, unless --lang chooses.\n";
 }
 
 }  // namespace

@@ -77,7 +77,9 @@ struct Options {
     Format format = Format::kText;
     // --encoding; none: the system's default (DefaultOutputEncoding).
     std::optional<OutputEncoding> encoding;
-    Language language = Language::kJa;
+    // --lang; none: the Japanese names, and the answers in the user's
+    // language (AnswerLanguage).
+    std::optional<Language> language;
     // kCompare: the official list's path, and whether a name that differs
     // fails.
     std::string official;

@@ -21,6 +21,15 @@ std::string ShownText(std::string_view text)
     return shown;
 }
 
+namespace {
+
+bool is_continuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
 void AppendShownText(std::string& shown, std::string_view text)
 {
     char escape[8];
@@ -30,6 +39,14 @@ void AppendShownText(std::string& shown, std::string_view text)
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c < 0x7F) {
             ++i;  // printable ASCII
+            continue;
+        }
+        // A character of three bytes led by neither E0 nor ED, whose second
+        // byte has no narrower range than the third (kana and kanji, most of
+        // a Japanese name): told here without the general reading.
+        if (c >= 0xE1 && c <= 0xEF && c != 0xED && text.size() - i >= 3 && is_continuation(text[i + 1]) &&
+            is_continuation(text[i + 2])) {
+            i += 3;
             continue;
         }
         const std::size_t control = ControlCharacterLength(text, i);

@@ -4,7 +4,9 @@
 #include <set>
 
 #include "calendar/covered_years.h"
+#include "calendar/holiday_reason_ja.h"
 #include "cli/json_format.h"
+#include "cli/messages.h"
 #include "cli/row_format.h"
 #include "cli/run.h"
 #include "cli/output.h"
@@ -108,22 +110,25 @@ std::string ReasonInWords(const HolidayReason& reason)
     return "";
 }
 
-std::string WhyText(const WhyAnswer& a)
+std::string WhyText(const WhyAnswer& a, UiLanguage language)
 {
+    const bool ja = language == UiLanguage::kJapanese;
     std::string s;
     for (const auto& [e, file_name] : a.holidays) {
         s += IsoDate(e.holiday.date) + " " + ShownText(e.holiday.name) + "\n";
         s += "  " + ShownText(file_name) + ":" + std::to_string(e.holiday.line_number) + ": " + ShownText(e.line) +
              "\n";
-        s += "  " + ShownText(RuleInWords(e.rule)) + "\n";
+        s += "  " + ShownText(ja ? HolidayRuleTextJa(e.rule) : RuleInWords(e.rule)) + "\n";
         if (e.reason.kind != HolidayReason::Kind::kRuleOnly) {
-            s += "  " + ShownText(ReasonInWords(e.reason)) + "\n";
+            const int year = static_cast<int>(e.holiday.date.year());
+            s += "  " + ShownText(ja ? HolidayReasonLineJa(e.reason, year) : ReasonInWords(e.reason)) + "\n";
         }
     }
     if (a.holidays.empty()) {
-        s += en::NoHoliday(IsoDate(a.date)) + "\n  ";
-        s += a.next ? en::NextHoliday(IsoDate(a.next->date), ShownText(a.next->name))
-                    : en::NoNextHolidayBy(std::max<int>(kLastCoveredYear, static_cast<int>(a.date.year()) + 1));
+        s += MessageText(MessageId::kWhyNoHoliday, language, {IsoDate(a.date)}) + "\n  ";
+        const int by = std::max<int>(kLastCoveredYear, static_cast<int>(a.date.year()) + 1);
+        s += a.next ? MessageText(MessageId::kWhyNextHoliday, language, {IsoDate(a.next->date), a.next->name})
+                    : MessageText(MessageId::kWhyNoNextHolidayBy, language, {std::to_string(by)});
         s += "\n";
     }
     return s;
@@ -156,19 +161,20 @@ public:
     virtual ~WhyFormat() = default;
     virtual std::string Begin() { return ""; }
     virtual std::string End() { return ""; }
-    virtual std::string Answer(const WhyAnswer& answer) = 0;
+    // The answer's words in language, where the format has words.
+    virtual std::string Answer(const WhyAnswer& answer, UiLanguage language) = 0;
 };
 
 class WhyTextFormat : public WhyFormat {
 public:
-    std::string Answer(const WhyAnswer& answer) override { return WhyText(answer); }
+    std::string Answer(const WhyAnswer& answer, UiLanguage language) override { return WhyText(answer, language); }
 };
 
 class WhyJsonFormat : public WhyFormat {
 public:
     std::string Begin() override { return json_.Begin(); }
     std::string End() override { return json_.End(); }
-    std::string Answer(const WhyAnswer& answer) override { return WhyJsonItems(answer, json_); }
+    std::string Answer(const WhyAnswer& answer, UiLanguage) override { return WhyJsonItems(answer, json_); }
 
 private:
     JsonFormat json_;
@@ -178,7 +184,10 @@ private:
 
 int RunWhy(const Options& options)
 {
-    const std::optional<RuleFileSet> files = ReadRuleFiles(options);
+    // Each holiday is named as its rule line is: --lang words the answer alone.
+    Options first_names = options;
+    first_names.language.reset();
+    const std::optional<RuleFileSet> files = ReadRuleFiles(first_names);
     if (!files) {
         return kExitError;
     }
@@ -210,7 +219,7 @@ int RunWhy(const Options& options)
         const auto format = MakeFormat<WhyFormat, WhyTextFormat, WhyJsonFormat>(options.format);
         WriteOut(format->Begin());
         for (const std::chrono::year_month_day& date : options.dates) {
-            WriteOut(format->Answer(AnswerWhy(listings, date)));
+            WriteOut(format->Answer(AnswerWhy(listings, date), AnswerLanguage(options.language)));
         }
         WriteOut(format->End());
     }

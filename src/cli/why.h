@@ -9,7 +9,8 @@
 //     next: 2026-07-20 海の日
 //
 // The explanation itself is the calendar's (ExplainHoliday, AnswerWhy); this
-// file only words it, in English as nalo's own texts are, or as JSON.
+// file only words it, in the answers' language (AnswerLanguage), or as JSON,
+// whose words stay English.
 
 #include <chrono>
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include "calendar/why_answer.h"
 #include "cli/json_format.h"
 #include "cli/options.h"
+#include "words/words.h"
 
 namespace twnalo::cli {
 
@@ -39,8 +41,11 @@ std::string RuleInWords(const HolidayRule& rule);
 // and 秋分の日 (2026-09-23)".
 std::string ReasonInWords(const HolidayReason& reason);
 
-// One answer as text (above).
-std::string WhyText(const WhyAnswer& answer);
+// One answer as text (above), in language: in Japanese the rule and the
+// reason are the window's own words (HolidayRuleTextJa,
+// HolidayReasonLineJa), "9月22日、2026年のみ", "敬老の日 (9月21日) と秋分の日
+// (9月23日) にはさまれた日".
+std::string WhyText(const WhyAnswer& answer, UiLanguage language);
 
 // One answer as items of the JSON array that json writes: an object a
 // holiday, or one for a day without a holiday.

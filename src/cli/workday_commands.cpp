@@ -58,9 +58,10 @@ public:
     virtual ~WorkdayFormat() = default;
     // workdays: count, the working days from w.from to w.to.
     virtual std::string Count(const WorkdayOptions& w, std::int64_t count) = 0;
-    // workday DAY: what date is, with the names of its holidays.
+    // workday DAY: what date is, with the names of its holidays; its words
+    // in language, where the format has words.
     virtual std::string Verdict(const std::chrono::year_month_day& date, const WorkdayCalendar::Day& day,
-                                const std::vector<std::string>& names) = 0;
+                                const std::vector<std::string>& names, UiLanguage language) = 0;
     // workday DAY +N | -N: to, n working days from w.day.
     virtual std::string Step(const WorkdayOptions& w, std::int64_t n, const std::chrono::year_month_day& to) = 0;
 };
@@ -70,13 +71,13 @@ public:
     std::string Count(const WorkdayOptions&, std::int64_t count) override { return std::to_string(count) + "\n"; }
 
     std::string Verdict(const std::chrono::year_month_day&, const WorkdayCalendar::Day& day,
-                        const std::vector<std::string>& names) override
+                        const std::vector<std::string>& names, UiLanguage language) override
     {
         if (day.workday) {
-            return std::string(en::kWorkingDayText) + "\n";
+            return MessageText(MessageId::kWorkingDay, language) + "\n";
         }
         if (names.empty()) {
-            return std::string(EnglishWeekdayName(day.weekday)) + "\n";
+            return std::string(WeekdayName(day.weekday, language)) + "\n";
         }
         std::string text;
         for (const std::string& name : names) {
@@ -102,7 +103,7 @@ public:
     }
 
     std::string Verdict(const std::chrono::year_month_day& date, const WorkdayCalendar::Day& day,
-                        const std::vector<std::string>& names) override
+                        const std::vector<std::string>& names, UiLanguage) override
     {
         return json_line({{"date", IsoDate(date)},
                           {"workday", day.workday},
@@ -140,7 +141,7 @@ int verdict(const Options& options, const RuleFileSet& rules, const WorkdayCalen
             names.push_back(holiday.name);
         }
     }
-    WriteOut(make_format(options)->Verdict(date, day, names));
+    WriteOut(make_format(options)->Verdict(date, day, names, AnswerLanguage(options.language)));
     return Finish(day.workday);
 }
 

@@ -10,50 +10,6 @@ namespace twnalo {
 
 namespace {
 
-// Utf8SequenceLength; with cut, a start of a sequence that s ends too soon
-// (every byte of it right so far) sets *cut.
-std::size_t sequence_length(std::string_view s, bool* cut)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    if (s.empty()) {
-        return 0;
-    }
-    const unsigned char b0 = byte(0);
-    if (b0 < 0x80) {
-        return 1;
-    }
-    std::size_t length = 0;
-    unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        length = 2;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        length = 3;
-        if (b0 == 0xE0) lo = 0xA0;         // no overlong forms
-        if (b0 == 0xED) hi = 0x9F;         // no surrogates
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        length = 4;
-        if (b0 == 0xF0) lo = 0x90;         // no overlong forms
-        if (b0 == 0xF4) hi = 0x8F;         // nothing past U+10FFFF
-    } else {
-        return 0;
-    }
-    if (s.size() >= 2 && (byte(1) < lo || byte(1) > hi)) {
-        return 0;
-    }
-    for (std::size_t i = 2; i < std::min(length, s.size()); ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF) {
-            return 0;
-        }
-    }
-    if (s.size() < length) {
-        if (cut != nullptr) {
-            *cut = true;
-        }
-        return 0;
-    }
-    return length;
-}
-
 constexpr std::uint64_t kHighBits = 0x8080808080808080;  // the bit that no ASCII byte has, in each of eight
 
 // What ConvertToUtf8 makes of bytes when from_code is unknown: what needs no
@@ -72,13 +28,6 @@ std::string ascii_only(std::string_view bytes)
 }
 
 }  // namespace
-
-// The ranges are those of the Unicode standard's table of well-formed byte
-// sequences.
-std::size_t Utf8SequenceLength(std::string_view s)
-{
-    return sequence_length(s, nullptr);
-}
 
 std::size_t ValidUtf8Prefix(std::string_view bytes)
 {
@@ -110,7 +59,7 @@ void Utf8Check::Add(std::string_view piece)
         carried_[carried_size_++] = piece.front();
         piece.remove_prefix(1);
         bool cut = false;
-        if (sequence_length(std::string_view(carried_.data(), carried_size_), &cut) > 0) {
+        if (Utf8SequenceLengthOrCut(std::string_view(carried_.data(), carried_size_), &cut) > 0) {
             carried_size_ = 0;
         } else {
             valid_ = cut;  // cut: still short of its last byte, and at most 3 bytes long
@@ -125,7 +74,7 @@ void Utf8Check::Add(std::string_view piece)
     }
     const std::string_view rest = piece.substr(prefix);
     bool cut = false;
-    sequence_length(rest, &cut);
+    Utf8SequenceLengthOrCut(rest, &cut);
     valid_ = cut;  // a cut sequence is shorter than 4 bytes, so it fits
     if (valid_) {
         std::copy(rest.begin(), rest.end(), carried_.begin());

@@ -4,6 +4,7 @@
 // (code_page_posix.cpp: iconv; code_page_windows.cpp: MultiByteToWideChar);
 // both give the same text for the same bytes.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -63,7 +64,56 @@ bool IsValidUtf8(std::string_view bytes);
 
 // The length of the well-formed UTF-8 character at the start of bytes (1 to
 // 4), or 0 when none begins there.
-std::size_t Utf8SequenceLength(std::string_view bytes);
+// Utf8SequenceLength; with cut, a start of a sequence that s ends too soon
+// (every byte of it right so far) sets *cut. Inline, as text output checks
+// every character of every name with it. The ranges are those of the
+// Unicode standard's table of well-formed byte sequences.
+constexpr std::size_t Utf8SequenceLengthOrCut(std::string_view s, bool* cut)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    if (s.empty()) {
+        return 0;
+    }
+    const unsigned char b0 = byte(0);
+    if (b0 < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3;
+        if (b0 == 0xE0) lo = 0xA0;         // no overlong forms
+        if (b0 == 0xED) hi = 0x9F;         // no surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4;
+        if (b0 == 0xF0) lo = 0x90;         // no overlong forms
+        if (b0 == 0xF4) hi = 0x8F;         // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (s.size() >= 2 && (byte(1) < lo || byte(1) > hi)) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < std::min(length, s.size()); ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) {
+            return 0;
+        }
+    }
+    if (s.size() < length) {
+        if (cut != nullptr) {
+            *cut = true;
+        }
+        return 0;
+    }
+    return length;
+}
+
+constexpr std::size_t Utf8SequenceLength(std::string_view bytes)
+{
+    return Utf8SequenceLengthOrCut(bytes, nullptr);
+}
 
 // The length of the longest start of bytes that is well-formed UTF-8: a
 // reader of a text in pieces goes on from there with the next piece (up to

@@ -30,16 +30,30 @@ std::string DateTextFormat::Format(const std::chrono::year_month_day& ymd) const
 
 void DateTextFormat::Append(std::string& text, const std::chrono::year_month_day& ymd) const
 {
-    char date[32];
-    char* end = PutZeroPadded(date, static_cast<unsigned>(static_cast<int>(ymd.year())), 4);  // [1, 9999]
-    *end++ = '/';
-    end = PutZeroPadded(end, static_cast<unsigned>(ymd.month()), 2);
-    *end++ = '/';
-    end = PutZeroPadded(end, static_cast<unsigned>(ymd.day()), 2);
-    *end++ = '(';
-    text.append(date, end);
-    text += weekday_names_[static_cast<std::size_t>(DayOfWeek(ymd) - 1)];
-    text += ')';
+    // Each part has a fixed number of digits here (the year [1, 9999], the
+    // month and the day two), so they are written straight into place:
+    // PutZeroPadded's counting of digits took most of a row's instructions.
+    const auto y = static_cast<unsigned>(static_cast<int>(ymd.year()));
+    const auto m = static_cast<unsigned>(ymd.month());
+    const auto d = static_cast<unsigned>(ymd.day());
+    const char date[] = {
+        static_cast<char>('0' + y / 1000),     static_cast<char>('0' + y / 100 % 10),
+        static_cast<char>('0' + y / 10 % 10),  static_cast<char>('0' + y % 10),
+        '/',
+        static_cast<char>('0' + m / 10),       static_cast<char>('0' + m % 10),
+        '/',
+        static_cast<char>('0' + d / 10),       static_cast<char>('0' + d % 10),
+    };
+    text.append(date, sizeof date);
+    text += weekday_suffixes_[static_cast<std::size_t>(DayOfWeek(ymd) - 1)];
+}
+
+void DateTextFormat::set_weekday_name(std::size_t weekday, std::string_view name)
+{
+    std::string& suffix = weekday_suffixes_[weekday];
+    suffix = '(';
+    suffix += name;
+    suffix += ')';
 }
 
 }  // namespace twnalo

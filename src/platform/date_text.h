@@ -46,7 +46,11 @@ public:
     void Append(std::string& text, const std::chrono::year_month_day& date) const;
 
 private:
-    std::array<std::string, 7> weekday_names_;  // [0] = Sunday, UTF-8
+    // Sets the suffix of weekday ([0] = Sunday) from its name, UTF-8.
+    void set_weekday_name(std::size_t weekday, std::string_view name);
+
+    // "(" name ")" of each weekday, [0] = Sunday, UTF-8: a row appends it at once.
+    std::array<std::string, 7> weekday_suffixes_;
 };
 
 }  // namespace twnalo

@@ -44,8 +44,8 @@ DateTextFormat::DateTextFormat(const char* locale_name)
     const LocaleHandle locale = time_locale(locale_name);
     if (locale.get() == static_cast<locale_t>(0)) {
         // Not even the C locale could be had (out of memory).
-        for (std::size_t i = 0; i < weekday_names_.size(); ++i) {
-            weekday_names_[i] = EnglishWeekdayAbbreviation(std::chrono::weekday{static_cast<unsigned>(i)});
+        for (std::size_t i = 0; i < weekday_suffixes_.size(); ++i) {
+            set_weekday_name(i, EnglishWeekdayAbbreviation(std::chrono::weekday{static_cast<unsigned>(i)}));
         }
         return;
     }
@@ -57,9 +57,9 @@ DateTextFormat::DateTextFormat(const char* locale_name)
         codeset = "ANSI_X3.4-1968";
     }
     const bool is_utf8 = std::strcmp(codeset, "UTF-8") == 0;
-    for (std::size_t i = 0; i < weekday_names_.size(); ++i) {
+    for (std::size_t i = 0; i < weekday_suffixes_.size(); ++i) {
         const char* name = ::nl_langinfo_l(static_cast<nl_item>(ABDAY_1 + static_cast<int>(i)), locale.get());
-        weekday_names_[i] = is_utf8 ? std::string(name) : ConvertToUtf8(name, codeset);
+        set_weekday_name(i, is_utf8 ? std::string(name) : ConvertToUtf8(name, codeset));
     }
 }
 

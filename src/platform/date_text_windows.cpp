@@ -45,8 +45,8 @@ DateTextFormat::DateTextFormat(const char* locale_name)
         name = windows_locale_name(locale_name);
     }
     const bool known = users || (!name.empty() && ::IsValidLocaleName(name.c_str()));
-    for (std::size_t i = 0; i < weekday_names_.size(); ++i) {
-        weekday_names_[i] = EnglishWeekdayAbbreviation(std::chrono::weekday{static_cast<unsigned>(i)});
+    for (std::size_t i = 0; i < weekday_suffixes_.size(); ++i) {
+        set_weekday_name(i, EnglishWeekdayAbbreviation(std::chrono::weekday{static_cast<unsigned>(i)}));
         if (!known) {
             continue;
         }
@@ -56,7 +56,7 @@ DateTextFormat::DateTextFormat(const char* locale_name)
         const int n = ::GetLocaleInfoEx(users ? LOCALE_NAME_USER_DEFAULT : name.c_str(), type, text,
                                         static_cast<int>(std::size(text)));
         if (n > 1) {
-            weekday_names_[i] = Utf8FromWide(std::wstring_view(text, static_cast<std::size_t>(n - 1)));
+            set_weekday_name(i, Utf8FromWide(std::wstring_view(text, static_cast<std::size_t>(n - 1))));
         }
     }
 }

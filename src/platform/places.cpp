@@ -66,17 +66,19 @@ std::string HolidayFilePath()
     return HolidayFilePath(AppExecutablePath(), UserConfigFolder());
 }
 
-std::string SettingsFilePath()
+SettingsFilePlace SettingsFilePlaces()
 {
     const std::filesystem::path beside = path_of(AppExecutablePath()).replace_extension("ini");
-    if (FileCanBeWritten(utf8_of(beside))) {
-        return utf8_of(beside);
-    }
     const std::string folder = UserConfigFolder();
-    if (folder.empty()) {
-        return utf8_of(beside);
+    if (FileCanBeWritten(utf8_of(beside)) || folder.empty()) {
+        return {utf8_of(beside), {}};
     }
-    return utf8_of(path_of(folder) / beside.filename());
+    return {utf8_of(path_of(folder) / beside.filename()), utf8_of(beside)};
+}
+
+std::string SettingsFilePath()
+{
+    return SettingsFilePlaces().path;
 }
 
 }  // namespace twnalo

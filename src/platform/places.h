@@ -93,11 +93,25 @@ std::string HolidayFilePath();
 std::string PathAsShown(const std::string& path);
 
 // Where the window's settings file is for AppExecutablePath() as things are
-// now: the file beside the executable, named after it with the extension
-// "ini", when FileCanBeWritten says so; otherwise the file of the same name
-// in UserConfigFolder(), as Windows keeps the files of programs under
-// Program Files in the user's own store. With no user folder to be had, the
-// file beside the executable all the same, whose writes then fail.
+// now. Saves go to path: the file beside the executable, named after it with
+// the extension "ini", when FileCanBeWritten says so; otherwise the file of
+// the same name in UserConfigFolder(), as Windows keeps the files of
+// programs under Program Files in the user's own store. With no user folder
+// to be had, the file beside the executable all the same, whose writes then
+// fail.
+//
+// Where the saves go to the user's folder, the file beside the executable
+// is still read while the user's file does not exist: a read-only file
+// there (attrib +r, a file an administrator put beside an install) gives
+// the bounds of the first run, and from the first save on the user's file,
+// which then holds the newer bounds, is read instead.
+struct SettingsFilePlace {
+    std::string path;          // saved, and read while it exists
+    std::string read_instead;  // read while path does not exist; empty: none
+};
+SettingsFilePlace SettingsFilePlaces();
+
+// SettingsFilePlaces().path.
 std::string SettingsFilePath();
 
 }  // namespace twnalo

@@ -9,15 +9,21 @@
 
 namespace twnalo {
 
-TIniFile::TIniFile(std::string path, FileWriteFunction write_function, MissingFolder missing_folder)
-    : path_(std::move(path)), write_(write_function), missing_folder_(missing_folder)
+TIniFile::TIniFile(std::string path, FileWriteFunction write_function, MissingFolder missing_folder,
+                   std::string read_instead)
+    : path_(std::move(path)), write_(write_function), missing_folder_(missing_folder),
+      read_instead_(std::move(read_instead))
 {
 }
 
 int TIniFile::ReadInteger(const std::string& section, const std::string& key, int default_value) const
 {
     std::string text;
-    if (ReadWholeRegularFile(path_, kMaxSettingsFileBytes, text) != FileRead::kRead) {
+    FileRead read = ReadWholeRegularFile(path_, kMaxSettingsFileBytes, text);
+    if (read == FileRead::kMissing && !read_instead_.empty()) {
+        read = ReadWholeRegularFile(read_instead_, kMaxSettingsFileBytes, text);
+    }
+    if (read != FileRead::kRead) {
         return default_value;
     }
     return ReadIniInteger(text, section, key, default_value);

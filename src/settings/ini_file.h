@@ -16,16 +16,19 @@ namespace twnalo {
 inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
 
 // A settings file named by its path. Nothing is kept open or cached: each
-// read and write goes to the file at once.
+// read and write goes to the file at once. A file given as read_instead is
+// read in its place while the file at path does not exist; it is never
+// written.
 class TIniFile {
 public:
     explicit TIniFile(std::string path, FileWriteFunction write_function = nullptr,
-                      MissingFolder missing_folder = MissingFolder::fail);
+                      MissingFolder missing_folder = MissingFolder::fail, std::string read_instead = {});
 
     const std::string& FileName() const noexcept { return path_; }
 
     // The integer under key in section, or default_value when it is absent,
     // unreadable or the file cannot be read whole (kMaxSettingsFileBytes).
+    // From read_instead's file while the file at path does not exist.
     int ReadInteger(const std::string& section, const std::string& key, int default_value) const;
 
     // Stores value under key in section, creating the file, the section or
@@ -43,6 +46,7 @@ private:
     std::string path_;
     FileWriteFunction write_;
     MissingFolder missing_folder_;
+    std::string read_instead_;
 };
 
 }  // namespace twnalo

@@ -251,6 +251,9 @@ public:
         ListView_SetItemText(form_.lvHoliday, row, 1, holiday.data());
     }
 
+    std::string_view ClipboardLineEnd() const override { return "\r\n"; }
+    void SetClipboardText(const std::string& text) override { set_clipboard_text(form_.handle_, WideFromUtf8(text)); }
+
 private:
     TfrmTWHoliday& form_;
 };
@@ -473,6 +476,13 @@ void TfrmTWHoliday::showYearText()
     }
 }
 
+void TfrmTWHoliday::leaveYearField()
+{
+    if (const auto shown = position_.TextOnLeaving(u16_of(window_text(edtYear)))) {
+        ::SetWindowTextW(edtYear, wide_of(*shown).c_str());
+    }
+}
+
 void TfrmTWHoliday::stepYear(int steps)
 {
     if (steps == 0 || !position_.Attached()) {
@@ -525,6 +535,10 @@ std::intptr_t TfrmTWHoliday::WindowProcedure(unsigned message, std::uintptr_t wp
     case WM_COMMAND:
         if (reinterpret_cast<HWND>(lparam) == edtYear && HIWORD(wparam) == EN_CHANGE) {
             yearTextChanged();
+        }
+        // Enter in the field, which the dialog keys turn into IDOK.
+        if (LOWORD(wparam) == IDOK && ::GetFocus() == edtYear) {
+            leaveYearField();
         }
         // IDCANCEL, which Esc sends through the dialog keys, closes nothing.
         return 0;
@@ -616,19 +630,19 @@ void TfrmTWHoliday::showRowMenu(int row, int x, int y)
     if (menu == nullptr) {
         return;
     }
-    UINT id = 1;
-    for (const RowMenuItem& entry : items) {
-        if (entry.separator) {
+    // An item's id is its place in items, from 1: 0 is no choice.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].separator) {
             ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         } else {
-            ::AppendMenuW(menu, MF_STRING, id++, WideFromUtf8(entry.text).c_str());
+            ::AppendMenuW(menu, MF_STRING, i + 1, WideFromUtf8(items[i].text).c_str());
         }
     }
     const BOOL chosen = ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, x, y, 0, handle_, nullptr);
     ::DestroyMenu(menu);
-    // Each item copies the reason.
-    if (chosen != 0) {
-        set_clipboard_text(handle_, WideFromUtf8(logic_.Reason(static_cast<std::size_t>(row))));
+    if (chosen > 0 && static_cast<std::size_t>(chosen) <= items.size()) {
+        const MenuCommand command = items[static_cast<std::size_t>(chosen) - 1].command;
+        RunReportingErrors([this, command, row] { logic_.Copy(command, row); });
     }
 }
 
@@ -645,6 +659,11 @@ std::intptr_t TfrmTWHoliday::YearFieldProcedure(unsigned message, std::uintptr_t
         stepYear(position_.WheelSteps(GET_WHEEL_DELTA_WPARAM(wparam)));
         return 0;
     case WM_CHAR:
+        if (wparam == L'\r') {
+            leaveYearField();
+            break;
+        }
+        [[fallthrough]];
     case WM_IME_CHAR: {
         // An input method's character too, should one be switched on.
         const std::u16string typed(1, static_cast<char16_t>(wparam));
@@ -658,6 +677,16 @@ std::intptr_t TfrmTWHoliday::YearFieldProcedure(unsigned message, std::uintptr_t
             wparam = FoldDigits(typed)[0];
             break;
         case TypedText::kNoText: break;
+        }
+        break;
+    }
+    case WM_KILLFOCUS: {
+        // Left for another control of the window; not for another window,
+        // from which the user comes back to the field as it was, nor as the
+        // window goes.
+        const auto next = reinterpret_cast<HWND>(wparam);
+        if (next != nullptr && ::IsChild(handle_, next)) {
+            leaveYearField();
         }
         break;
     }
@@ -683,6 +712,15 @@ std::intptr_t TfrmTWHoliday::UpDownProcedure(unsigned message, std::uintptr_t wp
 
 std::intptr_t TfrmTWHoliday::ListProcedure(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
 {
+    if (message == WM_KEYDOWN && wparam == 'C' && ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0) {
+        if (::GetKeyState(VK_SHIFT) < 0) {
+            RunReportingErrors([this] { logic_.Copy(MenuCommand::kCopyAllRows, -1); });
+        } else {
+            const int row = ListView_GetNextItem(lvHoliday, -1, LVNI_SELECTED);
+            RunReportingErrors([this, row] { logic_.Copy(MenuCommand::kCopyRow, row); });
+        }
+        return 0;
+    }
     const LRESULT result = ::DefSubclassProc(lvHoliday, message, wparam, lparam);
     // The columns follow the width inside the vertical scroll bar, which
     // comes and goes with the rows and the height.

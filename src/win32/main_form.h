@@ -98,6 +98,8 @@ private:
 
     void yearTextChanged();
     void stepYear(int steps);
+    // The field shows the year listed again, as the user leaves it.
+    void leaveYearField();
     void showYearText();
     bool yearFieldTakes(std::u16string_view typed) const;
     std::intptr_t listNotification(const void* header);

@@ -1,9 +1,12 @@
 #include "window/main_window.h"
 
+#include "calendar/covered_years.h"
+#include "calendar/rule_file_set.h"
 #include "platform/app_assert.h"
 #include "platform/date.h"
 #include "platform/places.h"
 #include "window/settings_file.h"
+#include "window/window_copy.h"
 #include "window/window_layout.h"
 #include "words/words.h"
 
@@ -95,9 +98,55 @@ std::vector<RowMenuItem> MainWindowLogic::RowMenu(int row)
     for (std::string& line : listing_.ReasonMenuItems(static_cast<std::size_t>(row))) {
         items.push_back({std::move(line)});
     }
+    for (RowMenuItem& item : items) {
+        item.command = MenuCommand::kCopyReason;
+    }
     items.push_back({"", true});
-    items.push_back({kCopyItemText});
+    items.push_back({kCopyReasonItemText, false, MenuCommand::kCopyReason});
+    items.push_back({kCopyRowItemText, false, MenuCommand::kCopyRow});
+    items.push_back({kCopyAllRowsItemText, false, MenuCommand::kCopyAllRows});
+    if (const auto year = listing_.ListedYear(); year && IsCoveredYear(*year)) {
+        items.push_back({kCopyWorkdaysItemText, false, MenuCommand::kCopyWorkdays});
+    }
     return items;
+}
+
+std::string MainWindowLogic::CopyText(MenuCommand command, int row)
+{
+    const bool has_row = row >= 0 && static_cast<std::size_t>(row) < listing_.RowCount();
+    const auto copied_row = [this](std::size_t index) {
+        return CopiedRow{listing_.DateText(index), listing_.Name(index)};
+    };
+    const std::string_view line_end = shell_.ClipboardLineEnd();
+    switch (command) {
+    case MenuCommand::kCopyReason:
+        return has_row ? listing_.Reason(static_cast<std::size_t>(row)) : std::string();
+    case MenuCommand::kCopyRow:
+        return has_row ? RowsText({copied_row(static_cast<std::size_t>(row))}, line_end) : std::string();
+    case MenuCommand::kCopyAllRows: {
+        std::vector<CopiedRow> rows;
+        for (std::size_t index = 0; index < listing_.RowCount(); ++index) {
+            rows.push_back(copied_row(index));
+        }
+        return RowsText(rows, line_end);
+    }
+    case MenuCommand::kCopyWorkdays: {
+        const auto year = listing_.ListedYear();
+        if (!year || !IsCoveredYear(*year)) {
+            return {};
+        }
+        return WorkdaysText(*year, HolidayDates(listing_.Holidays()), line_end);
+    }
+    case MenuCommand::kNone: break;
+    }
+    return {};
+}
+
+void MainWindowLogic::Copy(MenuCommand command, int row)
+{
+    if (const std::string text = CopyText(command, row); !text.empty()) {
+        shell_.SetClipboardText(text);
+    }
 }
 
 }  // namespace twnalo

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "window/window_bounds.h"
@@ -44,14 +45,29 @@ public:
     // A row at the end: the date text and the holiday's name, UTF-8.
     virtual void AddRow(const std::string& date_text, const std::string& name) = 0;
 
+    // The system's clipboard: the line end of its plain text, and text put
+    // on it (UTF-8) as the system's plain text. Neither throws.
+    virtual std::string_view ClipboardLineEnd() const = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+
 protected:
     ~MainWindowShell() = default;
+};
+
+// What an item of the row menu, or its key, does.
+enum class MenuCommand {
+    kNone,
+    kCopyReason,    // the row's reason, the tooltip's text
+    kCopyRow,       // the row as the list shows it (Ctrl+C)
+    kCopyAllRows,   // every row of the list (Ctrl+Shift+C)
+    kCopyWorkdays,  // the year's and each month's days off and working days
 };
 
 // An item of the row menu: a line of text, or the separator.
 struct RowMenuItem {
     std::string text;  // empty for the separator
     bool separator = false;
+    MenuCommand command = MenuCommand::kNone;
     friend bool operator==(const RowMenuItem&, const RowMenuItem&) = default;
 };
 
@@ -95,10 +111,21 @@ public:
     std::size_t RowCount() const { return listing_.RowCount(); }
     const std::string& Reason(std::size_t row) { return listing_.Reason(row); }
 
-    // The menu of row, for the keyboard: the reason's lines, a separator and
-    // "コピー(&C)"; each item but the separator copies Reason(row). Empty for
-    // a row outside the list (-1: none).
+    // The menu of row, for the keyboard and the pointer: the reason's lines,
+    // each of which copies the reason, a separator, and the copies of the
+    // reason, of the row, of every row and, for a covered year, of the
+    // working days. Empty for a row outside the list (-1: none).
     std::vector<RowMenuItem> RowMenu(int row);
+
+    // What command puts on the clipboard for row (-1: none), in UTF-8 with
+    // the shell's line ends (window_copy.h): the reason as the tooltip has
+    // it, the row or every row, the working days of the year the rows are
+    // of. Empty when there is nothing to copy: a row's copy without a row,
+    // no rows, a year outside the covered ones.
+    std::string CopyText(MenuCommand command, int row);
+
+    // Puts CopyText on the clipboard, when there is something to copy.
+    void Copy(MenuCommand command, int row);
 
 private:
     class List;

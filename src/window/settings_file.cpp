@@ -1,6 +1,7 @@
 #include "window/settings_file.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/places.h"
 
@@ -16,7 +17,9 @@ TIniFile& GetIniFile()
     // The sole owner; it releases the object at program end.
     static std::unique_ptr<TIniFile> pifIniFile;
     if (!pifIniFile) {
-        pifIniFile = std::make_unique<TIniFile>(SettingsFilePath(), nullptr, MissingFolder::create);
+        SettingsFilePlace place = SettingsFilePlaces();
+        pifIniFile = std::make_unique<TIniFile>(std::move(place.path), nullptr, MissingFolder::create,
+                                                std::move(place.read_instead));
     }
     return *pifIniFile;
 }

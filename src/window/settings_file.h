@@ -1,6 +1,6 @@
 #pragma once
 // The window's settings file: one object serves the whole run, at the place
-// SettingsFilePath (platform/places.h) gives at its first use, and the
+// SettingsFilePlaces (platform/places.h) gives at its first use, and the
 // window's bounds as that file keeps them.
 
 #include "settings/ini_file.h"
@@ -8,9 +8,10 @@
 
 namespace twnalo {
 
-// The run's settings-file object, created at the first call for the path
-// SettingsFilePath() gives then; later calls return the same object, so the
-// place is chosen once a run. The user folder is created by the first save
+// The run's settings-file object, created at the first call for the place
+// SettingsFilePlaces() gives then (saved to its path, read from it or, while
+// that file does not exist, from the read-only file beside the program);
+// later calls return the same object, so the place is chosen once a run. The user folder is created by the first save
 // that needs it. Never fails but for lack of memory.
 TIniFile& GetIniFile();
 

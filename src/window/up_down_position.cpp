@@ -57,6 +57,15 @@ std::optional<std::u16string> UpDownPosition::TakeText(std::u16string_view text)
     return folded;
 }
 
+std::optional<std::u16string> UpDownPosition::TextOnLeaving(std::u16string_view text) const
+{
+    std::u16string shown = Text();
+    if (!attached_ || text == shown) {
+        return std::nullopt;
+    }
+    return shown;
+}
+
 void UpDownPosition::StepBy(int steps)
 {
     // In 64 bits: neither the product nor the sum can overflow.

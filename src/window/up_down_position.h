@@ -40,6 +40,13 @@ public:
     // text when text holds digits other than ASCII, nullopt when it stands.
     std::optional<std::u16string> TakeText(std::u16string_view text);
 
+    // The user has left the field (the focus went elsewhere, or Enter) as it
+    // holds text: the text it must show from then on, the position's, when
+    // text is not that; nullopt when it stands or before attached. So a
+    // half-typed, empty or out-of-range year never stays over the list of
+    // another, and the next step starts from the year shown.
+    std::optional<std::u16string> TextOnLeaving(std::u16string_view text) const;
+
     // Steps by increment times steps, stopping at the ends of the range, no
     // wrap-around.
     void StepBy(int steps);

@@ -65,12 +65,14 @@ void WindowListing::ListYear(std::int32_t year, const std::string& rule_file_pat
         list.ClearRows();
         rows_.clear();
         from_ = std::move(from);
+        listed_year_ = year;
         // A message box shows while the rows before its line are in the list,
         // and a tooltip may be asked for then: rows_ grows with the list.
         for (const HolidayListing::Entry& entry : listing.entries) {
             if (const auto* holiday = std::get_if<ListedHoliday>(&entry)) {
-                list.AddRow(dateText.Format(holiday->date), holiday->name);
-                rows_.push_back({*holiday, std::nullopt});
+                std::string date_text = dateText.Format(holiday->date);
+                list.AddRow(date_text, holiday->name);
+                rows_.push_back({*holiday, std::move(date_text), std::nullopt});
             } else {
                 const auto& bad = std::get<BadHolidayLine>(entry);
                 ShowAppMessage(BadHolidayLineMessage(bad.line_number).c_str(), MB_ICONERROR);
@@ -90,6 +92,28 @@ const std::string& WindowListing::Reason(std::size_t row)
         listed.reason = HolidayReasonTextJa(ExplainHoliday(from_->listings, listed.holiday), kHolidayFileName);
     }
     return *listed.reason;
+}
+
+const std::string& WindowListing::DateText(std::size_t row) const
+{
+    TWNALO_ASSERT(row < rows_.size());
+    return rows_[row].date_text;
+}
+
+const std::string& WindowListing::Name(std::size_t row) const
+{
+    TWNALO_ASSERT(row < rows_.size());
+    return rows_[row].holiday.name;
+}
+
+std::vector<ListedHoliday> WindowListing::Holidays() const
+{
+    std::vector<ListedHoliday> holidays;
+    holidays.reserve(rows_.size());
+    for (const Row& row : rows_) {
+        holidays.push_back(row.holiday);
+    }
+    return holidays;
 }
 
 std::vector<std::string> WindowListing::ReasonMenuItems(std::size_t row)

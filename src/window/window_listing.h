@@ -54,6 +54,18 @@ public:
     // The rows listed last, in the list's order.
     std::size_t RowCount() const { return rows_.size(); }
 
+    // The year those rows are of: the year of the last listing that read its
+    // file; nullopt before the first. A listing that cannot read its file
+    // keeps the rows, and this year, of the one before.
+    std::optional<std::int32_t> ListedYear() const { return listed_year_; }
+
+    // Row (< RowCount()) as the list shows it: its date text and its name.
+    const std::string& DateText(std::size_t row) const;
+    const std::string& Name(std::size_t row) const;
+
+    // The holidays of the rows, in their order.
+    std::vector<ListedHoliday> Holidays() const;
+
     // Why the holiday of row (< RowCount()) is one: its rule line and, for a
     // substitute or citizens' holiday, the holidays that make it one; the
     // text of the row's tooltip and of its keyboard menu. Worked out at its
@@ -69,11 +81,13 @@ private:
     struct ListedFrom;
     struct Row {
         ListedHoliday holiday;
+        std::string date_text;
         std::optional<std::string> reason;
     };
 
     std::unique_ptr<ListedFrom> from_;  // the file the rows were listed from
     std::vector<Row> rows_;
+    std::optional<std::int32_t> listed_year_;
 };
 
 }  // namespace twnalo

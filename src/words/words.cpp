@@ -35,4 +35,9 @@ std::string MonthText(unsigned month, UiLanguage language)
     return language == UiLanguage::kJapanese ? JapaneseMonthText(month) : std::string(EnglishMonthName(month));
 }
 
+std::string_view WeekdayName(std::chrono::weekday day, UiLanguage language)
+{
+    return language == UiLanguage::kJapanese ? JapaneseWeekdayName(day) : EnglishWeekdayName(day);
+}
+
 }  // namespace twnalo

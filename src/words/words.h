@@ -5,10 +5,9 @@
 // part of the program can word what it has to say here.
 //
 // nalo speaks the user's language, or that of --lang (MessageId,
-// MessageText); the window
-// speaks Japanese only, and nalo's analyses that have no Japanese (why's
-// words, compare's rows) speak English only: those texts are functions of
-// the one language they have.
+// MessageText); the window speaks Japanese only, and the texts that have
+// one language alone (why's English rules and reasons beside the window's
+// Japanese ones, compare's rows) are functions of the language they have.
 
 #include <chrono>
 #include <cstddef>
@@ -170,6 +169,13 @@ enum class MessageId {
     kColumnNextWorkday,
     kColumnPreviousWorkday,
     kColumnRolled,
+    // The text answers: why on a day without a holiday, {0} the day; the
+    // next holiday, {0} its day and {1} its name, or none by year {0}.
+    kWhyNoHoliday,
+    kWhyNextHoliday,
+    kWhyNoNextHolidayBy,
+    // workday on a working day.
+    kWorkingDay,
     kCount,  // not a message: how many there are
 };
 
@@ -181,6 +187,9 @@ std::string MessageText(MessageId id, UiLanguage language, std::span<const std::
 // ("2 月"); the number alone for any other month.
 std::string MonthText(unsigned month, UiLanguage language);
 
+// A weekday's name in full: "Saturday", "土曜日".
+std::string_view WeekdayName(std::chrono::weekday day, UiLanguage language);
+
 // The English name of a month [1, 12]: "January" ... "December".
 std::string_view EnglishMonthName(unsigned month);
 
@@ -191,8 +200,8 @@ std::string_view EnglishWeekdayName(std::chrono::weekday day);
 // "Sun" ... "Sat", the C locale's abbreviation of a weekday.
 std::string_view EnglishWeekdayAbbreviation(std::chrono::weekday day);
 
-// nalo's words that have English alone: why's rules and reasons, compare's
-// rows, workday's answer.
+// nalo's words that have English alone: why's rules and reasons (in Japanese
+// they are the window's, ja:: below), compare's rows.
 namespace en {
 
 // The day of a rule: "22 September", "the second Monday of January", "the
@@ -215,12 +224,6 @@ std::string SubstituteReason(std::string_view holiday, std::string_view day);
 std::string CitizensDayReason(std::string_view before, std::string_view before_day, std::string_view after,
                               std::string_view after_day);
 
-// why on a day that is no holiday: "2026-06-01: no holiday", then "next:
-// 2026-07-20 海の日" or "next: none by 2099".
-std::string NoHoliday(std::string_view day);
-std::string NextHoliday(std::string_view day, std::string_view name);
-std::string NoNextHolidayBy(int year);
-
 // compare's rows: "missing 2026-05-06 振替休日 (in the official list, not in
 // Nalo_ja.csv)", "extra   <day> <names> (Nalo_ja.csv:<lines>, not in the
 // official list)", "name    <day> <ours> here, <theirs> there".
@@ -233,9 +236,6 @@ std::string OtherNameRow(std::string_view day, std::string_view ours, std::strin
 // extra, 1 name differs".
 std::string ComparisonSummary(std::string_view path, int first_year, int last_year, std::size_t days, int missing,
                               int extra, int other_names);
-
-// workday's answer for a working day.
-extern const char kWorkingDayText[];
 
 }  // namespace en
 
@@ -256,8 +256,21 @@ extern const char kHolidayColumnText[];  // and its second
 extern const char kEraText[];            // StaticText1
 // Label1; the ampersand makes Y its access key.
 extern const char kYearLabelText[];
-// The row menu's last item, after the reason's lines.
-extern const char kCopyItemText[];
+// The row menu's items after the reason's lines: the copies, each named for
+// what it copies. A tab starts the shortcut that both toolkits' menus show
+// at the right.
+extern const char kCopyReasonItemText[];
+extern const char kCopyRowItemText[];
+extern const char kCopyAllRowsItemText[];
+extern const char kCopyWorkdaysItemText[];
+
+// The working days' table that 稼働日数をコピー copies: its head ("2026年",
+// days off, working days), its months ("1月") and its last line.
+std::string WorkdaysYearText(std::int32_t year);
+std::string WorkdaysMonthText(unsigned month);
+extern const char kWorkdaysDaysOffText[];
+extern const char kWorkdaysWorkingText[];
+extern const char kWorkdaysTotalText[];
 
 // "<path> に書き込めません": the settings file cannot be written.
 std::string CannotWriteSettingsMessage(std::string_view path);
@@ -278,7 +291,8 @@ std::string BadHolidayLineMessage(std::int64_t line_number);
 std::string_view JapaneseWeekdayName(std::chrono::weekday day);
 
 // The pieces of a holiday's explanation in Japanese, as the window shows it
-// when the pointer rests on the holiday's row (HolidayReasonTextJa).
+// when the pointer rests on the holiday's row (HolidayReasonTextJa), and as
+// nalo why says it in Japanese.
 namespace ja {
 
 // "<file_name> <line_number> 行: <line>"

@@ -126,6 +126,10 @@ constexpr std::array kEnglish{
     Pattern{MessageId::kColumnNextWorkday, "next-workday"},
     Pattern{MessageId::kColumnPreviousWorkday, "previous-workday"},
     Pattern{MessageId::kColumnRolled, "rolled"},
+    Pattern{MessageId::kWhyNoHoliday, "{0}: no holiday"},
+    Pattern{MessageId::kWhyNextHoliday, "next: {0} {1}"},
+    Pattern{MessageId::kWhyNoNextHolidayBy, "next: none by {0}"},
+    Pattern{MessageId::kWorkingDay, "working day"},
 };
 static_assert(InOrder(kEnglish), "kEnglish lists every MessageId in order");
 
@@ -191,21 +195,6 @@ std::string CitizensDayReason(std::string_view before, std::string_view before_d
     return fmt::format("a day between two holidays: {} ({}) and {} ({})", before, before_day, after, after_day);
 }
 
-std::string NoHoliday(std::string_view day)
-{
-    return fmt::format("{}: no holiday", day);
-}
-
-std::string NextHoliday(std::string_view day, std::string_view name)
-{
-    return fmt::format("next: {} {}", day, name);
-}
-
-std::string NoNextHolidayBy(int year)
-{
-    return fmt::format("next: none by {}", year);
-}
-
 std::string MissingRow(std::string_view day, std::string_view names, std::string_view file)
 {
     return fmt::format("missing {} {} (in the official list, not in {})", day, names, file);
@@ -229,8 +218,6 @@ std::string ComparisonSummary(std::string_view path, int first_year, int last_ye
                        days == 1 ? "day" : "days", missing, extra, other_names,
                        other_names == 1 ? "name differs" : "names differ");
 }
-
-const char kWorkingDayText[] = "working day";
 
 }  // namespace en
 

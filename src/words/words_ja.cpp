@@ -128,6 +128,10 @@ constexpr std::array kJapanese{
     Pattern{MessageId::kColumnNextWorkday, "翌営業日"},
     Pattern{MessageId::kColumnPreviousWorkday, "前営業日"},
     Pattern{MessageId::kColumnRolled, "調整日"},
+    Pattern{MessageId::kWhyNoHoliday, "{0}: 祝日ではありません"},
+    Pattern{MessageId::kWhyNextHoliday, "次の祝日: {0} {1}"},
+    Pattern{MessageId::kWhyNoNextHolidayBy, "次の祝日: {0} 年までありません"},
+    Pattern{MessageId::kWorkingDay, "営業日"},
 };
 static_assert(InOrder(kJapanese), "kJapanese lists every MessageId in order");
 
@@ -151,7 +155,24 @@ const char kDateColumnText[] = "日付";
 const char kHolidayColumnText[] = "祝日";
 const char kEraText[] = "西暦";
 const char kYearLabelText[] = "年(&Y)の日本の祝日 :";
-const char kCopyItemText[] = "コピー(&C)";
+const char kCopyReasonItemText[] = "理由をコピー(&R)";
+const char kCopyRowItemText[] = "行をコピー(&C)\tCtrl+C";
+const char kCopyAllRowsItemText[] = "すべてコピー(&A)\tCtrl+Shift+C";
+const char kCopyWorkdaysItemText[] = "稼働日数をコピー(&W)";
+
+std::string WorkdaysYearText(std::int32_t year)
+{
+    return fmt::format("{}年", year);
+}
+
+std::string WorkdaysMonthText(unsigned month)
+{
+    return fmt::format("{}月", month);
+}
+
+const char kWorkdaysDaysOffText[] = "休日";
+const char kWorkdaysWorkingText[] = "稼働日";
+const char kWorkdaysTotalText[] = "合計";
 
 const char kDateConvertErrorMessage[] = "日付に変換できない値が渡されました";
 

@@ -156,6 +156,12 @@ public:
         case kDownArrow: QTest::mouseClick(form.udYear->downButton(), Qt::LeftButton); break;
         case kWheel: TurnWheel(form.edtYear, text.toInt()); break;
         case kWheelArrows: TurnWheel(form.udYear->upButton(), text.toInt()); break;
+        case kLeave:
+            Activate();
+            form.edtYear->setFocus();
+            QTest::keyClick(form.edtYear, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), form.lvHoliday);
+            break;
         }
     }
     std::string FieldText() const override { return form_->edtYear->text().toStdString(); }
@@ -269,6 +275,41 @@ public:
     void PressTab() override { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
     void PressAltY() override { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier); }
     void PressEscape() override { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }
+
+    void SelectRow(int row) override
+    {
+        form_->lvHoliday->clearSelection();
+        form_->lvHoliday->setCurrentItem(row >= 0 ? form_->lvHoliday->topLevelItem(row) : nullptr);
+    }
+    void PressCopy(bool every_row) override
+    {
+        const Qt::KeyboardModifiers modifiers =
+            every_row ? Qt::ControlModifier | Qt::ShiftModifier : Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::keyClick(form_->lvHoliday, Qt::Key_C, modifiers);
+    }
+    void ChooseFromRowMenu(int row, char access_key) override
+    {
+        SelectRow(row);
+        QTest::keyClick(form_->lvHoliday, Qt::Key_Menu);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, static_cast<Qt::Key>(access_key));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu closes with the choice";
+    }
+    std::vector<int> SelectedRows() const override
+    {
+        std::vector<int> rows;
+        for (QTreeWidgetItem* item : form_->lvHoliday->selectedItems()) {
+            rows.push_back(form_->lvHoliday->indexOfTopLevelItem(item));
+        }
+        return rows;
+    }
+    std::string ClipboardText() const override { return QGuiApplication::clipboard()->text().toStdString(); }
+    void SetClipboardText(const std::string& text) override
+    {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    }
 };
 
 }  // namespace
@@ -319,7 +360,8 @@ TEST_F(QtMainFormTest, PanelAndListAsLaidOut)
 }
 
 // The tooltip's text, for those who do not use a mouse: the menu key or
-// Shift+F10 on the current row opens a menu whose first items are its lines.
+// Shift+F10 on the current row opens a menu whose first items are its lines,
+// and then the copies.
 TEST_F(QtMainFormTest, ContextKeyShowsTheCurrentRowsReason)
 {
     struct Case {
@@ -332,6 +374,9 @@ TEST_F(QtMainFormTest, ContextKeyShowsTheCurrentRowsReason)
     const std::vector<QString> substitute = {QStringLiteral("Nalo_ja.csv 5 行: 振替休日,5,d6,2026,2026,Substitute Holiday"),
                                              QStringLiteral("5月6日、2026年のみ"),
                                              QStringLiteral("憲法記念日 (5月3日 日曜日) の振替休日")};
+    const std::vector<QString> copies = {QStringLiteral("理由をコピー(&R)"), QStringLiteral("行をコピー(&C)\tCtrl+C"),
+                                         QStringLiteral("すべてコピー(&A)\tCtrl+Shift+C"),
+                                         QStringLiteral("稼働日数をコピー(&W)")};
     const std::vector<QString> fixedDay = {QStringLiteral("Nalo_ja.csv 2 行: 憲法記念日,5,d3,1949,"),
                                            QStringLiteral("5月3日、1949年から毎年")};
     const Case cases[] = {
@@ -358,19 +403,23 @@ TEST_F(QtMainFormTest, ContextKeyShowsTheCurrentRowsReason)
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->font(), form.lvHoliday->font()) << "the window's font, which has the Japanese glyphs";
         const QList<QAction*> actions = menu->actions();
-        ASSERT_EQ(actions.size(), static_cast<qsizetype>(c.items.size() + 2));
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(c.items.size() + 1 + copies.size()));
         for (std::size_t i = 0; i < c.items.size(); ++i) {
             EXPECT_EQ(actions[static_cast<qsizetype>(i)]->text(), c.items[i]);
         }
         EXPECT_TRUE(actions[static_cast<qsizetype>(c.items.size())]->isSeparator());
-        // Each item but the separator copies the reason, the tooltip's text.
-        for (QAction* action : actions) {
-            if (action->isSeparator()) {
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            EXPECT_EQ(actions[static_cast<qsizetype>(c.items.size() + 1 + i)]->text(), copies[i]);
+        }
+        // The reason's lines and 理由をコピー copy the reason, the tooltip's
+        // text; the other copies are the shared cases'.
+        for (qsizetype i = 0; i <= static_cast<qsizetype>(c.items.size() + 1); ++i) {
+            if (actions[i]->isSeparator()) {
                 continue;
             }
-            SCOPED_TRACE(action->text().toStdString());
+            SCOPED_TRACE(actions[i]->text().toStdString());
             QGuiApplication::clipboard()->clear();
-            action->trigger();
+            actions[i]->trigger();
             EXPECT_EQ(QGuiApplication::clipboard()->text(), form.lvHoliday->topLevelItem(c.row)->toolTip(0));
         }
         menu->close();

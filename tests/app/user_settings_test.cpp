@@ -110,6 +110,58 @@ TEST_F(UserSettingsTest, ClosedWindowReopensAtItsPlaceFromTheUsersFolder)
     EXPECT_TRUE(messages_.empty());
 }
 
+// A read-only TWNalo.ini beside the program, as an administrator may put
+// one there, for as long as the test runs.
+class ReadOnlyFileBeside {
+public:
+    explicit ReadOnlyFileBeside(const std::string& text) : path_(TheInstall().Program() / "TWNalo.ini")
+    {
+        ::chmod(TheInstall().Program().c_str(), 0755);
+        std::ofstream(path_, std::ios::binary) << text;
+        ::chmod(path_.c_str(), 0444);
+        ::chmod(TheInstall().Program().c_str(), 0555);
+    }
+    ~ReadOnlyFileBeside()
+    {
+        ::chmod(TheInstall().Program().c_str(), 0755);
+        fs::remove(path_);
+        ::chmod(TheInstall().Program().c_str(), 0555);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+TEST_F(UserSettingsTest, ReadOnlyFileBesideTheProgramIsReadUntilTheUsersFileHoldsASave)
+{
+    const std::string kept = "[Window]\r\nLeft=140\r\nTop=90\r\nWidth=320\r\nHeight=420\r\n";
+    const ReadOnlyFileBeside beside(kept);
+    QRect saved;
+    {
+        TfrmTWHoliday form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QApplication::processEvents();
+        EXPECT_EQ(form.frameGeometry(), QRect(140, 90, 320, 420));
+        form.move(160, 100);
+        QApplication::processEvents();
+        saved = form.frameGeometry();
+        ASSERT_TRUE(form.close());
+    }
+    EXPECT_EQ(testing_support::ReadFileBytes(beside.path()), kept) << "left as it was";
+    EXPECT_TRUE(fs::exists(TheInstall().UserFolder() / "TWNalo.ini"));
+
+    // The user's file holds the newer save: it is the one read now.
+    TfrmTWHoliday again;
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    QApplication::processEvents();
+    EXPECT_EQ(again.frameGeometry(), saved);
+    EXPECT_NE(saved.topLeft(), QPoint(140, 90));
+    EXPECT_TRUE(messages_.empty());
+}
+
 TEST_F(UserSettingsTest, UsersFolderThatCannotBeWrittenKeepsTheWindowOpen)
 {
     // Read-only by its bits: a save fails for root too.

@@ -815,6 +815,111 @@ TEST(Nalo, WhyOnTheShippedFile)
         << o.out;
 }
 
+// The text answers speak the run's language: the user's (the locale here),
+// or that of --lang. In Japanese why's rule and reason are the window's
+// tooltip's own words; names and formats stay as they are in either.
+TEST(Nalo, AnswersInTheUsersLanguage)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the language is the user's UI language, not the environment's";
+#else
+    const std::string reasons = fixture("reasons.csv");
+    const std::string shipped = kShipped.string();
+    const TempDir dir;
+    const std::string one_year = (dir.path() / "one_year.csv").string();
+    twnalo::testing_support::WriteFileBytes(one_year, "会社記念日,6,d1,2026,2026\n");
+    const std::string why_ja =
+        "2026-09-22 国民の休日\n"
+        "  reasons.csv:7: 国民の休日,9,d22,2026,2026\n"
+        "  9月22日、2026年のみ\n"
+        "  敬老の日 (9月21日) と秋分の日 (9月23日) にはさまれた日\n"
+        "2026-05-06 振替休日\n"
+        "  reasons.csv:5: 振替休日,5,d6,2026,2026\n"
+        "  5月6日、2026年のみ\n"
+        "  憲法記念日 (5月3日 日曜日) の振替休日\n"
+        "2026-12-01: 祝日ではありません\n"
+        "  次の祝日: 2027-05-03 憲法記念日\n";
+    const std::string why_en =
+        "2026-09-22 国民の休日\n"
+        "  reasons.csv:7: 国民の休日,9,d22,2026,2026\n"
+        "  22 September, in 2026 only\n"
+        "  a day between two holidays: 敬老の日 (2026-09-21) and 秋分の日 (2026-09-23)\n"
+        "2026-05-06 振替休日\n"
+        "  reasons.csv:5: 振替休日,5,d6,2026,2026\n"
+        "  6 May, in 2026 only\n"
+        "  in place of 憲法記念日 (2026-05-03, a Sunday)\n"
+        "2026-12-01: no holiday\n"
+        "  next: 2027-05-03 憲法記念日\n";
+    const std::vector<std::string> why = {"why", "--file", reasons, "2026-09-22", "2026-05-06", "2026-12-01"};
+    const std::vector<std::string> why_json = {"why", "--file", reasons, "--format", "json", "2026-05-06"};
+    const std::string json =
+        "[\n  {\"date\": \"2026-05-06\", \"name\": \"振替休日\", \"file\": \"reasons.csv\", \"line\": 5, "
+        "\"text\": \"振替休日,5,d6,2026,2026\", \"rule\": {\"words\": \"6 May, in 2026 only\", \"form\": "
+        "\"fixed day\", \"month\": 5, \"day\": 6, \"first_year\": 2026, \"last_year\": 2026}, \"reason\": "
+        "{\"kind\": \"substitute\", \"words\": \"in place of 憲法記念日 (2026-05-03, a Sunday)\", \"for\": "
+        "{\"date\": \"2026-05-03\", \"name\": \"憲法記念日\"}}}\n]\n";
+    const auto with = [](std::vector<std::string> args, std::initializer_list<std::string> more) {
+        args.insert(args.end(), more);
+        return args;
+    };
+    const std::vector<std::string> breaks = {"--file", shipped, "breaks", "2026", "--min", "5"};
+    const std::vector<std::string> cut = {"--file", shipped, "breaks", "1900", "--weekend", "mon", "--min", "9"};
+    struct AnswerCase {
+        const char* what;
+        std::vector<std::string> args;
+        const char* locale;
+        int status;
+        std::string out;
+    };
+    const AnswerCase cases[] = {
+        {"why in Japanese", why, "ja_JP.UTF-8", 1, why_ja},
+        {"why in English", why, "C", 1, why_en},
+        {"why, --lang en under a Japanese locale", with(why, {"--lang", "en"}), "ja_JP.UTF-8", 1, why_en},
+        {"why, --lang ja under C", with(why, {"--lang", "ja"}), "C", 1, why_ja},
+        {"why: each rule form in Japanese",
+         {"why", "--file", reasons, "2026-05-03", "2026-09-21", "2026-09-23"}, "ja_JP.UTF-8", 0,
+         "2026-05-03 憲法記念日\n  reasons.csv:2: 憲法記念日,5,d3,1949,\n  5月3日、1949年から毎年\n"
+         "2026-09-21 敬老の日\n  reasons.csv:6: 敬老の日,9,w3d2,2003,\n  9月の第3月曜日、2003年から毎年\n"
+         "2026-09-23 秋分の日\n  reasons.csv:8: 秋分の日,9,eqx,1948,\n  秋分日 (計算式による)、1948年から毎年\n"},
+        {"why: no next holiday", {"why", "--file", one_year, "2026-06-02"}, "ja_JP.UTF-8", 1,
+         "2026-06-02: 祝日ではありません\n  次の祝日: 2099 年までありません\n"},
+        {"why: no next holiday in English", {"why", "--file", one_year, "2026-06-02"}, "C", 1,
+         "2026-06-02: no holiday\n  next: none by 2099\n"},
+        {"why: json's words stay English", why_json, "ja_JP.UTF-8", 0, json},
+        {"workday: a weekend day", {"--file", shipped, "workday", "2026-09-26"}, "ja_JP.UTF-8", 1, "土曜日\n"},
+        {"workday: a weekend day in English", {"--file", shipped, "workday", "2026-09-26"}, "C", 1, "Saturday\n"},
+        {"workday: --lang en", {"--file", shipped, "workday", "2026-09-27", "--lang", "en"}, "ja_JP.UTF-8", 1,
+         "Sunday\n"},
+        {"workday: a working day", {"--file", shipped, "workday", "2026-09-24"}, "ja_JP.UTF-8", 0, "営業日\n"},
+        {"workday: --lang ja", {"--file", shipped, "workday", "2026-09-24", "--lang", "ja"}, "C", 0, "営業日\n"},
+        {"workday: a holiday, by its name", {"--file", shipped, "workday", "2026-09-22", "--lang", "en"},
+         "ja_JP.UTF-8", 1, "Citizens' Holiday\n"},
+        {"workday: a step is a date", {"--file", shipped, "workday", "2026-09-18", "+1"}, "ja_JP.UTF-8", 0,
+         "2026-09-24\n"},
+        {"workdays: a count", {"--file", shipped, "workdays", "--from", "2026-09-01", "--to", "2026-09-30"},
+         "ja_JP.UTF-8", 0, "19\n"},
+        {"breaks in Japanese", breaks, "ja_JP.UTF-8", 0,
+         "2026-05-02 \u2013 2026-05-06  5日  憲法記念日, みどりの日, こどもの日, 振替休日\n"
+         "2026-09-19 \u2013 2026-09-23  5日  敬老の日, 国民の休日, 秋分の日\n"},
+        {"breaks, --lang en: English names and lengths", with(breaks, {"--lang", "en"}), "ja_JP.UTF-8", 0,
+         "2026-05-02 \u2013 2026-05-06  5 days  Constitution Memorial Day, Greenery Day, Children's Day, "
+         "Substitute Holiday\n"
+         "2026-09-19 \u2013 2026-09-23  5 days  Respect for the Aged Day, Citizens' Holiday, Autumnal Equinox Day\n"},
+        {"breaks cut at the first day, in Japanese", cut, "ja_JP.UTF-8", 0,
+         "\u20261900-01-01 \u2013 1900-01-01  1日以上\n"},
+        {"breaks cut at the first day, --lang en", with(cut, {"--lang", "en"}), "ja_JP.UTF-8", 0,
+         "\u20261900-01-01 \u2013 1900-01-01  1 day or more\n"},
+    };
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome o = run(kNalo, c.args, c.locale);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, "");
+    }
+#endif
+}
+
 TEST(Nalo, CompareWithTheOfficialList)
 {
     const std::string shipped = kShipped.string();
@@ -1115,8 +1220,8 @@ TEST(Nalo, BreaksOfTheShippedFile)
     expect_outcomes({
         {"Golden Week and Silver Week of 2026, five days or more",
          {"--file", shipped, "breaks", "2026", "--min", "5"}, 0,
-         "2026-05-02 \u2013 2026-05-06  5日  憲法記念日, みどりの日, こどもの日, 振替休日\n"
-         "2026-09-19 \u2013 2026-09-23  5日  敬老の日, 国民の休日, 秋分の日\n",
+         "2026-05-02 \u2013 2026-05-06  5 days  憲法記念日, みどりの日, こどもの日, 振替休日\n"
+         "2026-09-19 \u2013 2026-09-23  5 days  敬老の日, 国民の休日, 秋分の日\n",
          ""},
         {"the company's winter break, whole at both ends of the year",
          {"--file", shipped, "--also", year_end, "breaks", "2026", "--min", "6", "--lang", "en"}, 0,
@@ -1168,7 +1273,7 @@ TEST(Nalo, BreaksCutAtTheCoveredEnds)
                                    "CALSCALE:GREGORIAN\r\nBEGIN:VEVENT\r\n";
     const std::string event_tail = "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
     expect_outcomes({
-        {"text: the last day marked, the length at least", with(end_2099, {"--min", "6"}), 0,
+        {"text: the last day marked, the length at least", with(end_2099, {"--min", "6", "--lang", "ja"}), 0,
          "2098-12-27 \u2013 2099-01-04  9日  年末年始休業, 大晦日, 元日\n"
          "2099-12-29 \u2013 2099-12-31\u2026  3日以上  年末年始休業, 大晦日\n",
          ""},
@@ -1194,7 +1299,7 @@ TEST(Nalo, BreaksCutAtTheCoveredEnds)
              event_tail,
          ""},
         {"the first covered day, a day off alone", with(start_1900, {"--min", "9"}), 0,
-         "\u20261900-01-01 \u2013 1900-01-01  1日以上\n", ""},
+         "\u20261900-01-01 \u2013 1900-01-01  1 day or more\n", ""},
         {"the first covered day in csv", with(start_1900, {"--min", "9", "--format", "csv"}), 0,
          "first,last,days,holidays,cut_at_start,cut_at_end\r\n1900-01-01,1900-01-01,1,,1,0\r\n", ""},
         {"the first covered day in json", with(start_1900, {"--min", "9", "--format", "json"}), 0,

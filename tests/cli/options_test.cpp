@@ -20,7 +20,7 @@ TEST(ParseOptions, GoodArguments)
         std::optional<std::int16_t> from = std::nullopt, to = std::nullopt;
         std::vector<year_month_day> dates = {};
         Format format = Format::kText;
-        Language language = Language::kJa;
+        std::optional<Language> language = std::nullopt;
     };
     const Case cases[] = {
         {"nothing: this year beside the executable", {}, Action::kList, std::nullopt, std::nullopt},
@@ -67,7 +67,9 @@ TEST(ParseOptions, GoodArguments)
         {"English names of a query in a format", {"--lang=en", "--format", "ics", "--date", "2003-07-21"},
          Action::kQuery, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {2003y / July / 21}, Format::kIcs,
          Language::kEn},
-        {"Japanese names, the default, named", {"--lang", "ja"}, Action::kList, std::nullopt, std::nullopt},
+        // Named, it is told from none, which leaves the answers' words to the user's language.
+        {"Japanese names, the default, named", {"--lang", "ja"}, Action::kList, std::nullopt, std::nullopt,
+         std::nullopt, std::nullopt, {}, Format::kText, Language::kJa},
         {"check", {"check"}, Action::kCheck, std::nullopt, std::nullopt},
         {"check with a file before or after", {"--file", "x.csv", "check"}, Action::kCheck, "x.csv", std::nullopt},
         {"why: the dates as words, in order", {"why", "2026-09-22", "--file", "x.csv", "2019-05-06"}, Action::kWhy,
@@ -161,8 +163,6 @@ TEST(ParseOptions, UsageErrors)
         {{"--lang"}, "--lang needs a language (ja or en)"},
         {{"--lang", "en", "--lang", "ja"}, "--lang given twice"},
         {{"check", "--lang", "en"}, "check takes nothing but --file and --encoding"},
-        {{"why", "--lang", "en", "2026-05-06"},
-         "why names each holiday as its rule line does; --lang is for listings and --date"},
         {{"compare", "--lang", "en", "x.csv"}, "compare takes nothing but --file, --names and --encoding"},
         // The checker.
         {{"check", "2003"}, "check takes nothing but --file and --encoding"},

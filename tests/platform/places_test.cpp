@@ -199,7 +199,12 @@ TEST(SettingsFilePath, BesideTheProgramWhereWritableElseInTheUsersFolder)
         SetAppExecutablePath((program / "TWNalo").string());
 
         const fs::path expected = c.beside ? program / "TWNalo.ini" : root.path() / "config/twnalo/TWNalo.ini";
+        const SettingsFilePlace place = SettingsFilePlaces();
+        EXPECT_EQ(place.path, expected.string());
         EXPECT_EQ(SettingsFilePath(), expected.string());
+        // Where saves go to the user's folder, the file beside the program
+        // is still the one to read until the user's file exists.
+        EXPECT_EQ(place.read_instead, c.beside ? "" : (program / "TWNalo.ini").string());
         EXPECT_FALSE(fs::exists(root.path() / "config")) << "only a save creates the user's folder";
 
         ::chmod(program.c_str(), 0755);

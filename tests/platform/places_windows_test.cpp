@@ -120,7 +120,9 @@ TEST(SettingsFilePath, ReadOnlyOrAFolderBesideTheProgramGoesToAppData)
         }
         SetAppExecutablePath(Utf8Path(program / "nalo.exe"));
         const fs::path expected = c.beside ? program / "nalo.ini" : root.path() / "AppData" / "twnalo" / "nalo.ini";
-        EXPECT_EQ(SettingsFilePath(), Utf8Path(expected));
+        const SettingsFilePlace place = SettingsFilePlaces();
+        EXPECT_EQ(place.path, Utf8Path(expected));
+        EXPECT_EQ(place.read_instead, c.beside ? "" : Utf8Path(program / "nalo.ini"));
         SetAppExecutablePath(std::nullopt);
         if (c.read_only_file) {
             ::SetFileAttributesW((program / "nalo.ini").c_str(), FILE_ATTRIBUTE_NORMAL);

@@ -25,6 +25,31 @@ TEST_F(IniFileTest, ReadsWhatIsThereAndDefaultsOtherwise)
     EXPECT_EQ(TIniFile(dir_).ReadInteger("Window", "Left", 287), 287);  // a folder
 }
 
+// The read-only file beside the program stands in for the user's file until
+// the first save makes it; it is never written, and only a missing file
+// makes way for it.
+TEST_F(IniFileTest, ReadsTheFileInsteadWhileItsOwnIsMissing)
+{
+    const std::string beside = dir_ + "/beside.ini";
+    write_bytes(beside, "[Window]\r\nLeft=5\r\nTop=6\r\n");
+    const std::string user = dir_ + "/user/TWNalo.ini";
+    const TIniFile file(user, nullptr, MissingFolder::create, beside);
+    EXPECT_EQ(file.FileName(), user);
+    EXPECT_EQ(file.ReadInteger("Window", "Left", 287), 5);
+
+    file.WriteInteger("Window", "Left", 40);
+    EXPECT_EQ(read_bytes(user), "[Window]\r\nLeft=40\r\n") << "nothing of the other file taken over";
+    EXPECT_EQ(file.ReadInteger("Window", "Left", 287), 40);
+    EXPECT_EQ(file.ReadInteger("Window", "Top", 172), 172) << "the user's file alone, once it exists";
+    EXPECT_EQ(read_bytes(beside), "[Window]\r\nLeft=5\r\nTop=6\r\n");
+
+    write_bytes(path_, "");
+    EXPECT_EQ(TIniFile(path_, nullptr, MissingFolder::fail, beside).ReadInteger("Window", "Left", 287), 287)
+        << "an empty file is a file";
+    EXPECT_EQ(TIniFile(dir_, nullptr, MissingFolder::fail, beside).ReadInteger("Window", "Left", 287), 287)
+        << "so is a folder that cannot be read as one";
+}
+
 // A file past the bound is no settings file of ours: read as absent, and
 // never rewritten from a part of it. The bound itself is read and written.
 TEST_F(IniFileTest, FileLargerThanTheBoundGivesDefaultsAndIsLeftAlone)

@@ -81,6 +81,7 @@ enum YearFieldAction {
     kDownArrow,
     kWheel,        // over the year field, text the turn
     kWheelArrows,  // over the arrows, text the turn
+    kLeave,        // Tab from the field to the list
 };
 
 struct YearFieldStep {
@@ -137,6 +138,14 @@ inline const std::vector<YearFieldCase>& YearFieldCases()
         {"wheel in half notches", {{kWheel, "60"}, {kWheel, "60"}}, "2004", 2004},
         {"wheel over the arrows", {{kWheelArrows, "-120"}}, "2002", 2002},
         {"no wheel past 2099", {{kType, "2099"}, {kWheel, "120"}}, "2099", 2099},
+        // Left, the field shows the year listed again, from which the arrows
+        // then step.
+        {"typed year, left", {{kType, "2019"}, {kLeave, ""}}, "2019", 2019},
+        {"year after the range, left", {{kType, "2100"}, {kLeave, ""}}, "2003", 2003},
+        {"year after the range, left, then Down", {{kType, "2100"}, {kLeave, ""}, {kDownKey, ""}}, "2002", 2002},
+        {"empty field, left", {{kType, ""}, {kLeave, ""}}, "2003", 2003},
+        {"half-typed year, left", {{kBackspace, ""}, {kLeave, ""}}, "2003", 2003},
+        {"year after the range, then Enter", {{kType, "2100"}, {kEnter, ""}}, "2003", 2003},
     };
     return cases;
 }

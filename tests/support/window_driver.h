@@ -81,6 +81,17 @@ public:
     virtual std::vector<ScreenRect> Screens() const = 0;
     virtual int VirtualScreenWidth() const = 0;
 
+    // The list's copies: a row selected (-1: none) as a click selects it;
+    // Ctrl+C, or Ctrl+Shift+C for every_row, on the list; an item of row's
+    // menu (opened from the keyboard) chosen by its access key; the rows
+    // selected; and the clipboard's plain text, UTF-8.
+    virtual void SelectRow(int row) = 0;
+    virtual void PressCopy(bool every_row) = 0;
+    virtual void ChooseFromRowMenu(int row, char access_key) = 0;
+    virtual std::vector<int> SelectedRows() const = 0;
+    virtual std::string ClipboardText() const = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+
     // The keyboard: the window made active, the focus, and keys to it.
     virtual void Activate() = 0;
     virtual Control Focus() const = 0;

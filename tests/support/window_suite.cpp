@@ -181,6 +181,110 @@ TEST_P(MainFormTest, TypingAndSteppingListTheYearAgain)
     EXPECT_TRUE(messages_.empty());
 }
 
+// --- the copies ------------------------------------------------------------------
+
+// text with its lines ended as the system's clipboard ends those of plain
+// text: in CR LF on Windows.
+std::string WithClipboardLineEnds(std::string text)
+{
+#ifdef _WIN32
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
+        text.insert(at, 1, '\r');
+    }
+#endif
+    return text;
+}
+
+// What a user pastes into a spreadsheet: two columns, a row a line, as the
+// list shows them; from the keys on the list and from its menu.
+TEST_P(MainFormTest, CopiesTheRowsAsTheListShowsThem)
+{
+    const char* source = std::getenv("TWNALO_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    fs::copy_file(fs::path(source) / "data" / "Nalo_ja.csv", HolidayFile());
+    window().Create();
+    window().Show();
+    struct Case {
+        const char* year;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"2019",
+        "2019/01/01(火)\t元日\n"
+        "2019/01/14(月)\t成人の日\n"
+        "2019/02/11(月)\t建国記念の日\n"
+        "2019/03/21(木)\t春分の日\n"
+        "2019/04/29(月)\t昭和の日\n"
+        "2019/04/30(火)\t国民の休日\n"
+        "2019/05/01(水)\t即位の日\n"
+        "2019/05/02(木)\t国民の休日\n"
+        "2019/05/03(金)\t憲法記念日\n"
+        "2019/05/04(土)\tみどりの日\n"
+        "2019/05/05(日)\tこどもの日\n"
+        "2019/05/06(月)\t振替休日\n"
+        "2019/07/15(月)\t海の日\n"
+        "2019/08/11(日)\t山の日\n"
+        "2019/08/12(月)\t振替休日\n"
+        "2019/09/16(月)\t敬老の日\n"
+        "2019/09/23(月)\t秋分の日\n"
+        "2019/10/14(月)\t体育の日\n"
+        "2019/10/22(火)\t即位礼正殿の儀\n"
+        "2019/11/03(日)\t文化の日\n"
+        "2019/11/04(月)\t振替休日\n"
+        "2019/11/23(土)\t勤労感謝の日\n"},
+        {"2026",
+        "2026/01/01(木)\t元日\n"
+        "2026/01/12(月)\t成人の日\n"
+        "2026/02/11(水)\t建国記念の日\n"
+        "2026/02/23(月)\t天皇誕生日\n"
+        "2026/03/20(金)\t春分の日\n"
+        "2026/04/29(水)\t昭和の日\n"
+        "2026/05/03(日)\t憲法記念日\n"
+        "2026/05/04(月)\tみどりの日\n"
+        "2026/05/05(火)\tこどもの日\n"
+        "2026/05/06(水)\t振替休日\n"
+        "2026/07/20(月)\t海の日\n"
+        "2026/08/11(火)\t山の日\n"
+        "2026/09/21(月)\t敬老の日\n"
+        "2026/09/22(火)\t国民の休日\n"
+        "2026/09/23(水)\t秋分の日\n"
+        "2026/10/12(月)\tスポーツの日\n"
+        "2026/11/03(火)\t文化の日\n"
+        "2026/11/23(月)\t勤労感謝の日\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        window().Act(kType, c.year);
+        window().SetClipboardText("before");
+        window().PressCopy(true);
+        EXPECT_EQ(window().ClipboardText(), WithClipboardLineEnds(c.rows));
+    }
+
+    window().SetClipboardText("before");
+    window().SelectRow(-1);
+    window().PressCopy(false);
+    EXPECT_EQ(window().ClipboardText(), "before") << "no row selected, nothing copied";
+    window().SelectRow(3);
+    window().PressCopy(false);
+    EXPECT_EQ(window().ClipboardText(), WithClipboardLineEnds("2026/02/23(月)\t天皇誕生日\n"));
+
+    window().ChooseFromRowMenu(9, 'C');
+    EXPECT_EQ(window().ClipboardText(), WithClipboardLineEnds("2026/05/06(水)\t振替休日\n"));
+    window().ChooseFromRowMenu(9, 'A');
+    EXPECT_EQ(window().ClipboardText(), WithClipboardLineEnds(cases[1].rows));
+    window().ChooseFromRowMenu(9, 'R');
+    EXPECT_EQ(window().ClipboardText(), window().Tooltip(9));
+    // `nalo workdays` for each month of 2026 and for the year.
+    window().ChooseFromRowMenu(0, 'W');
+    EXPECT_EQ(window().ClipboardText(),
+              WithClipboardLineEnds("2026年\t休日\t稼働日\n"
+                                    "1月\t11\t20\n2月\t10\t18\n3月\t10\t21\n4月\t9\t21\n5月\t13\t18\n"
+                                    "6月\t8\t22\n7月\t9\t22\n8月\t11\t20\n9月\t11\t19\n10月\t10\t21\n"
+                                    "11月\t11\t19\n12月\t8\t23\n合計\t121\t244\n"));
+    EXPECT_EQ(window().SelectedRows(), std::vector<int>{0}) << "one row selected, as ever";
+    EXPECT_TRUE(messages_.empty());
+}
+
 // --- the listing's messages and the error report ----------------------------
 
 TEST_P(MainFormTest, MissingFileIsReportedAtCreationAndAgainWhenShown)

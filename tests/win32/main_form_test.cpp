@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -138,7 +140,7 @@ void TypeYear(TfrmTWHoliday& form, const char* text)
     TypeKeys(form, text);
 }
 
-void Paste(TfrmTWHoliday& form, const char* text)
+void PutOnClipboard(const TfrmTWHoliday& form, const std::string& text)
 {
     const std::wstring wide = WideFromUtf8(text);
     ASSERT_TRUE(::OpenClipboard(form.Handle()));
@@ -148,6 +150,41 @@ void Paste(TfrmTWHoliday& form, const char* text)
     ::GlobalUnlock(block);
     ::SetClipboardData(CF_UNICODETEXT, block);
     ::CloseClipboard();
+}
+
+// The clipboard's CF_UNICODETEXT as UTF-8; "(none)" when it holds none.
+std::string ClipboardUnicodeText(const TfrmTWHoliday& form)
+{
+    if (!::OpenClipboard(form.Handle())) {
+        return "(cannot open)";
+    }
+    std::string text = "(none)";
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        text = Utf8FromWide(static_cast<const wchar_t*>(::GlobalLock(data)));
+        ::GlobalUnlock(data);
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+// The row menu's access key, pressed once the menu's own loop runs: a
+// thread timer fires only there, as the menu is opened by a message sent.
+// Should the key choose nothing, the next firing ends the menu.
+char g_menu_key = 0;
+HWND g_menu_owner = nullptr;
+void CALLBACK press_menu_key(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (g_menu_key != 0) {
+        ::PostMessageW(g_menu_owner, WM_CHAR, static_cast<WPARAM>(g_menu_key), 1);
+        g_menu_key = 0;
+    } else {
+        ::EndMenu();
+    }
+}
+
+void Paste(TfrmTWHoliday& form, const char* text)
+{
+    PutOnClipboard(form, text);
     ::SendMessageW(form.edtYear, EM_SETSEL, 0, -1);
     ::SendMessageW(form.edtYear, WM_PASTE, 0, 0);
     Pump(form);
@@ -239,6 +276,11 @@ public:
         case kDownArrow: ClickArrow(form, false); break;
         case kWheel: TurnWheel(form, form.edtYear, std::stoi(text)); break;
         case kWheelArrows: TurnWheel(form, form.udYear, std::stoi(text)); break;
+        case kLeave:
+            ::SetFocus(form.edtYear);
+            PressKey(form, WM_KEYDOWN, VK_TAB);
+            EXPECT_EQ(::GetFocus(), form.lvHoliday);
+            break;
         }
     }
     std::string FieldText() const override { return Text(form_->edtYear); }
@@ -345,6 +387,51 @@ public:
     void PressTab() override { PressKey(*form_, WM_KEYDOWN, VK_TAB); }
     void PressAltY() override { PressKey(*form_, WM_SYSCHAR, 'y', 1 << 29); }
     void PressEscape() override { PressKey(*form_, WM_KEYDOWN, VK_ESCAPE); }
+
+    void SelectRow(int row) override
+    {
+        ListView_SetItemState(form_->lvHoliday, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+        if (row >= 0) {
+            ListView_SetItemState(form_->lvHoliday, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        }
+    }
+    void PressCopy(bool every_row) override
+    {
+        ::SetFocus(form_->lvHoliday);
+        BYTE keys[256] = {};
+        ::GetKeyboardState(keys);
+        BYTE held[256];
+        std::copy(std::begin(keys), std::end(keys), std::begin(held));
+        held[VK_CONTROL] = 0x80;
+        held[VK_SHIFT] = every_row ? 0x80 : 0;
+        ::SetKeyboardState(held);
+        PressKey(*form_, WM_KEYDOWN, 'C');
+        ::SetKeyboardState(keys);
+    }
+    void ChooseFromRowMenu(int row, char access_key) override
+    {
+        SelectRow(row);
+        ::SetFocus(form_->lvHoliday);
+        g_menu_key = static_cast<char>(std::tolower(static_cast<unsigned char>(access_key)));
+        g_menu_owner = form_->Handle();
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, press_menu_key);
+        // From the keyboard, as the menu key sends it.
+        ::SendMessageW(form_->Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(form_->lvHoliday), -1);
+        ::KillTimer(nullptr, timer);
+        EXPECT_EQ(g_menu_key, 0) << "the menu was open for the key";
+        Pump(*form_);
+    }
+    std::vector<int> SelectedRows() const override
+    {
+        std::vector<int> rows;
+        for (int row = ListView_GetNextItem(form_->lvHoliday, -1, LVNI_SELECTED); row >= 0;
+             row = ListView_GetNextItem(form_->lvHoliday, row, LVNI_SELECTED)) {
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    std::string ClipboardText() const override { return ClipboardUnicodeText(*form_); }
+    void SetClipboardText(const std::string& text) override { PutOnClipboard(*form_, text); }
 };
 
 }  // namespace

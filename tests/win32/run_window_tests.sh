@@ -19,13 +19,14 @@ run_wine "$test_exe" --gtest_filter=-UserSettingsTest.* || status=1
 
 # The program folder of an install, which the user cannot write, with a
 # settings file that cannot be written either (root writes any folder, but
-# wine gives a file without write bits the read-only attribute).
+# wine gives a file without write bits the read-only attribute), which the
+# window reads until its first save in the user's folder.
 program=$work/program
 mkdir -p "$program"
 chmod -R u+w "$program"
 rm -rf "${program:?}"/*
 cp "$source/data/Nalo_ja.csv" "$program/"
-printf '[Window]\r\nLeft=5\r\n' >"$program/TWNalo.ini"
+printf '[Window]\r\nLeft=140\r\nTop=90\r\nWidth=320\r\nHeight=420\r\n' >"$program/TWNalo.ini"
 chmod 0444 "$program/TWNalo.ini"
 chmod 0555 "$program"
 TWNALO_READONLY_PROGRAM=$(windows_path "$program") run_wine "$test_exe" --gtest_filter=UserSettingsTest.* || status=1

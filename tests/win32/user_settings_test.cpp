@@ -115,6 +115,14 @@ TEST_F(UserSettingsTest, ClosedWindowReopensAtItsPlaceFromTheUsersFolder)
         TfrmTWHoliday form;
         EXPECT_EQ(GetIniFile().FileName(), Utf8Path(file));
         form.Show(SW_SHOWNORMAL);
+        Pump();
+        // The read-only file beside the program, while the user's folder
+        // holds no file yet.
+        const RECT first = WindowRect(form);
+        EXPECT_EQ(first.left, 140);
+        EXPECT_EQ(first.top, 90);
+        EXPECT_EQ(first.right - first.left, 320);
+        EXPECT_EQ(first.bottom - first.top, 420);
         ::SetWindowPos(form.Handle(), nullptr, 120, 80, 300, 400, SWP_NOZORDER);
         Pump();
         saved = WindowRect(form);
@@ -122,11 +130,14 @@ TEST_F(UserSettingsTest, ClosedWindowReopensAtItsPlaceFromTheUsersFolder)
         ASSERT_TRUE(Close(form));
     }
     EXPECT_EQ(FileNames(TheInstall().Program()), (std::vector<std::string>{"Nalo_ja.csv", "TWNalo.ini"}));
-    EXPECT_EQ(ReadFileBytes(TheInstall().Program() / "TWNalo.ini"), "[Window]\r\nLeft=5\r\n") << "left as it was";
+    EXPECT_EQ(ReadFileBytes(TheInstall().Program() / "TWNalo.ini"),
+              "[Window]\r\nLeft=140\r\nTop=90\r\nWidth=320\r\nHeight=420\r\n")
+        << "left as it was";
     EXPECT_EQ(ReadFileBytes(file), "[Window]\r\nLeft=" + std::to_string(saved.left) + "\r\nTop=" + std::to_string(saved.top) +
                         "\r\nWidth=" + std::to_string(saved.right - saved.left) +
                         "\r\nHeight=" + std::to_string(saved.bottom - saved.top) + "\r\n");
 
+    // The user's file holds the newer save: it is the one read now.
     TfrmTWHoliday again;
     again.Show(SW_SHOWNORMAL);
     Pump();

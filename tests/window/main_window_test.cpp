@@ -68,6 +68,9 @@ public:
         log.push_back("row " + date_text.substr(0, 10) + " " + name);
     }
 
+    std::string_view ClipboardLineEnd() const override { return "\r\n"; }
+    void SetClipboardText(const std::string& text) override { log.push_back("clipboard " + text); }
+
     int position = 2001;
     ScreenRect bounds{287, 172, 280, 320};
     unsigned dpi = 96;
@@ -192,18 +195,72 @@ TEST_F(MainWindowTest, RowMenuIsTheReasonsLinesThenCopy)
     shell_.position = 2026;
     logic_.ListYear();
     ASSERT_EQ(logic_.RowCount(), 4u);
+    using enum MenuCommand;
     const std::vector<RowMenuItem> expected = {
-        {"Nalo_ja.csv 4 行: 振替休日,5,d6,2026,2026,Substitute Holiday"},
-        {"5月6日、2026年のみ"},
-        {"憲法記念日 (5月3日 日曜日) の振替休日"},
+        {"Nalo_ja.csv 4 行: 振替休日,5,d6,2026,2026,Substitute Holiday", false, kCopyReason},
+        {"5月6日、2026年のみ", false, kCopyReason},
+        {"憲法記念日 (5月3日 日曜日) の振替休日", false, kCopyReason},
         {"", true},
-        {"コピー(&C)"},
+        {"理由をコピー(&R)", false, kCopyReason},
+        {"行をコピー(&C)\tCtrl+C", false, kCopyRow},
+        {"すべてコピー(&A)\tCtrl+Shift+C", false, kCopyAllRows},
+        {"稼働日数をコピー(&W)", false, kCopyWorkdays},
     };
     EXPECT_EQ(logic_.RowMenu(3), expected);
-    EXPECT_EQ(logic_.RowMenu(0).size(), 4u);
+    EXPECT_EQ(logic_.RowMenu(0).size(), 7u);
     for (const int outside : {-1, 4}) {
         EXPECT_TRUE(logic_.RowMenu(outside).empty()) << outside;
     }
+}
+
+TEST_F(MainWindowTest, CopiesAreTheReasonTheRowEveryRowOrTheWorkingDays)
+{
+    WriteFileBytes(Folder() / "Nalo_ja.csv", "憲法記念日,5,d3,1949,\nこどもの日,5,d5,1949,\n");
+    shell_.position = 2026;
+    logic_.ListYear();
+    ASSERT_EQ(logic_.RowCount(), 2u);
+    const std::string first = logic_.CopyText(MenuCommand::kCopyRow, 0);
+    const std::string second = logic_.CopyText(MenuCommand::kCopyRow, 1);
+    // The weekday's name is the locale's.
+    EXPECT_TRUE(first.starts_with("2026/05/03(")) << first;
+    EXPECT_TRUE(first.ends_with(")\t憲法記念日\r\n")) << first;
+    EXPECT_TRUE(second.ends_with(")\tこどもの日\r\n")) << second;
+    EXPECT_EQ(logic_.CopyText(MenuCommand::kCopyAllRows, -1), first + second);
+    EXPECT_EQ(logic_.CopyText(MenuCommand::kCopyAllRows, 1), first + second) << "whichever the row";
+    EXPECT_EQ(logic_.CopyText(MenuCommand::kCopyReason, 1), logic_.Reason(1));
+    // 3 May 2026 is a Sunday, 5 May a Tuesday: May has 10 weekend days and
+    // one holiday on a working day.
+    const std::string workdays = logic_.CopyText(MenuCommand::kCopyWorkdays, -1);
+    EXPECT_TRUE(workdays.starts_with("2026年\t休日\t稼働日\r\n1月\t9\t22\r\n")) << workdays;
+    EXPECT_NE(workdays.find("\r\n5月\t11\t20\r\n"), std::string::npos) << workdays;
+    EXPECT_TRUE(workdays.ends_with("\r\n合計\t105\t260\r\n")) << workdays;
+
+    for (const MenuCommand command : {MenuCommand::kCopyReason, MenuCommand::kCopyRow, MenuCommand::kNone}) {
+        EXPECT_EQ(logic_.CopyText(command, -1), "") << "no row";
+        EXPECT_EQ(logic_.CopyText(command, 2), "") << "past the rows";
+    }
+    shell_.log.clear();
+    logic_.Copy(MenuCommand::kCopyRow, -1);
+    EXPECT_TRUE(shell_.log.empty()) << "nothing to copy leaves the clipboard alone";
+    logic_.Copy(MenuCommand::kCopyRow, 1);
+    EXPECT_EQ(shell_.log, Log{"clipboard " + second});
+
+    // A listing that cannot read its file keeps the rows, and the working
+    // days are still those of the rows' year.
+    fs::remove(Folder() / "Nalo_ja.csv");
+    shell_.position = 2027;
+    logic_.ListYear();
+    EXPECT_EQ(logic_.CopyText(MenuCommand::kCopyWorkdays, -1), workdays);
+}
+
+TEST_F(MainWindowTest, NoWorkingDaysForAYearOutsideTheCoveredOnes)
+{
+    WriteFileBytes(Folder() / "Nalo_ja.csv", "元日,1,d1,1900,\n");
+    shell_.position = 2100;  // a clock year before udYear takes its range
+    logic_.ListYear();
+    ASSERT_EQ(logic_.RowCount(), 1u);
+    EXPECT_EQ(logic_.CopyText(MenuCommand::kCopyWorkdays, -1), "");
+    EXPECT_EQ(logic_.RowMenu(0).back().command, MenuCommand::kCopyAllRows);
 }
 
 }  // namespace

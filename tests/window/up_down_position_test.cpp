@@ -75,6 +75,30 @@ TEST(UpDownPosition, FieldTextMakesThePositionWhenItIsAYearOfTheRange)
     }
 }
 
+TEST(UpDownPosition, LeftFieldShowsThePositionAgain)
+{
+    struct Case {
+        const char* what;
+        std::u16string text;  // typed after 2003
+        std::optional<std::u16string> shown_instead;
+    };
+    const Case cases[] = {
+        {"the year listed", u"2003", std::nullopt},
+        {"another year, taken", u"1999", std::nullopt},
+        {"empty", u"", u"2003"},
+        {"half-typed", u"20", u"2003"},
+        {"after the range", u"2100", u"2003"},
+        {"before the range", u"1899", u"2003"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UpDownPosition control = YearControl(2003);
+        control.TakeText(c.text);
+        EXPECT_EQ(control.TextOnLeaving(c.text), c.shown_instead);
+    }
+    EXPECT_EQ(YearControl(2003, false).TextOnLeaving(u"20"), std::nullopt) << "not shown yet";
+}
+
 TEST(UpDownPosition, TextIsNotTakenBeforeAttached)
 {
     UpDownPosition control = YearControl(2025, false);
