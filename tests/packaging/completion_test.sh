@@ -105,7 +105,9 @@ COMP_WORDS=(nalo --)
 COMP_CWORD=1
 _nalo
 for option in $("$nalo" --help | grep -oE '(^|[][ ,|])--[a-z][a-z-]*' | sed 's/^[][ ,|]//' | sort -u); do
-  if ! printf '%s\n' "${COMPREPLY[@]}" | grep -qx -- "$option"; then
+  # A here-string, not a pipe: grep -q leaves at the first match, and under
+  # pipefail the printf it left behind would fail the test now and then.
+  if ! grep -qx -- "$option" <<<"$(printf '%s\n' "${COMPREPLY[@]}")"; then
     echo "FAILED: the completion does not offer $option" >&2
     failed=1
   fi
