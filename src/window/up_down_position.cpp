@@ -28,6 +28,7 @@ void UpDownPosition::SetIncrement(int increment)
 void UpDownPosition::SetPosition(int position)
 {
     position_ = attached_ ? std::clamp(position, minimum_, maximum_) : position;
+    shown_outside_.reset();
 }
 
 void UpDownPosition::Attach()
@@ -47,8 +48,11 @@ std::optional<std::u16string> UpDownPosition::TakeText(std::u16string_view text)
     std::u16string folded = FoldDigits(text);
     if (attached_) {
         const auto number = AsciiNumber(folded);
+        shown_outside_.reset();
         if (number && *number >= minimum_ && *number <= maximum_) {
             position_ = *number;
+        } else if (number) {
+            shown_outside_ = number;
         }
     }
     if (folded == text) {
@@ -68,8 +72,10 @@ std::optional<std::u16string> UpDownPosition::TextOnLeaving(std::u16string_view 
 
 void UpDownPosition::StepBy(int steps)
 {
+    const int start = shown_outside_.value_or(position_);
+    shown_outside_.reset();
     // In 64 bits: neither the product nor the sum can overflow.
-    const long long next = static_cast<long long>(position_) + static_cast<long long>(steps) * increment_;
+    const long long next = static_cast<long long>(start) + static_cast<long long>(steps) * increment_;
     position_ = static_cast<int>(std::clamp<long long>(next, minimum_, maximum_));
 }
 

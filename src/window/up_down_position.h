@@ -36,7 +36,8 @@ public:
     // The field's text has changed to text. Once attached, text that is a
     // whole number within the range, in decimal digits of any script, is the
     // new position; other text (half typed, empty, out of range) leaves the
-    // last position. The answer is the text the field must show in place of
+    // last position, a whole number outside the range being where the next
+    // step starts. The answer is the text the field must show in place of
     // text when text holds digits other than ASCII, nullopt when it stands.
     std::optional<std::u16string> TakeText(std::u16string_view text);
 
@@ -48,7 +49,10 @@ public:
     std::optional<std::u16string> TextOnLeaving(std::u16string_view text) const;
 
     // Steps by increment times steps, stopping at the ends of the range, no
-    // wrap-around.
+    // wrap-around. From the number the field shows when that lies outside
+    // the range (2100 then Down is 2099, 20 then Up is 1900), so that a step
+    // moves from what the user sees and lands on the covered year nearest
+    // it; from the position otherwise (an empty field among them).
     void StepBy(int steps);
 
     // The whole steps that a turn of the mouse wheel by angle_delta makes,
@@ -63,6 +67,7 @@ private:
     int increment_ = 1;
     int position_ = 0;
     int wheel_rest_ = 0;  // (-120, 120): a turn not yet a whole step
+    std::optional<int> shown_outside_;  // the field's whole number, outside the range
     bool attached_ = false;
 };
 

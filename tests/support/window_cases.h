@@ -113,7 +113,16 @@ inline const std::vector<YearFieldCase>& YearFieldCases()
         {"year before the range", {{kType, "1899"}}, "1899", 2003},
         {"letters are not taken", {{kType, "20x5"}}, "205", 2003},
         {"a fifth digit is not taken", {{kType, "20045"}}, "2004", 2004},
-        {"steps from the year listed", {{kBackspace, ""}, {kUpKey, ""}}, "2004", 2004},
+        {"empty field, then Up", {{kType, ""}, {kUpKey, ""}}, "2004", 2004},
+        // A whole number outside the range steps to the covered year nearest
+        // it, half-typed ones among them.
+        {"half-typed year, then Up", {{kBackspace, ""}, {kUpKey, ""}}, "1900", 1900},
+        {"year after the range, then Down", {{kType, "2100"}, {kDownKey, ""}}, "2099", 2099},
+        {"year after the range, then up arrow", {{kType, "2100"}, {kUpArrow, ""}}, "2099", 2099},
+        {"year before the range, then Up", {{kType, "1899"}, {kUpKey, ""}}, "1900", 1900},
+        {"year before the range, then down arrow", {{kType, "1899"}, {kDownArrow, ""}}, "1900", 1900},
+        {"year after the range, then wheel down", {{kType, "2100"}, {kWheel, "-120"}}, "2099", 2099},
+        {"full-width year after the range, then Down", {{kType, "２１００"}, {kDownKey, ""}}, "2099", 2099},
         // An input method set to Japanese types full-width digits.
         {"full-width year", {{kType, "２０１９"}}, "2019", 2019},
         {"full-width year, then Enter", {{kType, "２０１９"}, {kEnter, ""}}, "2019", 2019},

@@ -127,6 +127,68 @@ TEST(UpDownPosition, StepsStopAtTheEnds)
     }
 }
 
+TEST(UpDownPosition, StepsFromAWholeNumberOutsideTheRangeToTheNearestYear)
+{
+    // The step moves from the number the field shows and the range bounds
+    // where it lands; text that is no number steps from the position.
+    struct Case {
+        const char* what;
+        std::u16string text;  // typed over 2050
+        int steps;
+        int position;
+    };
+    const Case cases[] = {
+        {"2100 then Down", u"2100", -1, 2099},
+        {"2100 then Up", u"2100", 1, 2099},
+        {"2101 then two Downs at once", u"2101", -2, 2099},
+        {"2102 then three Downs at once", u"2102", -3, 2099},
+        {"1899 then Up", u"1899", 1, 1900},
+        {"1899 then Down", u"1899", -1, 1900},
+        {"1898 then three Ups at once", u"1898", 3, 1901},
+        {"half-typed 20 then Up", u"20", 1, 1900},
+        {"half-typed 205 then Down", u"205", -1, 1900},
+        {"five digits then Down", u"99999", -1, 2099},
+        {"nine digits then Down", u"999999999", -1, 2099},
+        {"full-width 2100 then Down", u"２１００", -1, 2099},
+        {"empty then Down", u"", -1, 2049},
+        {"empty then Up", u"", 1, 2051},
+        {"letters then Up", u"20x", 1, 2051},
+        {"a year of the range then Down", u"1999", -1, 1998},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UpDownPosition control = YearControl(2050);
+        control.TakeText(c.text);
+        control.StepBy(c.steps);
+        EXPECT_EQ(control.Position(), c.position);
+    }
+}
+
+TEST(UpDownPosition, OnlyTheLatestTextSaysWhereAStepStarts)
+{
+    UpDownPosition control = YearControl(2050);
+    control.TakeText(u"2100");
+    control.TakeText(u"");
+    control.StepBy(-1);
+    EXPECT_EQ(control.Position(), 2049) << "emptied after 2100";
+
+    control.TakeText(u"2100");
+    control.StepBy(-1);
+    control.StepBy(-1);
+    EXPECT_EQ(control.Position(), 2098) << "the second step from the first's year";
+
+    control.TakeText(u"2100");
+    control.SetPosition(2010);
+    control.StepBy(1);
+    EXPECT_EQ(control.Position(), 2011) << "a position set after the text";
+
+    UpDownPosition hidden = YearControl(2050, false);
+    hidden.TakeText(u"2100");
+    hidden.Attach();
+    hidden.StepBy(-1);
+    EXPECT_EQ(hidden.Position(), 2049) << "text before the control was shown";
+}
+
 TEST(UpDownPosition, WheelStepsOncePerNotchAndAddsUpSmallTurns)
 {
     struct Case {
