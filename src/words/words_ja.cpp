@@ -159,6 +159,33 @@ const char kCopyReasonItemText[] = "理由をコピー(&R)";
 const char kCopyRowItemText[] = "行をコピー(&C)\tCtrl+C";
 const char kCopyAllRowsItemText[] = "すべてコピー(&A)\tCtrl+Shift+C";
 const char kCopyWorkdaysItemText[] = "稼働日数をコピー(&W)";
+const char kSaveYearItemText[] = "名前を付けて保存(&S)…\tCtrl+S";
+
+std::string SaveCoveredYearsItemText(std::int32_t first, std::int32_t last)
+{
+    return fmt::format("{}～{}年を名前を付けて保存(&Y)…", first, last);
+}
+
+const char kSaveDialogTitleText[] = "名前を付けて保存";
+const char kSaveCsvUtf8TypeText[] = "CSV UTF-8 (コンマ区切り)";
+const char kSaveCsvCp932TypeText[] = "CSV (コンマ区切り)";
+const char kSaveIcsTypeText[] = "iCalendar";
+const char kSaveJsonTypeText[] = "JSON";
+
+std::string CannotSaveFileMessage(std::string_view path, std::string_view reason)
+{
+    return fmt::format("{} に保存できません。{}", path, reason);
+}
+
+const char kSaveDiskFullReason[] = "ディスクがいっぱいです。";
+const char kSaveFolderCannotBeWrittenReason[] = "フォルダーがないか、フォルダーに書き込めません。";
+const char kSaveFileCannotBeWrittenReason[] = "ファイルが読み取り専用か、書き込めるファイルではありません。";
+const char kSaveWriteFailedReason[] = "書き込みに失敗しました。";
+
+std::string SaveOutsideCp932Reason(std::string_view line)
+{
+    return fmt::format("'{}' に、コードページ 932 にない文字があります (CSV UTF-8 で保存できます)。", line);
+}
 
 std::string WorkdaysYearText(std::int32_t year)
 {
