@@ -191,6 +191,14 @@ def annotate():
             write("annotate", f"{name}_{seed}", bytes([flags, seed]) + csv)
 
 
+def calendar_page(shipped):
+    names = [line.split(b",")[0] for line in definition_lines(shipped)]
+    write("calendar_page", "shipped_names_2026", bytes([126]) + b"\n".join(names[:40]))
+    write("calendar_page", "markup_2019", bytes([119]) + b"<script>&amp;\"'</script>\n<li>\n]]>")
+    write("calendar_page", "controls_2000", bytes([100]) + b"a\x00b\x1b[2J\n\xc2\x9b\x7f\n\xef\xbf\xbe\xef\xb7\x90")
+    write("calendar_page", "cp932_1900", bytes([0]) + "元日".encode("cp932") + b"\n\xe3\x81")
+
+
 def main():
     shipped = (ROOT / "data" / "Nalo_ja.csv").read_bytes()
     fixture_dir = ROOT / "tests" / "cli" / "fixtures"
@@ -205,6 +213,7 @@ def main():
     path_string()
     official_list(official_fixtures)
     annotate()
+    calendar_page(shipped)
     return 0
 
 

@@ -15,6 +15,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   valgrind hyperfine miller time
   python3 python3-icalendar python3-numpy
+  chromium poppler-utils libxml2-utils python3-html5lib python3-pil
   g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis icoutils unzip
 )
 

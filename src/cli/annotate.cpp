@@ -571,14 +571,6 @@ std::optional<std::string> NameOutsideCp932(const CoveredRules& covered)
     return Message(MessageId::kNameOutsideCp932, {"", "", ShownText(lacking)});  // not met again: no line to name
 }
 
-// Why file, at path, could not be written.
-std::string cannot_write(const ReplacingFile& file, const std::string& path)
-{
-    return Message(file.Failure() == WriteFailure::kDiskFull ? MessageId::kCannotWriteFileDiskFull
-                                                             : MessageId::kCannotWriteFile,
-                   {path});
-}
-
 }  // namespace
 
 int RunAnnotate(const Options& options)
@@ -619,12 +611,12 @@ int RunAnnotate(const Options& options)
         return kExitError;  // nothing is written unless every row has its date
     }
     // "-" is standard output, as for the input.
-    const bool to_file = a.output && *a.output != "-";
+    const bool to_file = options.output && *options.output != "-";
     std::unique_ptr<ReplacingFile> file;
     if (to_file) {
-        file = std::make_unique<ReplacingFile>(*a.output);
+        file = std::make_unique<ReplacingFile>(*options.output);
         if (!file->Ok()) {
-            Report(cannot_write(*file, *a.output));
+            Report(CannotWriteMessage(*file, *options.output));
             return kExitError;
         }
     }
@@ -638,7 +630,7 @@ int RunAnnotate(const Options& options)
         Report(Message(MessageId::kInputMoreRowsWithoutDate, {name, std::to_string(bad_rows - kRowsReported)}));
     }
     if (file && (outcome.ended == AnnotateOutcome::Ended::kWriteError || (done && !file->Commit()))) {
-        Report(cannot_write(*file, *a.output));
+        Report(CannotWriteMessage(*file, *options.output));
         return kExitError;
     }
     if (!done) {

@@ -241,6 +241,23 @@ std::string take_why(const CommandWords& w, Options& o)
     return o.dates.empty() ? UsageText(UsageId::kNeeds, {"why", UsageText(UsageId::kValueDate)}) : "";
 }
 
+// calendar: one year, within the covered years.
+std::string take_calendar(const CommandWords& w, Options& o)
+{
+    if (w.words.empty()) {
+        return UsageText(UsageId::kNeeds, {"calendar", UsageText(UsageId::kValueYear)});
+    }
+    const std::string error = take_year(w.words, o.year);
+    if (!error.empty()) {
+        return error;
+    }
+    if (!IsCoveredYear(*o.year)) {
+        return UsageText(UsageId::kCalendarYearOutside, {std::to_string(kFirstCoveredYear),
+                                                         std::to_string(kLastCoveredYear), std::to_string(*o.year)});
+    }
+    return "";
+}
+
 std::string take_compare(const CommandWords& w, Options& o)
 {
     if (w.words.empty()) {
@@ -515,8 +532,8 @@ constexpr Row kTable[] = {
         .name = "--output",
         .value = UsageId::kValuePath,
         .path = true,
-        .refused = UsageId::kGoesWithAnnotateOnly,
-        .take = parsed_into<as_text, &Options::annotate, &AnnotateOptions::output>,
+        .refused = UsageId::kGoesWithAnnotateAndCalendarOnly,
+        .take = parsed_into<as_text, &Options::output>,
         .help = HelpId::kOutput,
     },
     OptionRow{
@@ -524,6 +541,16 @@ constexpr Row kTable[] = {
         .refused = UsageId::kGoesWithAnnotateOnly,
         .take = set_to<true, &Options::annotate, &AnnotateOptions::strict>,
         .help = HelpId::kStrict,
+    },
+    CommandRow{
+        .name = "calendar",
+        .action = Action::kCalendar,
+        .takes = "--format --file --also --output",
+        .refusals = {{{"--encoding", UsageId::kCalendarTakesNoEncoding}}},
+        .take = take_calendar,
+        .needs_words = true,
+        .usage = HelpId::kCalendarSynopsis,
+        .help = HelpId::kCalendar,
     },
 };
 
@@ -630,6 +657,14 @@ private:
         if (command_->other_format && !text_or_json) {
             return UsageText(*command_->other_format, {command_->name});
         }
+        const bool page_format = r_.options.format == Format::kHtml || r_.options.format == Format::kSvg;
+        const bool calendar = command_->action == Action::kCalendar;
+        if (page_format && !calendar) {
+            return UsageText(UsageId::kPageFormatsGoWithCalendarOnly);
+        }
+        if (calendar && given_.contains("--format") && !page_format) {
+            return UsageText(UsageId::kCalendarWritesPages);
+        }
         r_.options.action = command_->action;
         if (asked_ && command_->needs_words && words_.words.empty() && !words_.from && !words_.to) {
             return "";
@@ -702,6 +737,8 @@ std::optional<Format> ParseFormat(std::string_view text, std::string& error)
     if (text == "csv") return Format::kCsv;
     if (text == "json") return Format::kJson;
     if (text == "ics") return Format::kIcs;
+    if (text == "html") return Format::kHtml;
+    if (text == "svg") return Format::kSvg;
     error = UsageText(UsageId::kUnknownFormat, {text});
     return std::nullopt;
 }

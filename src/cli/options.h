@@ -32,12 +32,14 @@ enum class Action {
     kWorkday,   // is a day a working day; or the day some working days away
     kBreaks,    // the runs of days off that touch a year or years
     kAnnotate,  // a CSV's rows with columns about the day of each
+    kCalendar,  // a year's calendar page to print, or its picture
     kHelp,
     kVersion,
 };
 
-// How rows are written (listing and query alike).
-enum class Format { kText, kCsv, kJson, kIcs };
+// How rows are written (listing and query alike); html and svg are the
+// calendar's page and picture, and the calendar's only formats.
+enum class Format { kText, kCsv, kJson, kIcs, kHtml, kSvg };
 
 // Which name of a holiday is printed: the rule line's first field (ja) or
 // its sixth, the English name, where the line has one (en).
@@ -58,7 +60,6 @@ struct AnnotateOptions {
     std::optional<std::string> column;
     std::vector<AddedColumn> add = {AddedColumn::kHoliday, AddedColumn::kWorkday};
     std::optional<bool> header;  // --header, --no-header; none: decided on the first row
-    std::optional<std::string> output;
     bool strict = false;
 };
 
@@ -92,6 +93,9 @@ struct Options {
     // kBreaks: the fewest days off in a row that make a break, [1, 73049].
     std::int64_t min_days = 3;
     AnnotateOptions annotate;
+    // --output of annotate and calendar: the file written whole instead of
+    // standard output; "-" is standard output.
+    std::optional<std::string> output;
 };
 
 // The parsed options, or the text of a usage error (without program name).
@@ -125,7 +129,8 @@ std::optional<std::int16_t> ParseYear(std::string_view text, std::string& error)
 // the Gregorian calendar; the error text otherwise.
 std::optional<std::chrono::year_month_day> ParseIsoDate(std::string_view text, std::string& error);
 
-// A format's name, "text", "csv", "json" or "ics"; the error text otherwise.
+// A format's name, "text", "csv", "json", "ics", "html" or "svg"; the error
+// text otherwise.
 std::optional<Format> ParseFormat(std::string_view text, std::string& error);
 
 // An encoding's name, "utf-8", "utf-8-bom" or "cp932"; the error text otherwise.

@@ -157,6 +157,27 @@ void Report(std::string_view text)
     WriteErrorLine(text);
 }
 
+std::string CannotWriteMessage(const ReplacingFile& file, const std::string& path)
+{
+    return Message(file.Failure() == WriteFailure::kDiskFull ? MessageId::kCannotWriteFileDiskFull
+                                                             : MessageId::kCannotWriteFile,
+                   {path});
+}
+
+bool WriteDocument(const std::optional<std::string>& output, std::string_view bytes)
+{
+    if (!output || *output == "-") {
+        WriteStandardOutput(bytes);
+        return true;
+    }
+    ReplacingFile file(*output);
+    if (!file.Ok() || !file.Write(bytes) || !file.Commit()) {
+        Report(CannotWriteMessage(file, *output));
+        return false;
+    }
+    return true;
+}
+
 int Finish(bool yes, int errors)
 {
     Output& o = output();

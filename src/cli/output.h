@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_write.h"
 #include "platform/output_encoding.h"
 
 namespace twnalo {
@@ -48,6 +49,16 @@ void WriteOut(std::string_view text);
 // Reports text, one message, on a line of standard error: the one way every
 // message of nalo goes (nalo shows no message box).
 void Report(std::string_view text);
+
+// The message that file, opened for path, could not be written: a full disk
+// said as such.
+std::string CannotWriteMessage(const ReplacingFile& file, const std::string& path);
+
+// Writes bytes, a whole document, to output: standard output when none or
+// "-", else the file at that path through a ReplacingFile, so that a failed
+// write leaves the old file as it was. False when the file could not be
+// written (reported); a failure of standard output shows in Finish.
+bool WriteDocument(const std::optional<std::string>& output, std::string_view bytes);
 
 // Flushes standard output and returns the exit status: kExitError when
 // errors were reported, standard output could not be written or its

@@ -56,6 +56,8 @@ std::unique_ptr<Base> MakeFormat(Format format)
     case Format::kIcs:
         return std::make_unique<Ics>();
     case Format::kText:
+    case Format::kHtml:  // the calendar's alone, refused with rows by the options
+    case Format::kSvg:
         break;
     }
     return std::make_unique<Text>();

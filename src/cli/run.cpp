@@ -4,6 +4,7 @@
 
 #include "cli/annotate.h"
 #include "cli/breaks.h"
+#include "cli/calendar.h"
 #include "cli/check.h"
 #include "cli/compare.h"
 #include "cli/list.h"
@@ -42,6 +43,8 @@ int Run(const Options& options)
         return RunAnnotate(options);
     case Action::kBreaks:
         return RunBreaks(options);
+    case Action::kCalendar:
+        return RunCalendar(options);
     case Action::kList:
         break;
     }

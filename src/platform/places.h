@@ -44,6 +44,12 @@ std::string_view UserRuleFileAsNamed();
 std::string UserConfigFolder(const char* xdg_config_home, const char* home);
 #endif
 
+// The user's folder for temporary files, UTF-8, without a separator at its
+// end: on POSIX $TMPDIR when it names a folder by an absolute path, as
+// mktemp(1) takes it, else /tmp; on Windows the folder GetTempPathW names
+// (%TMP%, %TEMP%, the user's profile), "." when it names none.
+std::string TemporaryFolder();
+
 // Whether a file can be stored at path: the file (a symbolic link followed)
 // is a regular file that can be written, or it is missing and its folder
 // can be written. Permission bits hold for every user, root included: a file

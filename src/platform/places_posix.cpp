@@ -86,6 +86,16 @@ std::string UserConfigFolder()
     return UserConfigFolder(std::getenv("XDG_CONFIG_HOME"), home);
 }
 
+std::string TemporaryFolder()
+{
+    const char* tmpdir = std::getenv("TMPDIR");
+    std::string folder = is_absolute(tmpdir) ? std::string(tmpdir) : std::string("/tmp");
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    return folder;
+}
+
 bool FolderCanBeWritten(const std::string& folder)
 {
     struct stat status {};

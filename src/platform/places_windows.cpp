@@ -101,6 +101,17 @@ bool FileCanBeWritten(const std::string& path)
     return handle.valid() || ::GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
+std::string TemporaryFolder()
+{
+    wchar_t buffer[MAX_PATH + 1] = {};
+    const DWORD n = ::GetTempPathW(MAX_PATH + 1, buffer);
+    std::wstring folder(buffer, n > 0 && n <= MAX_PATH ? n : 0);
+    while (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/')) {
+        folder.pop_back();
+    }
+    return folder.empty() ? std::string(".") : Utf8FromWide(folder);
+}
+
 bool FolderCanBeWritten(const std::string& folder)
 {
     const std::filesystem::path dir = wide_path(folder);

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 
+#include "platform/places.h"
 #include "platform/unique_handle.h"
 
 namespace twnalo {
@@ -19,16 +19,9 @@ namespace {
 
 void delete_state(ScratchFileState* state) { delete state; }
 
-// $TMPDIR when it names a folder by an absolute path, as mktemp(1) takes it.
-std::string temporary_folder()
-{
-    const char* tmpdir = std::getenv("TMPDIR");
-    return tmpdir != nullptr && tmpdir[0] == '/' ? std::string(tmpdir) : std::string("/tmp");
-}
-
 }  // namespace
 
-ScratchFile::ScratchFile() : state_(nullptr, delete_state), folder_(temporary_folder())
+ScratchFile::ScratchFile() : state_(nullptr, delete_state), folder_(TemporaryFolder())
 {
     std::string path = folder_ + "/nalo-XXXXXX";
     UniqueFd fd(::mkostemp(path.data(), O_CLOEXEC));

@@ -4,27 +4,12 @@
 #include <atomic>
 #include <string>
 
+#include "platform/places.h"
 #include "platform/scratch_file.h"
 #include "platform/unique_handle.h"
 #include "platform/wide_text.h"
 
 namespace twnalo {
-namespace {
-
-// The folder GetTempPathW names (%TMP%, %TEMP%, the user's profile), without
-// its last backslash.
-std::wstring temporary_folder()
-{
-    wchar_t buffer[MAX_PATH + 1] = {};
-    const DWORD n = ::GetTempPathW(MAX_PATH + 1, buffer);
-    std::wstring folder(buffer, n > 0 && n <= MAX_PATH ? n : 0);
-    while (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/')) {
-        folder.pop_back();
-    }
-    return folder.empty() ? std::wstring(L".") : folder;
-}
-
-}  // namespace
 
 struct ScratchFileState {
     UniqueFileHandle file;
@@ -39,14 +24,13 @@ void delete_state(ScratchFileState* state) { delete state; }
 ScratchFile::ScratchFile() : state_(nullptr, delete_state)
 {
     static std::atomic<unsigned> counter{0};
-    const std::wstring folder = temporary_folder();
-    folder_ = Utf8FromWide(folder);
+    folder_ = TemporaryFolder();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::wstring path = folder + L"\\nalo-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                                  std::to_wstring(++counter) + L".tmp";
+        const std::string path = folder_ + "\\nalo-" + std::to_string(::GetCurrentProcessId()) + "-" +
+                                 std::to_string(++counter) + ".tmp";
         // Deleted when its handle closes: by the system too when the
         // program is ended.
-        HANDLE h = ::CreateFileW(WidePathFromUtf8(Utf8FromWide(path)).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+        HANDLE h = ::CreateFileW(WidePathFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
                                  nullptr, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (h != INVALID_HANDLE_VALUE) {
             state_.reset(new ScratchFileState{UniqueFileHandle(h)});

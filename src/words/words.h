@@ -346,6 +346,26 @@ std::string SubstituteReason(std::string_view holiday, std::string_view day, std
 std::string CitizensDayReason(std::string_view before, std::string_view before_day, std::string_view after,
                               std::string_view after_day);
 
+// The year's calendar page to print (calendar_page/).
+
+// "2026年 日本の祝日"
+std::string CalendarPageTitle(std::int32_t year);
+
+// "1月"
+std::string CalendarMonthTitle(unsigned month);
+
+// "休日 10日": a month's days off.
+std::string CalendarMonthDaysOff(std::int64_t days);
+
+// "年間の休日 118日（土曜・日曜と祝日）": the year's, with what counts.
+std::string CalendarYearDaysOff(std::int64_t days);
+
+// "1/12": a holiday's date in the list beside its month.
+std::string CalendarShortDate(unsigned month, unsigned day);
+
+// A weekday's head of a month's table: "日" ... "土".
+std::string_view CalendarWeekdayHead(std::chrono::weekday day);
+
 }  // namespace ja
 
 // nalo's command line, in English alone: a usage error ends a run before any
@@ -377,6 +397,7 @@ enum class UsageId {
     kItemGivenTwice,          // {1} the item of the option's comma list
     // An option that its command does not take: {0} the option.
     kGoesWithAnnotateOnly,
+    kGoesWithAnnotateAndCalendarOnly,
     kGoesWithWorkdayAndAnnotateOnly,
     kGoesWithWeekendCommandsOnly,
     kGoesWithBreaksOnly,
@@ -389,6 +410,7 @@ enum class UsageId {
     kWhyTakesNoDate,
     kWorkdayTakesNoRange,
     kAnnotateTakesNoEncoding,
+    kCalendarTakesNoEncoding,
     kWritesTextOrJson,        // {0} the command
     kWritesTextOrJsonOnly,    // {0}
     // What a command makes of its words.
@@ -404,6 +426,9 @@ enum class UsageId {
     kWorkdaysNeedsRange,
     kWorkdayNeedsDay,
     kWorkdayTakesTwoWords,    // {0} the word too many
+    kCalendarYearOutside,     // {0} first, {1} last covered year, {2} the year
+    kPageFormatsGoWithCalendarOnly,
+    kCalendarWritesPages,
     // A value that does not read: {0} its text.
     kNotAYear,
     kYearOutOfRange,          // {0} first, {1} last listed year, {2} the text
@@ -438,6 +463,7 @@ enum class HelpId {
     kWorkdaySynopsis,
     kBreaksSynopsis,
     kAnnotateSynopsis,
+    kCalendarSynopsis,
     kHelpSynopsis,
     kIntro,  // after the synopsis
     // The paragraphs of the commands and options.
@@ -464,6 +490,7 @@ enum class HelpId {
     kHeader,
     kOutput,
     kStrict,
+    kCalendar,
     kClosing,  // --help, --version, --, then the examples and the notes
     kLang,     // --lang's paragraph
     kCount,    // not a text: how many there are

@@ -255,7 +255,7 @@ namespace {
 constexpr std::array kUsage{
     UsagePattern{UsageId::kValueYear, "a year"},
     UsagePattern{UsageId::kValueDate, "a date (YYYY-MM-DD)"},
-    UsagePattern{UsageId::kValueFormat, "a format (text, csv, json or ics)"},
+    UsagePattern{UsageId::kValueFormat, "a format (text, csv, json, ics, html or svg)"},
     UsagePattern{UsageId::kValueLanguage, "a language (ja or en)"},
     UsagePattern{UsageId::kValueEncoding, "an encoding (utf-8, utf-8-bom or cp932)"},
     UsagePattern{UsageId::kValuePath, "a path"},
@@ -271,6 +271,7 @@ constexpr std::array kUsage{
     UsagePattern{UsageId::kOfOption, "{0}: {1}"},
     UsagePattern{UsageId::kItemGivenTwice, "{0}: {1} given twice"},
     UsagePattern{UsageId::kGoesWithAnnotateOnly, "{0} goes with annotate only"},
+    UsagePattern{UsageId::kGoesWithAnnotateAndCalendarOnly, "{0} goes with annotate and calendar only"},
     UsagePattern{UsageId::kGoesWithWorkdayAndAnnotateOnly, "{0} goes with workday and annotate only"},
     UsagePattern{UsageId::kGoesWithWeekendCommandsOnly, "{0} goes with workdays, workday, breaks and annotate only"},
     UsagePattern{UsageId::kGoesWithBreaksOnly, "{0} goes with breaks only"},
@@ -284,6 +285,8 @@ constexpr std::array kUsage{
     UsagePattern{UsageId::kAnnotateTakesNoEncoding,
                  "annotate writes in its input's encoding, as every byte of the input comes out as it went in; "
                  "--encoding is for the other commands"},
+    UsagePattern{UsageId::kCalendarTakesNoEncoding,
+                 "calendar writes UTF-8, as its page says it is; --encoding is for the other commands"},
     UsagePattern{UsageId::kWritesTextOrJson, "{0} writes text or json"},
     UsagePattern{UsageId::kWritesTextOrJsonOnly, "{0} writes text or json only"},
     UsagePattern{UsageId::kOneYearOnly, "one year only, but also '{0}'"},
@@ -299,11 +302,14 @@ constexpr std::array kUsage{
     UsagePattern{UsageId::kWorkdaysNeedsRange, "workdays needs --from DAY and --to DAY"},
     UsagePattern{UsageId::kWorkdayNeedsDay, "workday needs a day (YYYY-MM-DD)"},
     UsagePattern{UsageId::kWorkdayTakesTwoWords, "workday takes a day and a step at most, but also '{0}'"},
+    UsagePattern{UsageId::kCalendarYearOutside, "calendar covers the years {0} to {1}, not {2}"},
+    UsagePattern{UsageId::kPageFormatsGoWithCalendarOnly, "--format html and svg go with calendar only"},
+    UsagePattern{UsageId::kCalendarWritesPages, "calendar writes html or svg"},
     UsagePattern{UsageId::kNotAYear, "not a year: '{0}'"},
     UsagePattern{UsageId::kYearOutOfRange, "year out of range ({0} to {1}): '{2}'"},
     UsagePattern{UsageId::kNotADate, "not a date (YYYY-MM-DD): '{0}'"},
     UsagePattern{UsageId::kNoSuchDate, "no such day: '{0}'"},
-    UsagePattern{UsageId::kUnknownFormat, "unknown format '{0}' (text, csv, json or ics)"},
+    UsagePattern{UsageId::kUnknownFormat, "unknown format '{0}' (text, csv, json, ics, html or svg)"},
     UsagePattern{UsageId::kUnknownEncoding, "unknown encoding '{0}' (utf-8, utf-8-bom or cp932)"},
     UsagePattern{UsageId::kUnknownLanguage, "unknown language '{0}' (ja or en)"},
     UsagePattern{UsageId::kNotMinDays, "--min: not a number of days from 1 to {0}: '{1}'"},
@@ -340,6 +346,8 @@ constexpr std::array kHelp{
                 "nalo [--file PATH] [--format FORMAT] breaks [YEAR | --from YEAR --to YEAR] [--min N]\n"},
     HelpPattern{HelpId::kAnnotateSynopsis,
                 "nalo [--file PATH] annotate [CSV] [--column NAME|N] [--add COLUMNS] [--output FILE]\n"},
+    HelpPattern{HelpId::kCalendarSynopsis,
+                "nalo [--file PATH] calendar YEAR [--format html|svg] [--output FILE]\n"},
     HelpPattern{HelpId::kHelpSynopsis, "nalo --help | --version\n"},
     HelpPattern{HelpId::kIntro,
                 "Lists the national holidays of Japan in YEAR, one a line, in the order of\n"
@@ -369,7 +377,9 @@ constexpr std::array kHelp{
                 "                 ics    an iCalendar file (RFC 5545): one all-day event a\n"
                 "                        holiday, for importing into a calendar program;\n"
                 "                        none without a holiday (exit 1), as a calendar\n"
-                "                        needs one event at least\n"},
+                "                        needs one event at least\n"
+                "                 html   with calendar: the year's page to print (the default)\n"
+                "                 svg    with calendar: the same page as an SVG picture\n"},
     HelpPattern{HelpId::kEncoding,
                 "  --encoding ENCODING\n"
                 "                 the encoding of what is written to standard output:\n"
@@ -379,7 +389,7 @@ constexpr std::array kHelp{
                 "                 cp932      code page 932 (Shift JIS); a name that it cannot\n"
                 "                            hold is an error naming its rule line (exit 2)\n"
                 "                 By default {default encoding}.\n"
-                "                 annotate writes in its input's encoding.\n"},
+                "                 annotate writes in its input's encoding, calendar UTF-8.\n"},
     HelpPattern{HelpId::kFile,
                 "  --file PATH    read the holiday rules from PATH instead of your own copy,\n"
                 "                 {user rule file},\n"
@@ -508,11 +518,21 @@ constexpr std::array kHelp{
                 "  --header, --no-header\n"
                 "                 with annotate: the first row is a header, or is not.\n"},
     HelpPattern{HelpId::kOutput,
-                "  --output FILE  with annotate: write FILE instead of standard output, whole\n"
-                "                 or not at all (a failed run leaves no half file).\n"},
+                "  --output FILE  with annotate and calendar: write FILE instead of standard\n"
+                "                 output, whole or not at all (a failed run leaves no half\n"
+                "                 file); - is standard output.\n"},
     HelpPattern{HelpId::kStrict,
                 "  --strict       with annotate: a row without a readable date stops the run\n"
                 "                 with exit status 2 before anything is written.\n"},
+    HelpPattern{HelpId::kCalendar,
+                "  calendar YEAR  write the year's calendar to print, 1900 to 2099: one HTML\n"
+                "                 page for A4 landscape (no script, nothing fetched) with the\n"
+                "                 twelve months, Sundays and holidays in red, Saturdays in\n"
+                "                 blue, each month's holidays beside it and the days off\n"
+                "                 (Saturdays, Sundays and holidays, as workdays counts them)\n"
+                "                 of each month and of the year. --format svg: the same page\n"
+                "                 as an SVG picture. After a rule file's message nothing is\n"
+                "                 written (exit 2): a calendar should lack no holiday.\n"},
     HelpPattern{HelpId::kClosing,
                 "  --help, -h     show this help.\n"
                 "  --version      show the program's name and version.\n"
@@ -541,6 +561,7 @@ constexpr std::array kHelp{
                 "  nalo annotate orders.csv --column 受注日 > orders_annotated.csv\n"
                 "  nalo workday 2026-05-31 --roll modified-following   a due date on the\n"
                 "                                         31st, a Sunday: prints 2026-05-29\n"
+                "  nalo calendar 2026 --output calendar-2026.html   a year to print\n"
                 "\n"
                 "A rule file that cannot be opened, every malformed rule line and a rule for\n"
                 "a day that does not exist are reported on standard error, with the texts\n"

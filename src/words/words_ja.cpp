@@ -281,6 +281,37 @@ std::string CitizensDayReason(std::string_view before, std::string_view before_d
     return fmt::format("{} ({}) と{} ({}) にはさまれた日", before, before_day, after, after_day);
 }
 
+std::string CalendarPageTitle(std::int32_t year)
+{
+    return fmt::format("{}年 日本の祝日", year);
+}
+
+std::string CalendarMonthTitle(unsigned month)
+{
+    return fmt::format("{}月", month);
+}
+
+std::string CalendarMonthDaysOff(std::int64_t days)
+{
+    return fmt::format("休日 {}日", days);
+}
+
+std::string CalendarYearDaysOff(std::int64_t days)
+{
+    return fmt::format("年間の休日 {}日（土曜・日曜と祝日）", days);
+}
+
+std::string CalendarShortDate(unsigned month, unsigned day)
+{
+    return fmt::format("{}/{}", month, day);
+}
+
+std::string_view CalendarWeekdayHead(std::chrono::weekday day)
+{
+    // The name's first character, "日" of "日曜日": three bytes of UTF-8.
+    return JapaneseWeekdayName(day).substr(0, 3);
+}
+
 }  // namespace ja
 
 }  // namespace twnalo

@@ -78,6 +78,12 @@ TEST(ParseOptions, GoodArguments)
          std::nullopt, std::nullopt, {2026y / September / 22}, Format::kJson},
         {"why after --: a date still", {"why", "--", "2026-09-22"}, Action::kWhy, std::nullopt, std::nullopt,
          std::nullopt, std::nullopt, {2026y / September / 22}},
+        // The page's format is html when none is given.
+        {"calendar", {"calendar", "2026"}, Action::kCalendar, std::nullopt, 2026},
+        {"calendar's first and last years", {"calendar", "--format", "html", "1900"}, Action::kCalendar, std::nullopt,
+         1900, std::nullopt, std::nullopt, {}, Format::kHtml},
+        {"calendar as a picture", {"--file", "x.csv", "calendar", "2099", "--format=svg"}, Action::kCalendar, "x.csv",
+         2099, std::nullopt, std::nullopt, {}, Format::kSvg},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,9 +153,9 @@ TEST(ParseOptions, UsageErrors)
         {{"--date", "2003-07-21", "2003"}, "--date takes no YEAR, --from or --to"},
         {{"--date", "2003-07-21", "--from", "2003", "--to", "2003"}, "--date takes no YEAR, --from or --to"},
         // Formats.
-        {{"--format", "xml"}, "unknown format 'xml' (text, csv, json or ics)"},
-        {{"--format", "CSV"}, "unknown format 'CSV' (text, csv, json or ics)"},
-        {{"--format"}, "--format needs a format (text, csv, json or ics)"},
+        {{"--format", "xml"}, "unknown format 'xml' (text, csv, json, ics, html or svg)"},
+        {{"--format", "CSV"}, "unknown format 'CSV' (text, csv, json, ics, html or svg)"},
+        {{"--format"}, "--format needs a format (text, csv, json, ics, html or svg)"},
         {{"--format", "csv", "--format", "json"}, "--format given twice"},
         // Languages.
         {{"--lang", "fr"}, "unknown language 'fr' (ja or en)"},
@@ -183,7 +189,7 @@ TEST(ParseOptions, UsageErrors)
         // the order of the arguments never changes the exit status.
         {{"--version", "--bogus"}, "unknown option '--bogus'"},
         {{"--bogus", "--version"}, "unknown option '--bogus'"},
-        {{"--help", "--format", "xml"}, "unknown format 'xml' (text, csv, json or ics)"},
+        {{"--help", "--format", "xml"}, "unknown format 'xml' (text, csv, json, ics, html or svg)"},
         {{"2003", "--help", "junk"}, "one year only, but also 'junk'"},
         {{"abc", "-h"}, "not a year: 'abc'"},
         {{"--help", "--from", "2005", "--to", "2000"}, "inverted range: --from 2005 is after --to 2000"},
@@ -233,6 +239,7 @@ TEST(ParseOptions, EachCommandTakesTheOptionsOfItsRowAndRefusesTheRest)
         {"workday", {"workday", "2025-01-01"}},
         {"breaks", {"breaks", "2026"}},
         {"annotate", {"annotate", "rows.csv"}},
+        {"calendar", {"calendar", "2026"}},
     };
     // An option with a good value; --from and --to, which go in pairs and
     // mean years or days, are swept by the tables above.
@@ -246,13 +253,19 @@ TEST(ParseOptions, EachCommandTakesTheOptionsOfItsRowAndRefusesTheRest)
     const std::map<std::pair<std::string_view, std::string_view>, std::vector<std::string_view>> beside = {
         {{"annotate", "--roll"}, {"--add", "rolled"}},
     };
+    // An option whose good value is another for a command.
+    const std::map<std::pair<std::string_view, std::string_view>, std::vector<std::string_view>> own_value = {
+        {{"calendar", "--format"}, {"--format", "svg"}},
+    };
     const std::vector<CommandOptions> table = CommandOptionsTable();
     for (const CommandOptions& row : table) {
         ASSERT_TRUE(good.contains(row.command)) << "no good arguments for " << row.command;
         for (const std::vector<std::string_view>& option : options) {
             SCOPED_TRACE(std::string(row.command) + " " + std::string(option.front()));
             std::vector<std::string_view> args = good.at(row.command);
-            args.insert(args.end(), option.begin(), option.end());
+            const auto own = own_value.find({row.command, option.front()});
+            const std::vector<std::string_view>& given = own != own_value.end() ? own->second : option;
+            args.insert(args.end(), given.begin(), given.end());
             if (const auto it = beside.find({row.command, option.front()}); it != beside.end()) {
                 args.insert(args.end(), it->second.begin(), it->second.end());
             }

@@ -34,4 +34,16 @@ for locale in C ja_JP.UTF-8; do
     done
   done
 done
+# The calendar's page and picture: the same file from either system.
+for format in html svg; do
+  for year in 2019 2026; do
+    args=(--file "$shipped" calendar "$year" --format "$format")
+    "$linux" "${args[@]}" >"$tmp/linux" 2>&1 || true
+    "$windows" "${args[@]}" >"$tmp/windows" 2>&1 || true
+    if ! cmp -s "$tmp/linux" "$tmp/windows"; then
+      echo "differs: nalo ${args[*]}"
+      failed=1
+    fi
+  done
+done
 exit $failed

@@ -39,8 +39,8 @@ sorted() { printf '%s\n' "$@" | LC_ALL=C sort -u; }
 all=($(sorted $(cut -d: -f2 <<<"$table") --help --version))
 [[ ${#all[@]} -ge 10 ]] || { echo "FAILED: too few options in the table: ${all[*]}" >&2; exit 1; }
 # The first word: the options and the commands; later words: no command.
-offers '' -- "${all[@]}" annotate breaks check compare why workday workdays
-offers c -- check compare
+offers '' -- "${all[@]}" annotate breaks calendar check compare why workday workdays
+offers c -- calendar check compare
 offers work -- workday workdays
 offers --f -- --file --format --from
 offers 2025 '' -- "${all[@]}"
@@ -65,6 +65,9 @@ offers --format '' -- csv ics json text
 offers --format j -- json
 offers why --format '' -- json text
 offers workday 2025-05-02 --format '' -- json text
+offers calendar 2026 --format '' -- html svg
+offers calendar --format s -- svg
+offers calendar '' --
 offers --lang '' -- en ja
 offers --lang e -- en
 offers --encoding '' -- cp932 utf-8 utf-8-bom
@@ -94,13 +97,17 @@ offers --also "$folder/rules.csv" workday 2025-12-26 --also "$folder/o" -- "$fol
 # The official list of compare.
 offers compare "$folder/r" -- "$folder/rules two.csv" "$folder/rules.csv"
 offers --file "$folder/rules.csv" compare --names "$folder/o" -- "$folder/other.txt"
+# The calendar's file to write.
+offers calendar 2026 --output "$folder/" -- "$folder/other.txt" "$folder/rules two.csv" "$folder/rules.csv"
 
 # Every option of the help but -h and the end of options.
 COMP_WORDS=(nalo --)
 COMP_CWORD=1
 _nalo
 for option in $("$nalo" --help | grep -oE '(^|[][ ,|])--[a-z][a-z-]*' | sed 's/^[][ ,|]//' | sort -u); do
-  if ! printf '%s\n' "${COMPREPLY[@]}" | grep -qx -- "$option"; then
+  # A here-string, not a pipe: grep -q leaves at the first match, and under
+  # pipefail the printf it left behind would fail the test now and then.
+  if ! grep -qx -- "$option" <<<"$(printf '%s\n' "${COMPREPLY[@]}")"; then
     echo "FAILED: the completion does not offer $option" >&2
     failed=1
   fi

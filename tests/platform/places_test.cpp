@@ -66,6 +66,28 @@ TEST(UserConfigFolder, ReadsTheEnvironment)
     }
 }
 
+// As mktemp(1) takes TMPDIR: an absolute path, else /tmp.
+TEST(TemporaryFolder, TmpdirWhenAbsoluteElseTmp)
+{
+    struct Case {
+        const char* what;
+        const char* tmpdir;
+        const char* folder;
+    } cases[] = {
+        {"unset", nullptr, "/tmp"},
+        {"empty", "", "/tmp"},
+        {"relative", "tmp", "/tmp"},
+        {"absolute", "/var/tmp", "/var/tmp"},
+        {"its last slashes dropped", "/var/tmp//", "/var/tmp"},
+        {"the root stays", "/", "/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const twnalo::testing_support::ScopedEnv tmpdir("TMPDIR", c.tmpdir);
+        EXPECT_EQ(twnalo::TemporaryFolder(), c.folder);
+    }
+}
+
 TEST(UserConfigFolder, WithoutHomeAsksThePasswordDatabase)
 {
     const passwd* user = ::getpwuid(::geteuid());
