@@ -2,6 +2,7 @@
 
 #include "calendar/covered_years.h"
 #include "calendar/rule_file_set.h"
+#include "calendar_page/open_year_page.h"
 #include "platform/app_assert.h"
 #include "platform/date.h"
 #include "platform/message_box.h"
@@ -114,6 +115,9 @@ std::vector<RowMenuItem> MainWindowLogic::RowMenu(int row)
     items.push_back({kSaveYearItemText, false, MenuCommand::kSaveYear});
     items.push_back({SaveCoveredYearsItemText(kFirstCoveredYear, kLastCoveredYear), false,
                      MenuCommand::kSaveCoveredYears});
+    if (const auto year = listing_.ListedYear(); year && IsCoveredYear(*year)) {
+        items.push_back({kPrintCalendarItemText, false, MenuCommand::kPrintCalendar});
+    }
     return items;
 }
 
@@ -145,6 +149,7 @@ std::string MainWindowLogic::CopyText(MenuCommand command, int row)
     }
     case MenuCommand::kSaveYear:
     case MenuCommand::kSaveCoveredYears:
+    case MenuCommand::kPrintCalendar:
     case MenuCommand::kNone: break;
     }
     return {};
@@ -185,12 +190,27 @@ void MainWindowLogic::Save(MenuCommand command)
     WriteSaveFolder(GetIniFile(), SplitPath(path).folder);
 }
 
+void MainWindowLogic::PrintCalendar()
+{
+    const auto year = listing_.ListedYear();
+    if (!year || !IsCoveredYear(*year)) {
+        return;
+    }
+    const OpenedYearPage page = OpenYearPage(*year, listing_.Holidays());
+    if (!page.path) {
+        ShowAppMessage(CannotWriteCalendarPageMessage(PathAsShown(TemporaryFolder())).c_str(), MB_ICONERROR);
+    } else if (!page.opened) {
+        ShowAppMessage(CannotOpenCalendarPageMessage(PathAsShown(*page.path)).c_str(), MB_ICONERROR);
+    }
+}
+
 void MainWindowLogic::Choose(MenuCommand command, int row)
 {
-    if (command == MenuCommand::kSaveYear || command == MenuCommand::kSaveCoveredYears) {
-        Save(command);
-    } else {
-        Copy(command, row);
+    switch (command) {
+    case MenuCommand::kSaveYear:
+    case MenuCommand::kSaveCoveredYears: Save(command); break;
+    case MenuCommand::kPrintCalendar: PrintCalendar(); break;
+    default: Copy(command, row); break;
     }
 }
 

@@ -71,6 +71,7 @@ enum class MenuCommand {
     kCopyWorkdays,  // the year's and each month's days off and working days
     kSaveYear,      // the rows of the year to a file (Ctrl+S)
     kSaveCoveredYears,  // every covered year's rows to a file
+    kPrintCalendar,     // the year's calendar page in the browser, to print
 };
 
 // An item of the row menu: a line of text, or the separator.
@@ -125,7 +126,7 @@ public:
     // each of which copies the reason, a separator, and the copies of the
     // reason, of the row, of every row and, for a covered year, of the
     // working days; a separator and the saves of the year and of every
-    // covered year. Empty for a row outside the list (-1: none).
+    // covered year; for a covered year, the calendar page to print. Empty for a row outside the list (-1: none).
     std::vector<RowMenuItem> RowMenu(int row);
 
     // What command puts on the clipboard for row (-1: none), in UTF-8 with
@@ -146,7 +147,12 @@ public:
     // when it cannot). Nothing happens without rows to save.
     void Save(MenuCommand command);
 
-    // What a menu item or its key does: a copy or a save.
+    // Opens the calendar page of the year listed, a covered one, in the
+    // user's browser (OpenYearPage); a page that cannot be written or opened
+    // is shown in a message box, with the folder or the page's path.
+    void PrintCalendar();
+
+    // What a menu item or its key does: a copy, a save or the calendar page.
     void Choose(MenuCommand command, int row);
 
 private:

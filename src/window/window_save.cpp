@@ -7,6 +7,7 @@
 #include "cli/csv_format.h"
 #include "cli/ics_format.h"
 #include "cli/json_format.h"
+#include "platform/file_read.h"
 #include "platform/file_write.h"
 #include "platform/output_encoding.h"
 #include "platform/path_parts.h"
@@ -57,11 +58,14 @@ const char* failure_reason(const std::string& path, WriteFailure failure)
     if (failure == WriteFailure::kDiskFull) {
         return kSaveDiskFullReason;
     }
+    // The file first: on Windows a folder's read-only attribute keeps no
+    // one from writing in it, so a read-only file is what refused the save.
+    std::string unread;
+    if (ReadRegularFile(path, 0, unread) != FileRead::kMissing && !FileCanBeWritten(path)) {
+        return kSaveFileCannotBeWrittenReason;
+    }
     if (!FolderCanBeWritten(SplitPath(path).folder)) {
         return kSaveFolderCannotBeWrittenReason;
-    }
-    if (!FileCanBeWritten(path)) {
-        return kSaveFileCannotBeWrittenReason;
     }
     return kSaveWriteFailedReason;
 }

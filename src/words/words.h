@@ -270,6 +270,13 @@ extern const char kCopyWorkdaysItemText[];
 extern const char kSaveYearItemText[];
 std::string SaveCoveredYearsItemText(std::int32_t first, std::int32_t last);
 
+// The calendar page of the year shown, opened in the browser to print.
+extern const char kPrintCalendarItemText[];
+// The page could not be written into folder, the temporary folder.
+std::string CannotWriteCalendarPageMessage(std::string_view folder);
+// The desktop would not open the page written at path.
+std::string CannotOpenCalendarPageMessage(std::string_view path);
+
 // The save dialog's title, and its file types, Excel's CSV (UTF-8 with a byte-order mark)
 // first, then code page 932's, as Excel names the two.
 extern const char kSaveDialogTitleText[];

@@ -166,6 +166,18 @@ std::string SaveCoveredYearsItemText(std::int32_t first, std::int32_t last)
     return fmt::format("{}～{}年を名前を付けて保存(&Y)…", first, last);
 }
 
+const char kPrintCalendarItemText[] = "カレンダーを印刷(&P)…";
+
+std::string CannotWriteCalendarPageMessage(std::string_view folder)
+{
+    return fmt::format("{} にカレンダーのページを書き込めません。", folder);
+}
+
+std::string CannotOpenCalendarPageMessage(std::string_view path)
+{
+    return fmt::format("カレンダーのページ {} を開けません。ブラウザーで開くと印刷できます。", path);
+}
+
 const char kSaveDialogTitleText[] = "名前を付けて保存";
 const char kSaveCsvUtf8TypeText[] = "CSV UTF-8 (コンマ区切り)";
 const char kSaveCsvCp932TypeText[] = "CSV (コンマ区切り)";

@@ -379,7 +379,8 @@ TEST_F(QtMainFormTest, ContextKeyShowsTheCurrentRowsReason)
                                          QStringLiteral("すべてコピー(&A)\tCtrl+Shift+C"),
                                          QStringLiteral("稼働日数をコピー(&W)"), QString(),
                                          QStringLiteral("名前を付けて保存(&S)…\tCtrl+S"),
-                                         QStringLiteral("1900～2099年を名前を付けて保存(&Y)…")};
+                                         QStringLiteral("1900～2099年を名前を付けて保存(&Y)…"),
+                                         QStringLiteral("カレンダーを印刷(&P)…")};
     const std::vector<QString> fixedDay = {QStringLiteral("Nalo_ja.csv 2 行: 憲法記念日,5,d3,1949,"),
                                            QStringLiteral("5月3日、1949年から毎年")};
     const Case cases[] = {

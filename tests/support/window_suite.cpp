@@ -356,6 +356,7 @@ TEST_P(MainFormTest, SavesTheYearInTheTypeChosen)
     answer = SaveAnswer{Utf8Path(locked / "old.csv"), 0};
     window().PressSave();
     fs::permissions(locked, fs::perms::owner_all);
+    fs::permissions(locked / "old.csv", fs::perms::owner_all);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_TRUE(messages_[0].text.starts_with(PathAsShown(Utf8Path(locked / "old.csv")) + " に保存できません。"))
         << messages_[0].text;

@@ -213,9 +213,10 @@ TEST_F(MainWindowTest, RowMenuIsTheReasonsLinesThenCopy)
         {"", true},
         {"名前を付けて保存(&S)…\tCtrl+S", false, kSaveYear},
         {"1900～2099年を名前を付けて保存(&Y)…", false, kSaveCoveredYears},
+        {"カレンダーを印刷(&P)…", false, kPrintCalendar},
     };
     EXPECT_EQ(logic_.RowMenu(3), expected);
-    EXPECT_EQ(logic_.RowMenu(0).size(), 10u);
+    EXPECT_EQ(logic_.RowMenu(0).size(), 11u);
     for (const int outside : {-1, 4}) {
         EXPECT_TRUE(logic_.RowMenu(outside).empty()) << outside;
     }
@@ -270,6 +271,7 @@ TEST_F(MainWindowTest, NoWorkingDaysForAYearOutsideTheCoveredOnes)
     EXPECT_EQ(logic_.CopyText(MenuCommand::kCopyWorkdays, -1), "");
     for (const RowMenuItem& item : logic_.RowMenu(0)) {
         EXPECT_NE(item.command, MenuCommand::kCopyWorkdays) << item.text;
+        EXPECT_NE(item.command, MenuCommand::kPrintCalendar) << item.text;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "support/process.h"
 #include "support/temp_dir.h"
 #include "window/main_window.h"
+#include "quiet_shell.h"
 #include "window/settings_file.h"
 
 namespace twnalo {
@@ -25,33 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace testing_support;
-
-// A window that shows nothing; its dialog is answered by the test.
-class QuietShell : public MainWindowShell {
-public:
-    int YearPosition() const override { return position; }
-    void SetYearPosition(int value) override { position = value; }
-    ScreenRect OuterBounds() const override { return {0, 0, 280, 320}; }
-    ScreenSize MinimumOuterSize() const override { return {150, 100}; }
-    std::vector<ScreenRect> Screens() const override { return {{0, 0, 1920, 1080}}; }
-    unsigned Dpi() const override { return 96; }
-    void ApplyStartBounds(const StartBounds&) override {}
-    void SuspendListDrawing() override {}
-    void ResumeListDrawing() override {}
-    void ClearRows() override {}
-    void AddRow(const std::string&, const std::string&) override {}
-    std::string_view ClipboardLineEnd() const override { return "\n"; }
-    void SetClipboardText(const std::string&) override {}
-    std::optional<SaveAnswer> AskSaveFile(const SaveQuestion& question) override
-    {
-        questions.push_back(question);
-        return answer;
-    }
-
-    int position = 2026;
-    std::optional<SaveAnswer> answer;
-    std::vector<SaveQuestion> questions;
-};
 
 const fs::path& Folder()
 {
@@ -242,9 +216,9 @@ TEST_F(WindowSaveTest, AFailedSaveShowsWhyAndLosesNothing)
     };
     const Case cases[] = {
         // Read-only, file and folder alike: root too is refused a file
-        // without write permission.
-        {"a folder that cannot be written", locked / "old.csv", SaveFormat::kCsvUtf8Bom, "",
-         "フォルダーがないか、フォルダーに書き込めません。"},
+        // without write permission, and Windows a read-only file.
+        {"a read-only file in a folder that cannot be written", locked / "old.csv", SaveFormat::kCsvUtf8Bom, "",
+         "ファイルが読み取り専用か、書き込めるファイルではありません。"},
         {"a folder that does not exist", Folder() / "out" / "missing" / "new.csv", SaveFormat::kCsvUtf8Bom, "",
          "フォルダーがないか、フォルダーに書き込めません。"},
         {"a name that code page 932 lacks", Folder() / "out" / "old.csv", SaveFormat::kCsvCp932,
@@ -278,6 +252,7 @@ TEST_F(WindowSaveTest, AFailedSaveShowsWhyAndLosesNothing)
     std::sort(in_out.begin(), in_out.end());
     EXPECT_EQ(in_out, (std::vector<std::string>{"locked", "old.csv"})) << "no temporary is left";
     fs::permissions(locked, fs::perms::owner_all);
+    fs::permissions(locked / "old.csv", fs::perms::owner_all);
 }
 
 }  // namespace
