@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -18,6 +20,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,6 +141,27 @@ public:
         if (clipboard->supportsSelection()) {
             clipboard->setText(QString::fromStdString(text), QClipboard::Selection);
         }
+    }
+
+    std::optional<SaveAnswer> AskSaveFile(const SaveQuestion& question) override
+    {
+        QStringList filters;
+        for (const SaveFileType& type : SaveFileTypes()) {
+            filters << QString::fromUtf8(type.name) + QStringLiteral(" (*.") + QString::fromUtf8(type.extension) +
+                           QStringLiteral(")");
+        }
+        const QString proposed = question.folder.empty()
+                                     ? QString::fromStdString(question.file_name)
+                                     : QDir(QString::fromStdString(question.folder))
+                                           .filePath(QString::fromStdString(question.file_name));
+        QString chosen_filter = filters.front();
+        const QString path = QFileDialog::getSaveFileName(&form_, QString::fromUtf8(kSaveDialogTitleText), proposed,
+                                                          filters.join(QStringLiteral(";;")), &chosen_filter);
+        if (path.isEmpty()) {
+            return std::nullopt;
+        }
+        const auto type = static_cast<std::size_t>(std::max<qsizetype>(filters.indexOf(chosen_filter), 0));
+        return SaveAnswer{path.toStdString(), type};
     }
 
 private:
@@ -436,6 +461,10 @@ bool TfrmTWHoliday::eventFilter(QObject* watched, QEvent* event)
             RunReportingErrors([this] { logic_.Copy(MenuCommand::kCopyRow, selectedRow()); });
             return true;
         }
+        if (key->key() == Qt::Key_S && key->modifiers() == Qt::ControlModifier) {
+            RunReportingErrors([this] { logic_.Save(MenuCommand::kSaveYear); });
+            return true;
+        }
     }
     if (watched == lvHoliday->verticalScrollBar() &&
         (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
@@ -512,7 +541,7 @@ void TfrmTWHoliday::showRowMenu(QTreeWidgetItem* item, QPoint at)
         } else {
             const MenuCommand command = entry.command;
             menu->addAction(QString::fromStdString(entry.text), menu, [this, command, row] {
-                RunReportingErrors([this, command, row] { logic_.Copy(command, row); });
+                RunReportingErrors([this, command, row] { logic_.Choose(command, row); });
             });
         }
     }

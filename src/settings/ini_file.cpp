@@ -16,7 +16,7 @@ TIniFile::TIniFile(std::string path, FileWriteFunction write_function, MissingFo
 {
 }
 
-int TIniFile::ReadInteger(const std::string& section, const std::string& key, int default_value) const
+std::optional<std::string> TIniFile::read_text() const
 {
     std::string text;
     FileRead read = ReadWholeRegularFile(path_, kMaxSettingsFileBytes, text);
@@ -24,17 +24,39 @@ int TIniFile::ReadInteger(const std::string& section, const std::string& key, in
         read = ReadWholeRegularFile(read_instead_, kMaxSettingsFileBytes, text);
     }
     if (read != FileRead::kRead) {
-        return default_value;
+        return std::nullopt;
     }
-    return ReadIniInteger(text, section, key, default_value);
+    return text;
+}
+
+void TIniFile::edit(const FileEdit& edit) const
+{
+    if (!RewriteFile(path_, kMaxSettingsFileBytes, edit, write_, missing_folder_)) {
+        throw Exception(CannotWriteSettingsMessage(path_));
+    }
+}
+
+int TIniFile::ReadInteger(const std::string& section, const std::string& key, int default_value) const
+{
+    const std::optional<std::string> text = read_text();
+    return text ? ReadIniInteger(*text, section, key, default_value) : default_value;
+}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& default_value) const
+{
+    const std::optional<std::string> text = read_text();
+    return text ? ReadIniString(*text, section, key).value_or(default_value) : default_value;
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) const
+{
+    edit([&](std::string_view old_text) { return WithIniString(old_text, section, key, value); });
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) const
 {
-    const auto edit = [&](std::string_view old_text) { return WithIniInteger(old_text, section, key, value); };
-    if (!RewriteFile(path_, kMaxSettingsFileBytes, edit, write_, missing_folder_)) {
-        throw Exception(CannotWriteSettingsMessage(path_));
-    }
+    edit([&](std::string_view old_text) { return WithIniInteger(old_text, section, key, value); });
 }
 
 }  // namespace twnalo

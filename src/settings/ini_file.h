@@ -4,6 +4,7 @@
 // the file, through the platform's file functions.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "platform/file_write.h"
@@ -42,7 +43,18 @@ public:
     // file cannot be written, read whole, or a name could not be read back.
     void WriteInteger(const std::string& section, const std::string& key, int value) const;
 
+    // The text under key in section (ReadIniString), read and written as the
+    // integers are: default_value where ReadInteger would give its default;
+    // WriteString throws as WriteInteger does, and for a value with a line end.
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& default_value) const;
+    void WriteString(const std::string& section, const std::string& key, const std::string& value) const;
+
 private:
+    // The file's text, or nullopt when neither it nor read_instead_ can be read whole.
+    std::optional<std::string> read_text() const;
+    // Rewrites the file by edit, throwing Exception when that fails.
+    void edit(const FileEdit& edit) const;
+
     std::string path_;
     FileWriteFunction write_;
     MissingFolder missing_folder_;

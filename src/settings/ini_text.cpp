@@ -241,23 +241,36 @@ int ReadIniInteger(std::string_view text, std::string_view section, std::string_
     return ParseIniInteger(unquote(value)).value_or(default_value);
 }
 
-std::optional<std::string> WithIniInteger(std::string_view text, std::string_view section, std::string_view key,
-                                          int value)
+std::optional<std::string> ReadIniString(std::string_view text, std::string_view section, std::string_view key)
+{
+    if (!is_usable_name(section, false) || !is_usable_name(key, true)) {
+        return std::nullopt;
+    }
+    const std::vector<IniLine> lines = scan_lines(text);
+    const KeyPlace place = find_key(lines, section, key);
+    if (!place.key) {
+        return std::nullopt;
+    }
+    const IniLine& line = lines[*place.key];
+    return std::string(unquote(text.substr(line.value_begin, line.value_end - line.value_begin)));
+}
+
+namespace {
+
+// The text with value_text, as it is to stand in the file, under key in section.
+std::optional<std::string> with_value(std::string_view text, std::string_view section, std::string_view key,
+                                      std::string_view value_text)
 {
     if (!is_usable_name(section, false) || !is_usable_name(key, true) || ends_in_lead_byte(section)) {
         return std::nullopt;
     }
-    char digits[16];
-    const auto converted = std::to_chars(digits, digits + sizeof digits, value);
-    const std::string_view number(digits, static_cast<std::size_t>(converted.ptr - digits));
-
     const std::vector<IniLine> lines = scan_lines(text);
     const KeyPlace place = find_key(lines, section, key);
     std::string result;
     if (place.key) {
         const IniLine& line = lines[*place.key];
         result.append(text.substr(0, line.value_begin));
-        result.append(number);
+        result.append(value_text);
         result.append(text.substr(line.value_end));
     } else if (place.section) {
         const IniLine& last = lines[place.last];
@@ -265,7 +278,7 @@ std::optional<std::string> WithIniInteger(std::string_view text, std::string_vie
         if (!last.has_line_end) {
             result.append("\r\n");
         }
-        result.append(key).append("=").append(number).append("\r\n");
+        result.append(key).append("=").append(value_text).append("\r\n");
         result.append(text.substr(last.end));
     } else {
         result.append(text);
@@ -273,9 +286,33 @@ std::optional<std::string> WithIniInteger(std::string_view text, std::string_vie
             result.append("\r\n");
         }
         result.append("[").append(section).append("]\r\n");
-        result.append(key).append("=").append(number).append("\r\n");
+        result.append(key).append("=").append(value_text).append("\r\n");
     }
     return result;
+}
+
+}  // namespace
+
+std::optional<std::string> WithIniInteger(std::string_view text, std::string_view section, std::string_view key,
+                                          int value)
+{
+    char digits[16];
+    const auto converted = std::to_chars(digits, digits + sizeof digits, value);
+    return with_value(text, section, key, std::string_view(digits, static_cast<std::size_t>(converted.ptr - digits)));
+}
+
+std::optional<std::string> WithIniString(std::string_view text, std::string_view section, std::string_view key,
+                                         std::string_view value)
+{
+    if (value.find_first_of("\r\n") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    // Always quoted: the reader trims blanks and takes off one pair of
+    // quotes, so any value, blanks or quotes at its ends included, reads
+    // back as it was.
+    std::string quoted = "\"";
+    quoted.append(value).append("\"");
+    return with_value(text, section, key, quoted);
 }
 
 }  // namespace twnalo

@@ -1,5 +1,5 @@
 #pragma once
-// The INI text of the settings file: integers under section and key, with
+// The INI text of the settings file: integers and texts under section and key, with
 // the rules of the Windows private-profile functions, read and edited in
 // memory. TIniFile (settings/ini_file.h) moves the text to and from the file.
 //
@@ -36,5 +36,15 @@ int ReadIniInteger(std::string_view text, std::string_view section, std::string_
 // "[" first).
 std::optional<std::string> WithIniInteger(std::string_view text, std::string_view section, std::string_view key,
                                           int value);
+
+// The text under key in section, without the quotes around it; nullopt
+// when the section or the key is missing.
+std::optional<std::string> ReadIniString(std::string_view text, std::string_view section, std::string_view key);
+
+// The INI text with value under key in section, in double quotes, placed as
+// WithIniInteger places a number. Empty as WithIniInteger, and for a value
+// that holds a line end. The bytes of value are written as they are.
+std::optional<std::string> WithIniString(std::string_view text, std::string_view section, std::string_view key,
+                                         std::string_view value);
 
 }  // namespace twnalo

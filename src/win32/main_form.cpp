@@ -1,5 +1,6 @@
 #include "win32/main_form.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/exception.h"
 #include "platform/message_box.h"
 #include "platform/wide_text.h"
+#include "win32/save_dialog.h"
 #include "window/error_report.h"
 #include "window/window_layout.h"
 #include "words/words.h"
@@ -253,6 +255,10 @@ public:
 
     std::string_view ClipboardLineEnd() const override { return "\r\n"; }
     void SetClipboardText(const std::string& text) override { set_clipboard_text(form_.handle_, WideFromUtf8(text)); }
+    std::optional<SaveAnswer> AskSaveFile(const SaveQuestion& question) override
+    {
+        return AskSaveFileWithDialog(form_.handle_, question);
+    }
 
 private:
     TfrmTWHoliday& form_;
@@ -642,7 +648,7 @@ void TfrmTWHoliday::showRowMenu(int row, int x, int y)
     ::DestroyMenu(menu);
     if (chosen > 0 && static_cast<std::size_t>(chosen) <= items.size()) {
         const MenuCommand command = items[static_cast<std::size_t>(chosen) - 1].command;
-        RunReportingErrors([this, command, row] { logic_.Copy(command, row); });
+        RunReportingErrors([this, command, row] { logic_.Choose(command, row); });
     }
 }
 
@@ -719,6 +725,11 @@ std::intptr_t TfrmTWHoliday::ListProcedure(unsigned message, std::uintptr_t wpar
             const int row = ListView_GetNextItem(lvHoliday, -1, LVNI_SELECTED);
             RunReportingErrors([this, row] { logic_.Copy(MenuCommand::kCopyRow, row); });
         }
+        return 0;
+    }
+    if (message == WM_KEYDOWN && wparam == 'S' && ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0 &&
+        ::GetKeyState(VK_SHIFT) >= 0) {
+        RunReportingErrors([this] { logic_.Save(MenuCommand::kSaveYear); });
         return 0;
     }
     const LRESULT result = ::DefSubclassProc(lvHoliday, message, wparam, lparam);

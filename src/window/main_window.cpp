@@ -2,8 +2,11 @@
 
 #include "calendar/covered_years.h"
 #include "calendar/rule_file_set.h"
+#include "calendar_page/open_year_page.h"
 #include "platform/app_assert.h"
 #include "platform/date.h"
+#include "platform/message_box.h"
+#include "platform/path_parts.h"
 #include "platform/places.h"
 #include "window/settings_file.h"
 #include "window/window_copy.h"
@@ -108,6 +111,13 @@ std::vector<RowMenuItem> MainWindowLogic::RowMenu(int row)
     if (const auto year = listing_.ListedYear(); year && IsCoveredYear(*year)) {
         items.push_back({kCopyWorkdaysItemText, false, MenuCommand::kCopyWorkdays});
     }
+    items.push_back({"", true});
+    items.push_back({kSaveYearItemText, false, MenuCommand::kSaveYear});
+    items.push_back({SaveCoveredYearsItemText(kFirstCoveredYear, kLastCoveredYear), false,
+                     MenuCommand::kSaveCoveredYears});
+    if (const auto year = listing_.ListedYear(); year && IsCoveredYear(*year)) {
+        items.push_back({kPrintCalendarItemText, false, MenuCommand::kPrintCalendar});
+    }
     return items;
 }
 
@@ -137,6 +147,9 @@ std::string MainWindowLogic::CopyText(MenuCommand command, int row)
         }
         return WorkdaysText(*year, HolidayDates(listing_.Holidays()), line_end);
     }
+    case MenuCommand::kSaveYear:
+    case MenuCommand::kSaveCoveredYears:
+    case MenuCommand::kPrintCalendar:
     case MenuCommand::kNone: break;
     }
     return {};
@@ -146,6 +159,58 @@ void MainWindowLogic::Copy(MenuCommand command, int row)
 {
     if (const std::string text = CopyText(command, row); !text.empty()) {
         shell_.SetClipboardText(text);
+    }
+}
+
+void MainWindowLogic::Save(MenuCommand command)
+{
+    const auto year = listing_.ListedYear();
+    if (!year) {
+        return;
+    }
+    const bool covered = command == MenuCommand::kSaveCoveredYears;
+    const std::int32_t first = covered ? kFirstCoveredYear : *year;
+    const std::int32_t last = covered ? kLastCoveredYear : *year;
+    const std::vector<ListedHoliday> rows = listing_.HolidaysOf(first, last);
+    if (rows.empty()) {
+        return;
+    }
+    const SaveQuestion question{ReadSaveFolder(GetIniFile()), SaveFileName(first, last)};
+    const SaveDialogHandler& handler = CurrentSaveDialogHandler();
+    const std::optional<SaveAnswer> answer = handler ? handler(question) : shell_.AskSaveFile(question);
+    if (!answer || answer->path.empty() || answer->type >= SaveFileTypes().size()) {
+        return;
+    }
+    const SaveFileType& type = SaveFileTypes()[answer->type];
+    const std::string path = WithSaveExtension(answer->path, type.extension);
+    if (const std::optional<std::string> failed = SaveRows(path, type.format, rows)) {
+        ShowAppMessage(failed->c_str(), MB_ICONERROR);
+        return;
+    }
+    WriteSaveFolder(GetIniFile(), SplitPath(path).folder);
+}
+
+void MainWindowLogic::PrintCalendar()
+{
+    const auto year = listing_.ListedYear();
+    if (!year || !IsCoveredYear(*year)) {
+        return;
+    }
+    const OpenedYearPage page = OpenYearPage(*year, listing_.Holidays());
+    if (!page.path) {
+        ShowAppMessage(CannotWriteCalendarPageMessage(PathAsShown(TemporaryFolder())).c_str(), MB_ICONERROR);
+    } else if (!page.opened) {
+        ShowAppMessage(CannotOpenCalendarPageMessage(PathAsShown(*page.path)).c_str(), MB_ICONERROR);
+    }
+}
+
+void MainWindowLogic::Choose(MenuCommand command, int row)
+{
+    switch (command) {
+    case MenuCommand::kSaveYear:
+    case MenuCommand::kSaveCoveredYears: Save(command); break;
+    case MenuCommand::kPrintCalendar: PrintCalendar(); break;
+    default: Copy(command, row); break;
     }
 }
 

@@ -7,12 +7,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "window/window_bounds.h"
 #include "window/window_listing.h"
+#include "window/window_save.h"
 
 namespace twnalo {
 
@@ -50,6 +52,12 @@ public:
     virtual std::string_view ClipboardLineEnd() const = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
 
+    // The system's save dialog, opened in question.folder (empty: where the
+    // system likes) with question.file_name proposed and SaveFileTypes() to
+    // choose from, the first chosen; nullopt when the user cancels. Unless a
+    // SaveDialogHandler (window_save.h) answers in its place.
+    virtual std::optional<SaveAnswer> AskSaveFile(const SaveQuestion& question) = 0;
+
 protected:
     ~MainWindowShell() = default;
 };
@@ -61,6 +69,9 @@ enum class MenuCommand {
     kCopyRow,       // the row as the list shows it (Ctrl+C)
     kCopyAllRows,   // every row of the list (Ctrl+Shift+C)
     kCopyWorkdays,  // the year's and each month's days off and working days
+    kSaveYear,      // the rows of the year to a file (Ctrl+S)
+    kSaveCoveredYears,  // every covered year's rows to a file
+    kPrintCalendar,     // the year's calendar page in the browser, to print
 };
 
 // An item of the row menu: a line of text, or the separator.
@@ -114,7 +125,8 @@ public:
     // The menu of row, for the keyboard and the pointer: the reason's lines,
     // each of which copies the reason, a separator, and the copies of the
     // reason, of the row, of every row and, for a covered year, of the
-    // working days. Empty for a row outside the list (-1: none).
+    // working days; a separator and the saves of the year and of every
+    // covered year; for a covered year, the calendar page to print. Empty for a row outside the list (-1: none).
     std::vector<RowMenuItem> RowMenu(int row);
 
     // What command puts on the clipboard for row (-1: none), in UTF-8 with
@@ -126,6 +138,22 @@ public:
 
     // Puts CopyText on the clipboard, when there is something to copy.
     void Copy(MenuCommand command, int row);
+
+    // Saves the year listed (kSaveYear) or every covered year
+    // (kSaveCoveredYears) to the file the save dialog names, in the type
+    // chosen there (SaveRows); a failure is shown in a message box. The
+    // dialog opens in the folder of the last save, which a save that
+    // succeeds remembers in the settings file (and throws as SaveBounds
+    // when it cannot). Nothing happens without rows to save.
+    void Save(MenuCommand command);
+
+    // Opens the calendar page of the year listed, a covered one, in the
+    // user's browser (OpenYearPage); a page that cannot be written or opened
+    // is shown in a message box, with the folder or the page's path.
+    void PrintCalendar();
+
+    // What a menu item or its key does: a copy, a save or the calendar page.
+    void Choose(MenuCommand command, int row);
 
 private:
     class List;

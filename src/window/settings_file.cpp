@@ -9,6 +9,8 @@ namespace twnalo {
 namespace {
 
 constexpr char kSection[] = "Window";
+constexpr char kSaveSection[] = "Save";
+constexpr char kSaveFolderKey[] = "Folder";
 
 }  // namespace
 
@@ -40,6 +42,16 @@ void WriteWindowBounds(const TIniFile& file, const ScreenRect& bounds)
     file.WriteInteger(kSection, "Top", bounds.top);
     file.WriteInteger(kSection, "Width", bounds.width);
     file.WriteInteger(kSection, "Height", bounds.height);
+}
+
+std::string ReadSaveFolder(const TIniFile& file)
+{
+    return file.ReadString(kSaveSection, kSaveFolderKey, "");
+}
+
+void WriteSaveFolder(const TIniFile& file, const std::string& folder)
+{
+    file.WriteString(kSaveSection, kSaveFolderKey, folder);
 }
 
 }  // namespace twnalo

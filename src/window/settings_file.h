@@ -3,6 +3,8 @@
 // SettingsFilePlaces (platform/places.h) gives at its first use, and the
 // window's bounds as that file keeps them.
 
+#include <string>
+
 #include "settings/ini_file.h"
 #include "window/window_bounds.h"
 
@@ -23,5 +25,10 @@ ScreenRect ReadWindowBounds(const TIniFile& file, const ScreenRect& current);
 // Writes the four keys of bounds, in that order, keeping everything else in
 // the file. Throws Exception when the file cannot be written.
 void WriteWindowBounds(const TIniFile& file, const ScreenRect& bounds);
+
+// The folder the last save went to: section "Save", key "Folder", a UTF-8
+// path; empty when the file names none. Writing throws as WriteWindowBounds.
+std::string ReadSaveFolder(const TIniFile& file);
+void WriteSaveFolder(const TIniFile& file, const std::string& folder);
 
 }  // namespace twnalo

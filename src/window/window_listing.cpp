@@ -116,6 +116,21 @@ std::vector<ListedHoliday> WindowListing::Holidays() const
     return holidays;
 }
 
+std::vector<ListedHoliday> WindowListing::HolidaysOf(std::int32_t first, std::int32_t last) const
+{
+    std::vector<ListedHoliday> holidays;
+    if (!from_) {
+        return holidays;
+    }
+    for (std::int32_t year = first; year <= last; ++year) {
+        const HolidayListing listing = ListHolidays(from_->file, year);
+        for (const ListedHoliday& holiday : listing.holidays()) {
+            holidays.push_back(holiday);
+        }
+    }
+    return holidays;
+}
+
 std::vector<std::string> WindowListing::ReasonMenuItems(std::size_t row)
 {
     std::vector<std::string> items(1);

@@ -66,6 +66,12 @@ public:
     // The holidays of the rows, in their order.
     std::vector<ListedHoliday> Holidays() const;
 
+    // The holidays of first to last (first <= last) from the file the rows
+    // were listed from, year by year in line order, as nalo lists them; a
+    // malformed line gives no row, and a day that does not exist ends its
+    // year, as in the list. Empty before the first listing.
+    std::vector<ListedHoliday> HolidaysOf(std::int32_t first, std::int32_t last) const;
+
     // Why the holiday of row (< RowCount()) is one: its rule line and, for a
     // substitute or citizens' holiday, the holidays that make it one; the
     // text of the row's tooltip and of its keyboard menu. Worked out at its

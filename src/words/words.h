@@ -266,6 +266,34 @@ extern const char kCopyReasonItemText[];
 extern const char kCopyRowItemText[];
 extern const char kCopyAllRowsItemText[];
 extern const char kCopyWorkdaysItemText[];
+// The saves: the year shown, and every covered year ({0} first, {1} last).
+extern const char kSaveYearItemText[];
+std::string SaveCoveredYearsItemText(std::int32_t first, std::int32_t last);
+
+// The calendar page of the year shown, opened in the browser to print.
+extern const char kPrintCalendarItemText[];
+// The page could not be written into folder, the temporary folder.
+std::string CannotWriteCalendarPageMessage(std::string_view folder);
+// The desktop would not open the page written at path.
+std::string CannotOpenCalendarPageMessage(std::string_view path);
+
+// The save dialog's title, and its file types, Excel's CSV (UTF-8 with a byte-order mark)
+// first, then code page 932's, as Excel names the two.
+extern const char kSaveDialogTitleText[];
+extern const char kSaveCsvUtf8TypeText[];
+extern const char kSaveCsvCp932TypeText[];
+extern const char kSaveIcsTypeText[];
+extern const char kSaveJsonTypeText[];
+
+// "<path> に保存できません。<reason>": a save that failed, the old file left
+// as it was; the reasons below.
+std::string CannotSaveFileMessage(std::string_view path, std::string_view reason);
+extern const char kSaveDiskFullReason[];
+extern const char kSaveFolderCannotBeWrittenReason[];
+extern const char kSaveFileCannotBeWrittenReason[];
+extern const char kSaveWriteFailedReason[];
+// line, a line of the file as it would be, holds a character code page 932 lacks.
+std::string SaveOutsideCp932Reason(std::string_view line);
 
 // The working days' table that 稼働日数をコピー copies: its head ("2026年",
 // days off, working days), its months ("1月") and its last line.

@@ -159,6 +159,45 @@ const char kCopyReasonItemText[] = "理由をコピー(&R)";
 const char kCopyRowItemText[] = "行をコピー(&C)\tCtrl+C";
 const char kCopyAllRowsItemText[] = "すべてコピー(&A)\tCtrl+Shift+C";
 const char kCopyWorkdaysItemText[] = "稼働日数をコピー(&W)";
+const char kSaveYearItemText[] = "名前を付けて保存(&S)…\tCtrl+S";
+
+std::string SaveCoveredYearsItemText(std::int32_t first, std::int32_t last)
+{
+    return fmt::format("{}～{}年を名前を付けて保存(&Y)…", first, last);
+}
+
+const char kPrintCalendarItemText[] = "カレンダーを印刷(&P)…";
+
+std::string CannotWriteCalendarPageMessage(std::string_view folder)
+{
+    return fmt::format("{} にカレンダーのページを書き込めません。", folder);
+}
+
+std::string CannotOpenCalendarPageMessage(std::string_view path)
+{
+    return fmt::format("カレンダーのページ {} を開けません。ブラウザーで開くと印刷できます。", path);
+}
+
+const char kSaveDialogTitleText[] = "名前を付けて保存";
+const char kSaveCsvUtf8TypeText[] = "CSV UTF-8 (コンマ区切り)";
+const char kSaveCsvCp932TypeText[] = "CSV (コンマ区切り)";
+const char kSaveIcsTypeText[] = "iCalendar";
+const char kSaveJsonTypeText[] = "JSON";
+
+std::string CannotSaveFileMessage(std::string_view path, std::string_view reason)
+{
+    return fmt::format("{} に保存できません。{}", path, reason);
+}
+
+const char kSaveDiskFullReason[] = "ディスクがいっぱいです。";
+const char kSaveFolderCannotBeWrittenReason[] = "フォルダーがないか、フォルダーに書き込めません。";
+const char kSaveFileCannotBeWrittenReason[] = "ファイルが読み取り専用か、書き込めるファイルではありません。";
+const char kSaveWriteFailedReason[] = "書き込みに失敗しました。";
+
+std::string SaveOutsideCp932Reason(std::string_view line)
+{
+    return fmt::format("'{}' に、コードページ 932 にない文字があります (CSV UTF-8 で保存できます)。", line);
+}
 
 std::string WorkdaysYearText(std::int32_t year)
 {

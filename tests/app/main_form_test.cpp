@@ -287,6 +287,7 @@ public:
             every_row ? Qt::ControlModifier | Qt::ShiftModifier : Qt::KeyboardModifiers(Qt::ControlModifier);
         QTest::keyClick(form_->lvHoliday, Qt::Key_C, modifiers);
     }
+    void PressSave() override { QTest::keyClick(form_->lvHoliday, Qt::Key_S, Qt::ControlModifier); }
     void ChooseFromRowMenu(int row, char access_key) override
     {
         SelectRow(row);
@@ -376,7 +377,10 @@ TEST_F(QtMainFormTest, ContextKeyShowsTheCurrentRowsReason)
                                              QStringLiteral("憲法記念日 (5月3日 日曜日) の振替休日")};
     const std::vector<QString> copies = {QStringLiteral("理由をコピー(&R)"), QStringLiteral("行をコピー(&C)\tCtrl+C"),
                                          QStringLiteral("すべてコピー(&A)\tCtrl+Shift+C"),
-                                         QStringLiteral("稼働日数をコピー(&W)")};
+                                         QStringLiteral("稼働日数をコピー(&W)"), QString(),
+                                         QStringLiteral("名前を付けて保存(&S)…\tCtrl+S"),
+                                         QStringLiteral("1900～2099年を名前を付けて保存(&Y)…"),
+                                         QStringLiteral("カレンダーを印刷(&P)…")};
     const std::vector<QString> fixedDay = {QStringLiteral("Nalo_ja.csv 2 行: 憲法記念日,5,d3,1949,"),
                                            QStringLiteral("5月3日、1949年から毎年")};
     const Case cases[] = {
@@ -408,8 +412,11 @@ TEST_F(QtMainFormTest, ContextKeyShowsTheCurrentRowsReason)
             EXPECT_EQ(actions[static_cast<qsizetype>(i)]->text(), c.items[i]);
         }
         EXPECT_TRUE(actions[static_cast<qsizetype>(c.items.size())]->isSeparator());
+        // The copies, then a separator (a null text here) and the saves.
         for (std::size_t i = 0; i < copies.size(); ++i) {
-            EXPECT_EQ(actions[static_cast<qsizetype>(c.items.size() + 1 + i)]->text(), copies[i]);
+            const QAction* action = actions[static_cast<qsizetype>(c.items.size() + 1 + i)];
+            EXPECT_EQ(action->isSeparator(), copies[i].isNull()) << i;
+            EXPECT_EQ(action->text(), copies[i]);
         }
         // The reason's lines and 理由をコピー copy the reason, the tooltip's
         // text; the other copies are the shared cases'.

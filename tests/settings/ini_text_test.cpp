@@ -231,5 +231,38 @@ TEST(WithIniInteger, RoundTripSweep)
     EXPECT_TRUE(text.starts_with("; kept\n[Other]\rA='x'\n")) << text;
 }
 
+// A folder's path read back as it was written, whatever it holds at its
+// ends or inside: blanks, quotes of either kind, an "=", a ";", UTF-8.
+TEST(WithIniString, WriteThenReadBack)
+{
+    const std::string values[] = {
+        "/home/user/文書", "C:\\Users\\user\\Documents", " blank at both ends ", "\"quoted\"", "'x'",
+        "a=b;c", "", "\"", "\x83\x5C",
+    };
+    std::string text = "[Window]\r\nLeft=3\r\n";
+    for (const std::string& value : values) {
+        SCOPED_TRACE(value);
+        const std::optional<std::string> next = WithIniString(text, "Save", "Folder", value);
+        ASSERT_TRUE(next);
+        text = *next;
+        EXPECT_EQ(ReadIniString(text, "save", "FOLDER"), value) << text;
+        EXPECT_EQ(ReadIniInteger(text, "Window", "Left", 0), 3);
+    }
+    EXPECT_EQ(ReadIniString(text, "Save", "Other"), std::nullopt);
+    EXPECT_EQ(ReadIniString(text, "Nothing", "Folder"), std::nullopt);
+}
+
+TEST(WithIniString, PlacesAndRefuses)
+{
+    EXPECT_EQ(WithIniString("[Window]\r\nLeft=3", "Save", "Folder", "/tmp"),
+              "[Window]\r\nLeft=3\r\n[Save]\r\nFolder=\"/tmp\"\r\n");
+    EXPECT_EQ(WithIniString("[Save]\r\nFolder=old\r\nX=1\r\n", "Save", "Folder", "new"),
+              "[Save]\r\nFolder=\"new\"\r\nX=1\r\n");
+    EXPECT_EQ(ReadIniString("[Save]\r\nFolder = 'unquoted' \r\n", "Save", "Folder"), "unquoted");
+    EXPECT_EQ(WithIniString("", "Save", "Folder", "two\nlines"), std::nullopt);
+    EXPECT_EQ(WithIniString("", "Save", "Folder", "cr\r"), std::nullopt);
+    EXPECT_EQ(WithIniString("", "Save", "Fol=der", "x"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace twnalo

@@ -91,6 +91,8 @@ public:
     virtual std::vector<int> SelectedRows() const = 0;
     virtual std::string ClipboardText() const = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    // Ctrl+S on the list: the save of the year shown.
+    virtual void PressSave() = 0;
 
     // The keyboard: the window made active, the focus, and keys to it.
     virtual void Activate() = 0;

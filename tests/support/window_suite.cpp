@@ -14,7 +14,9 @@
 #include "support/temp_dir.h"
 #include "support/window_driver.h"
 #include "window/settings_file.h"
+#include "platform/places.h"
 #include "window/window_listing.h"
+#include "window/window_save.h"
 
 namespace twnalo::testing_support {
 
@@ -283,6 +285,85 @@ TEST_P(MainFormTest, CopiesTheRowsAsTheListShowsThem)
                                     "11月\t11\t19\n12月\t8\t23\n合計\t121\t244\n"));
     EXPECT_EQ(window().SelectedRows(), std::vector<int>{0}) << "one row selected, as ever";
     EXPECT_TRUE(messages_.empty());
+}
+
+// The saves, through the key and the row menu, with the dialog answered by a
+// path: the file holds the year's rows in the type chosen, and a save into a
+// folder that cannot be written is shown and leaves the old file whole.
+TEST_P(MainFormTest, SavesTheYearInTheTypeChosen)
+{
+    WriteFileBytes(HolidayFile(), "憲法記念日,5,d3,1949,\nこどもの日,5,d5,1949,\n");
+    window().Create();
+    window().Show();
+    window().Act(kType, "2026");
+    const fs::path out = driver_->Folder() / "out";
+    fs::create_directory(out);
+    std::optional<SaveAnswer> answer;
+    std::vector<SaveQuestion> questions;
+    SaveDialogHandler previous = SetSaveDialogHandler([&](const SaveQuestion& question) {
+        questions.push_back(question);
+        return answer;
+    });
+    struct Case {
+        const char* what;
+        char access_key;  // 0: Ctrl+S
+        const char* file;
+        std::size_t type;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"Ctrl+S, CSV UTF-8", 0, "bom.csv", 0,
+         "\xEF\xBB\xBF" "date,name\r\n2026-05-03,憲法記念日\r\n2026-05-05,こどもの日\r\n"},
+        {"the menu, CSV code page 932", 'S', "sjis.csv", 1,
+         "date,name\r\n2026-05-03,\x8C\x9B\x96\x40\x8B\x4C\x94\x4F\x93\xFA\r\n"
+         "2026-05-05,\x82\xB1\x82\xC7\x82\xE0\x82\xCC\x93\xFA\r\n"},
+        {"the menu, JSON", 'S', "year.json", 3,
+         "[\n  {\"date\": \"2026-05-03\", \"name\": \"憲法記念日\"},\n"
+         "  {\"date\": \"2026-05-05\", \"name\": \"こどもの日\"}\n]\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answer = SaveAnswer{Utf8Path(out / c.file), c.type};
+        if (c.access_key == 0) {
+            window().SelectRow(0);
+            window().PressSave();
+        } else {
+            window().ChooseFromRowMenu(1, c.access_key);
+        }
+        EXPECT_EQ(ReadFileBytes(out / c.file), c.bytes);
+    }
+    ASSERT_EQ(questions.size(), 3u);
+    EXPECT_EQ(questions[0].file_name, "holidays-2026");
+    EXPECT_EQ(questions[1].folder, Utf8Path(out)) << "the folder of the last save";
+
+    // Every covered year: the two holidays of each year the rules hold.
+    answer = SaveAnswer{Utf8Path(out / "all.ics"), 2};
+    window().ChooseFromRowMenu(0, 'Y');
+    EXPECT_EQ(questions.back().file_name, "holidays-1900-2099");
+    const std::string ics = ReadFileBytes(out / "all.ics");
+    EXPECT_TRUE(ics.starts_with("BEGIN:VCALENDAR\r\n")) << ics.substr(0, 200);
+    EXPECT_NE(ics.find("DTSTART;VALUE=DATE:19490503\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("DTSTART;VALUE=DATE:20990505\r\n"), std::string::npos);
+    EXPECT_EQ(ics.find("DTSTART;VALUE=DATE:1948"), std::string::npos);
+    EXPECT_TRUE(messages_.empty());
+
+    // Read-only, the file and its folder: root too is refused the file.
+    const fs::path locked = out / "locked";
+    fs::create_directory(locked);
+    WriteFileBytes(locked / "old.csv", "old\r\n");
+    fs::permissions(locked / "old.csv", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    answer = SaveAnswer{Utf8Path(locked / "old.csv"), 0};
+    window().PressSave();
+    fs::permissions(locked, fs::perms::owner_all);
+    fs::permissions(locked / "old.csv", fs::perms::owner_all);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].text.starts_with(PathAsShown(Utf8Path(locked / "old.csv")) + " に保存できません。"))
+        << messages_[0].text;
+    EXPECT_EQ(messages_[0].flags, MB_ICONERROR);
+    EXPECT_EQ(ReadFileBytes(locked / "old.csv"), "old\r\n");
+    EXPECT_EQ(FileNames(locked), std::vector<std::string>{"old.csv"});
+    SetSaveDialogHandler(std::move(previous));
 }
 
 // --- the listing's messages and the error report ----------------------------

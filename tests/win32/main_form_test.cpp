@@ -395,7 +395,8 @@ public:
             ListView_SetItemState(form_->lvHoliday, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         }
     }
-    void PressCopy(bool every_row) override
+    // key on the list with Ctrl held, and Shift with shift.
+    void PressWithControl(WPARAM key, bool shift)
     {
         ::SetFocus(form_->lvHoliday);
         BYTE keys[256] = {};
@@ -403,11 +404,13 @@ public:
         BYTE held[256];
         std::copy(std::begin(keys), std::end(keys), std::begin(held));
         held[VK_CONTROL] = 0x80;
-        held[VK_SHIFT] = every_row ? 0x80 : 0;
+        held[VK_SHIFT] = shift ? 0x80 : 0;
         ::SetKeyboardState(held);
-        PressKey(*form_, WM_KEYDOWN, 'C');
+        PressKey(*form_, WM_KEYDOWN, key);
         ::SetKeyboardState(keys);
     }
+    void PressCopy(bool every_row) override { PressWithControl('C', every_row); }
+    void PressSave() override { PressWithControl('S', false); }
     void ChooseFromRowMenu(int row, char access_key) override
     {
         SelectRow(row);

@@ -70,6 +70,11 @@ public:
 
     std::string_view ClipboardLineEnd() const override { return "\r\n"; }
     void SetClipboardText(const std::string& text) override { log.push_back("clipboard " + text); }
+    std::optional<SaveAnswer> AskSaveFile(const SaveQuestion& question) override
+    {
+        log.push_back("save dialog " + question.file_name);
+        return std::nullopt;
+    }
 
     int position = 2001;
     ScreenRect bounds{287, 172, 280, 320};
@@ -205,9 +210,13 @@ TEST_F(MainWindowTest, RowMenuIsTheReasonsLinesThenCopy)
         {"行をコピー(&C)\tCtrl+C", false, kCopyRow},
         {"すべてコピー(&A)\tCtrl+Shift+C", false, kCopyAllRows},
         {"稼働日数をコピー(&W)", false, kCopyWorkdays},
+        {"", true},
+        {"名前を付けて保存(&S)…\tCtrl+S", false, kSaveYear},
+        {"1900～2099年を名前を付けて保存(&Y)…", false, kSaveCoveredYears},
+        {"カレンダーを印刷(&P)…", false, kPrintCalendar},
     };
     EXPECT_EQ(logic_.RowMenu(3), expected);
-    EXPECT_EQ(logic_.RowMenu(0).size(), 7u);
+    EXPECT_EQ(logic_.RowMenu(0).size(), 11u);
     for (const int outside : {-1, 4}) {
         EXPECT_TRUE(logic_.RowMenu(outside).empty()) << outside;
     }
@@ -260,7 +269,10 @@ TEST_F(MainWindowTest, NoWorkingDaysForAYearOutsideTheCoveredOnes)
     logic_.ListYear();
     ASSERT_EQ(logic_.RowCount(), 1u);
     EXPECT_EQ(logic_.CopyText(MenuCommand::kCopyWorkdays, -1), "");
-    EXPECT_EQ(logic_.RowMenu(0).back().command, MenuCommand::kCopyAllRows);
+    for (const RowMenuItem& item : logic_.RowMenu(0)) {
+        EXPECT_NE(item.command, MenuCommand::kCopyWorkdays) << item.text;
+        EXPECT_NE(item.command, MenuCommand::kPrintCalendar) << item.text;
+    }
 }
 
 }  // namespace

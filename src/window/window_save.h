@@ -1,0 +1,80 @@
+#pragma once
+// What the window's saves write: the rows of a year, or of a range of years,
+// in one of the formats nalo writes (cli's CSV, iCalendar and JSON row
+// formats, so that a saved file is byte for byte `nalo --format F
+// --encoding E`'s output), the types the save dialog offers for them, and
+// the writing of the file through ReplacingFile.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "calendar/holiday_list.h"
+
+namespace twnalo {
+
+enum class SaveFormat {
+    kCsvUtf8Bom,  // CSV in UTF-8 after a byte-order mark: what Excel reads as UTF-8
+    kCsvCp932,    // CSV in code page 932, Excel's CSV on a Japanese system
+    kIcs,         // iCalendar, all-day events
+    kJson,
+};
+
+// A type of file the save dialog offers: its name and the extension
+// (without the dot) its files take.
+struct SaveFileType {
+    SaveFormat format;
+    const char* name;
+    const char* extension;
+};
+
+// The dialog's types in the order it offers them, Excel's CSV first.
+std::span<const SaveFileType> SaveFileTypes();
+
+// What the save dialog is asked: the folder it opens in (empty: its own
+// choice) and the file name it proposes, without extension; the types are
+// SaveFileTypes().
+struct SaveQuestion {
+    std::string folder;
+    std::string file_name;
+};
+
+// What the user chose: the path (UTF-8) and the index of the type in
+// SaveFileTypes().
+struct SaveAnswer {
+    std::string path;
+    std::size_t type = 0;
+};
+
+// Stands for the dialog while set: the tests answer it with a path. Returns
+// the handler it replaces; an empty one brings back the window's dialog.
+using SaveDialogHandler = std::function<std::optional<SaveAnswer>(const SaveQuestion&)>;
+SaveDialogHandler SetSaveDialogHandler(SaveDialogHandler handler);
+const SaveDialogHandler& CurrentSaveDialogHandler();
+
+// The name a save of first to last proposes: "holidays-2026", "holidays-1900-2099".
+std::string SaveFileName(std::int32_t first, std::int32_t last);
+
+// path with "." extension after it when its file name has no extension of
+// its own (a dialog that adds none, or a name typed without one).
+std::string WithSaveExtension(const std::string& path, const char* extension);
+
+// The bytes of a save of rows in format; or, when a row's line holds a
+// character that code page 932 lacks, that line (UTF-8) as failed_line.
+struct SaveBytes {
+    std::string bytes;
+    std::string failed_line;
+};
+SaveBytes SaveFileBytes(SaveFormat format, const std::vector<ListedHoliday>& rows);
+
+// Writes rows in format to path through ReplacingFile, so that a failure
+// leaves the old file whole. Returns the message to show, naming the file
+// and the reason, when that failed; nullopt when the file is written.
+std::optional<std::string> SaveRows(const std::string& path, SaveFormat format,
+                                    const std::vector<ListedHoliday>& rows);
+
+}  // namespace twnalo
