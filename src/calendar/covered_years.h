@@ -21,10 +21,14 @@ constexpr bool IsCoveredYear(std::int32_t year)
     return year >= kFirstCoveredYear && year <= kLastCoveredYear;
 }
 
-// True for a day that exists and lies from kFirstCoveredDay to kLastCoveredDay.
+// True for a day that exists and lies from kFirstCoveredDay to kLastCoveredDay:
+// the covered days are whole years, so the year alone tells (annotate asks
+// this of every row).
 constexpr bool IsCoveredDay(const std::chrono::year_month_day& date)
 {
-    return date.ok() && date >= kFirstCoveredDay && date <= kLastCoveredDay;
+    return IsCoveredYear(static_cast<int>(date.year())) && date.ok();
 }
+static_assert(kFirstCoveredDay == std::chrono::year{kFirstCoveredYear} / std::chrono::January / 1 &&
+              kLastCoveredDay == std::chrono::year{kLastCoveredYear} / std::chrono::December / 31);
 
 }  // namespace twnalo

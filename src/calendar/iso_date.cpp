@@ -9,21 +9,26 @@
 namespace twnalo {
 namespace {
 
-// The number that text, one to four ASCII digits, writes; nullopt for other
-// text. Four digits cannot overflow.
-std::optional<unsigned> number(std::string_view text)
+// The number that the n ASCII digits at text write; -1 when one is no
+// digit. Four digits cannot overflow. n is known where it is called, so the
+// loop unrolls: annotate reads a date a row.
+template <std::size_t n>
+constexpr int digits(const char* text)
 {
-    if (text.empty() || text.size() > 4) {
-        return std::nullopt;
-    }
-    unsigned value = 0;
-    for (const char c : text) {
-        if (!IsAsciiDigit(c)) {
-            return std::nullopt;
+    int value = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!IsAsciiDigit(text[k])) {
+            return -1;
         }
-        value = value * 10 + static_cast<unsigned>(c - '0');
+        value = value * 10 + (text[k] - '0');
     }
     return value;
+}
+
+// A month's or a day's number of one or two digits; -1 for other text.
+constexpr int one_or_two_digits(std::string_view text)
+{
+    return text.size() == 1 ? digits<1>(text.data()) : text.size() == 2 ? digits<2>(text.data()) : -1;
 }
 
 // The numbers as printf's "%04d", "%02u" and "%02u" write them, with
@@ -69,38 +74,34 @@ std::optional<std::chrono::year_month_day> ReadDateText(std::string_view text, D
     if (text.size() < 8) {
         return std::nullopt;  // the shortest form, "YYYYMMDD" or "YYYY/M/D"
     }
-    const std::string_view year_text = text.substr(0, 4);
-    std::string_view month_text, day_text;
+    const int y = digits<4>(text.data());
+    int m = -1, d = -1;
     if (text[4] == '-') {
         if (text.size() != 10 || text[7] != '-') {
             return std::nullopt;
         }
-        month_text = text.substr(5, 2);
-        day_text = text.substr(8);
+        m = digits<2>(text.data() + 5);
+        d = digits<2>(text.data() + 8);
     } else if (text[4] == '/') {
         const std::size_t second = text.find('/', 5);
         if (!forms.slashed || second == std::string_view::npos) {
             return std::nullopt;
         }
-        month_text = text.substr(5, second - 5);
-        day_text = text.substr(second + 1);
-        if (month_text.size() > 2 || day_text.size() > 2) {
-            return std::nullopt;
-        }
+        m = one_or_two_digits(text.substr(5, second - 5));
+        d = one_or_two_digits(text.substr(second + 1));
     } else {
         if (!forms.basic || text.size() != 8) {
             return std::nullopt;
         }
-        month_text = text.substr(4, 2);
-        day_text = text.substr(6);
+        m = digits<2>(text.data() + 4);
+        d = digits<2>(text.data() + 6);
     }
-    const auto y = number(year_text), m = number(month_text), d = number(day_text);
-    if (!y || !m || !d) {
+    if (y < 0 || m < 0 || d < 0) {
         return std::nullopt;
     }
     // Two digits fit chrono's month and day, which keep one byte each.
-    return std::chrono::year_month_day{std::chrono::year{static_cast<int>(*y)}, std::chrono::month{*m},
-                                       std::chrono::day{*d}};
+    return std::chrono::year_month_day{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
+                                       std::chrono::day{static_cast<unsigned>(d)}};
 }
 
 std::optional<std::chrono::year_month_day> ReadIsoDate(std::string_view text)

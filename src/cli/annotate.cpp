@@ -336,7 +336,7 @@ bool LooksLikeAName(std::string_view field)
 // Each record of the CSV as the reader hands it on: its bytes copied as
 // they are, the added fields of its date put before its line end; the first
 // record, when it is the header, with the added columns' names instead.
-class Annotator : public CsvSink {
+class Annotator final : public CsvSink {
 public:
     using Ended = AnnotateOutcome::Ended;
 
@@ -385,7 +385,10 @@ public:
             out_.Append(line_end);  // an empty line stays empty
             return true;
         }
-        std::string_view field = record.field;
+        // Its two words read one by one: the reader has just stored them one by
+        // one, and a single wider load of both would wait for the stores to
+        // reach the cache (no store forwards to a load it only partly covers).
+        std::string_view field(record.field.data(), record.field.size());
         if (record.first_fields) {
             bool ok = true;
             if (take_header(record, field, line_end, ok) || !ok) {
@@ -394,14 +397,15 @@ public:
         }
         const bool has_column = record.last_field >= column_;
         const std::optional<year_month_day> date = has_column ? ReadDataDate(field) : std::nullopt;
-        const std::string line = std::to_string(record.line);
+        // The line's number as text only for a message: most rows have none.
+        const auto line = [&record] { return std::to_string(record.line); };
         bool go_on = true;
         if (date) {
             const Cells::Fields fields = cells_.Of(*date);
             out_.Append(fields.text);
             if (fields.outside) {
                 go_on = bad_row(Message(MessageId::kInputAnswerOutside,
-                                        {name_, line,
+                                        {name_, line(),
                                          Cells::ColumnName(*fields.outside, MessageLanguage()),
                                          IsoDate(*date), std::to_string(kFirstCoveredYear),
                                          std::to_string(kLastCoveredYear)}));
@@ -409,10 +413,10 @@ public:
         } else {
             out_.Append(cells_.Empty());
             go_on = bad_row(has_column ? Message(MessageId::kInputNoDate,
-                                                 {name_, line, printable(field), std::to_string(kFirstCoveredYear),
+                                                 {name_, line(), printable(field), std::to_string(kFirstCoveredYear),
                                                   std::to_string(kLastCoveredYear)})
                                        : Message(MessageId::kInputNoColumn,
-                                                 {name_, line, std::to_string(column_ + 1)}));
+                                                 {name_, line(), std::to_string(column_ + 1)}));
         }
         if (!go_on) {
             return false;
