@@ -561,18 +561,17 @@ std::optional<std::string> NameOutsideCp932(const CoveredRules& covered)
     if (lacking.empty()) {
         return std::nullopt;
     }
-    for (std::int32_t year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
-        for (const RuleFileSet::FileListing& part : covered.rules.ListYear(year)) {
-            for (const HolidayListing::Entry& entry : part.listing.entries) {
-                const auto* holiday = std::get_if<ListedHoliday>(&entry);
-                if (holiday != nullptr && holiday->name == lacking) {
-                    return Message(MessageId::kNameOutsideCp932,
-                                   {part.source->shown, std::to_string(holiday->line_number), ShownText(lacking)});
-                }
+    // Its rule line: the first line that gives the name, in either language.
+    for (const NamedRuleFile& source : covered.rules.Sources()) {
+        for (const RuleFile::Definition& definition : source.file.Definitions()) {
+            if (source.file.Utf8(definition.def.name) == lacking ||
+                source.file.Utf8(definition.def.english_name()) == lacking) {
+                return Message(MessageId::kNameOutsideCp932,
+                               {source.shown, std::to_string(definition.line_number), ShownText(lacking)});
             }
         }
     }
-    return Message(MessageId::kNameOutsideCp932, {"", "", ShownText(lacking)});  // not met again: no line to name
+    return Message(MessageId::kNameOutsideCp932, {"", "", ShownText(lacking)});  // every listed name has a line
 }
 
 }  // namespace
