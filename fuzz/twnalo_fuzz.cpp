@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "library/twnalo.h"
+#include <twnalo.h>
 
 namespace {
 
