@@ -19,7 +19,7 @@
 #include "calendar/iso_date.h"
 #include "calendar/workdays.h"
 #include "cli/annotate.h"
-#include "cli/csv_format.h"
+#include "formats/csv_format.h"
 #include "cli/holiday_names.h"
 #include "fuzz_check.h"
 #include "platform/code_page.h"

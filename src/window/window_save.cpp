@@ -4,9 +4,9 @@
 #include <memory>
 #include <utility>
 
-#include "cli/csv_format.h"
-#include "cli/ics_format.h"
-#include "cli/json_format.h"
+#include "formats/csv_format.h"
+#include "formats/ics_format.h"
+#include "formats/json_format.h"
 #include "platform/file_read.h"
 #include "platform/file_write.h"
 #include "platform/output_encoding.h"

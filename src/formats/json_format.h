@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/row_format.h"
+#include "formats/row_format.h"
 
 namespace twnalo::cli {
 

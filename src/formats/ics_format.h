@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/row_format.h"
+#include "formats/row_format.h"
 
 namespace twnalo::cli {
 

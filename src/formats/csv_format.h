@@ -2,7 +2,7 @@
 // CSV (RFC 4180) for spreadsheets and scripts: the header "date,name", then
 // a record a row with the date in ISO form; CR LF ends every record.
 
-#include "cli/row_format.h"
+#include "formats/row_format.h"
 
 namespace twnalo::cli {
 

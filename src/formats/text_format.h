@@ -1,7 +1,7 @@
 #pragma once
 // The text format: what the window's list shows, a row a line.
 
-#include "cli/row_format.h"
+#include "formats/row_format.h"
 #include "platform/date_text.h"
 
 namespace twnalo::cli {

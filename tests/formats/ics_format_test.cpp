@@ -1,4 +1,4 @@
-#include "cli/ics_format.h"
+#include "formats/ics_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "cli/row_format.h"
+#include "formats/row_format.h"
 
-#include "cli/csv_format.h"
-#include "cli/ics_format.h"
-#include "cli/json_format.h"
-#include "cli/text_format.h"
+#include "formats/csv_format.h"
+#include "formats/ics_format.h"
+#include "formats/json_format.h"
+#include "formats/text_format.h"
 
 namespace twnalo::cli {
 

@@ -1,8 +1,8 @@
-#include "cli/row_format.h"
+#include "formats/row_format.h"
 
 #include <gtest/gtest.h>
 
-#include "cli/text_format.h"
+#include "formats/text_format.h"
 #include "support/scoped_env.h"
 
 namespace twnalo::cli {

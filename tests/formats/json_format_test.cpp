@@ -1,4 +1,4 @@
-#include "cli/json_format.h"
+#include "formats/json_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cli/csv_format.h"
+#include "formats/csv_format.h"
 
 namespace twnalo::cli {
 
