@@ -7,7 +7,7 @@
 #include "calendar/holiday_reason_ja.h"
 #include "formats/json_format.h"
 #include "cli/messages.h"
-#include "formats/row_format.h"
+#include "cli/format_choice.h"
 #include "cli/run.h"
 #include "cli/output.h"
 #include "cli/rule_files.h"

@@ -10,7 +10,7 @@
 #include "formats/json_format.h"
 #include "cli/messages.h"
 #include "cli/output.h"
-#include "formats/row_format.h"
+#include "cli/format_choice.h"
 #include "cli/rule_files.h"
 #include "cli/run.h"
 #include "words/words.h"

@@ -4,7 +4,7 @@
 
 #include "formats/row_format.h"
 
-namespace twnalo::cli {
+namespace twnalo {
 
 // A field as it stands in a record: within double quotes, with each quote
 // doubled, when it holds a comma, a double quote, a CR or an LF; else as is.
@@ -16,4 +16,4 @@ public:
     void AppendRow(std::string& text, const ListedHoliday& row) override;
 };
 
-}  // namespace twnalo::cli
+}  // namespace twnalo

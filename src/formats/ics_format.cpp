@@ -5,7 +5,7 @@
 #include "calendar/iso_date.h"
 #include "words/words.h"
 
-namespace twnalo::cli {
+namespace twnalo {
 namespace {
 
 constexpr std::size_t kMaxLineOctets = 75;
@@ -187,4 +187,4 @@ std::string IcsFormat::End()
     return "END:VCALENDAR\r\n";
 }
 
-}  // namespace twnalo::cli
+}  // namespace twnalo

@@ -5,14 +5,14 @@
 #include "formats/json_format.h"
 #include "formats/text_format.h"
 
-namespace twnalo::cli {
+namespace twnalo {
 
-std::unique_ptr<RowFormat> MakeRowFormat(Format format, bool query_names)
+std::unique_ptr<RowFormat> MakeRowFormat(RowFormatType type, bool query_names)
 {
     if (query_names) {
-        return MakeFormat<RowFormat, NameFormat, CsvFormat, JsonFormat, IcsFormat>(format);
+        return MakeFormat<RowFormat, NameFormat, CsvFormat, JsonFormat, IcsFormat>(type);
     }
-    return MakeFormat<RowFormat, TextFormat, CsvFormat, JsonFormat, IcsFormat>(format);
+    return MakeFormat<RowFormat, TextFormat, CsvFormat, JsonFormat, IcsFormat>(type);
 }
 
-}  // namespace twnalo::cli
+}  // namespace twnalo

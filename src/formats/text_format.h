@@ -4,7 +4,7 @@
 #include "formats/row_format.h"
 #include "platform/date_text.h"
 
-namespace twnalo::cli {
+namespace twnalo {
 
 // "date text<TAB>name<LF>", the date text under the user's locale.
 class TextFormat : public RowFormat {
@@ -21,4 +21,4 @@ public:
     void AppendRow(std::string& text, const ListedHoliday& row) override;
 };
 
-}  // namespace twnalo::cli
+}  // namespace twnalo

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace twnalo::cli {
+namespace twnalo {
 namespace {
 
 using namespace std::chrono;
@@ -44,4 +44,4 @@ TEST(CsvFormat, HeaderAndRecordsWithCrLf)
 }
 
 }  // namespace
-}  // namespace twnalo::cli
+}  // namespace twnalo

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace twnalo::cli {
+namespace twnalo {
 namespace {
 
 using namespace std::chrono;
@@ -165,4 +165,4 @@ TEST(IcsFormat, EndsAndUids)
 }
 
 }  // namespace
-}  // namespace twnalo::cli
+}  // namespace twnalo

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace twnalo::cli {
+namespace twnalo {
 namespace {
 
 using namespace std::chrono;
@@ -74,4 +74,4 @@ TEST(JsonFormat, OneArrayWithAnObjectALine)
 }
 
 }  // namespace
-}  // namespace twnalo::cli
+}  // namespace twnalo

@@ -5,7 +5,7 @@
 #include "formats/text_format.h"
 #include "support/scoped_env.h"
 
-namespace twnalo::cli {
+namespace twnalo {
 namespace {
 
 using namespace std::chrono;
@@ -35,4 +35,4 @@ TEST(TextFormat, TheWindowsColumnsWithATab)
 }
 
 }  // namespace
-}  // namespace twnalo::cli
+}  // namespace twnalo
