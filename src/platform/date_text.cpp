@@ -45,7 +45,7 @@ void DateTextFormat::Append(std::string& text, const std::chrono::year_month_day
         static_cast<char>('0' + d / 10),       static_cast<char>('0' + d % 10),
     };
     text.append(date, sizeof date);
-    text += weekday_suffixes_[static_cast<std::size_t>(DayOfWeek(ymd) - 1)];
+    text += weekday_suffixes_[std::chrono::weekday{std::chrono::sys_days{ymd}}.c_encoding()];
 }
 
 void DateTextFormat::set_weekday_name(std::size_t weekday, std::string_view name)

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/date.h"
 
 namespace twnalo {
 

@@ -7,7 +7,7 @@
 #include "calendar/holiday_reason_ja.h"
 #include "calendar/rule_file.h"
 #include "platform/app_assert.h"
-#include "platform/date.h"
+#include "calendar/date.h"
 #include "platform/date_text.h"
 #include "platform/exception.h"
 #include "platform/message_box.h"
