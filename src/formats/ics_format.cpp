@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "calendar/iso_date.h"
-#include "words/words.h"
+#include "platform/code_page.h"
 
 namespace twnalo {
 namespace {

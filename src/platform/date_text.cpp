@@ -21,6 +21,12 @@ char* PutZeroPadded(char* out, std::uint32_t value, std::size_t width)
     return out + size;
 }
 
+std::string_view CLocaleWeekdayAbbreviation(std::chrono::weekday day)
+{
+    static constexpr std::string_view names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    return names[day.c_encoding()];
+}
+
 std::string DateTextFormat::Format(const std::chrono::year_month_day& ymd) const
 {
     std::string text;

@@ -26,6 +26,10 @@ char* PutZeroPadded(char* out, std::uint32_t value, std::size_t width);
 // help names it: "LC_TIME" on POSIX, Windows' regional format on Windows.
 std::string_view DateLocaleAsNamed();
 
+// "Sun" ... "Sat", the C locale's abbreviation of a weekday: the names when
+// the system gives none.
+std::string_view CLocaleWeekdayAbbreviation(std::chrono::weekday day);
+
 class DateTextFormat {
 public:
     // The user's locale for dates: on POSIX as the environment names it

@@ -9,8 +9,6 @@
 #include <functional>
 #include <string>
 
-#include "words/words.h"
-
 namespace twnalo {
 
 // Message-box style bits: the error icon with a single OK button. The value
