@@ -54,12 +54,15 @@ TEST(AppAssert, HandlerThatThrowsTurnsTheFailureIntoAnErrorAndTheDefaultComesBac
 
 TEST(AppAssertDeathTest, HandlerThatReturnsIsFollowedByTheDefault)
 {
+    const int line = __LINE__ + 4;
     EXPECT_EXIT(
         {
             SetAssertionHandler(do_nothing);
             TWNALO_ASSERT(1 + 1 == 3);
         },
-        testing::ExitedWithCode(3), "Assertion failed: 1 \\+ 1 == 3, file TWNaloApp, line [0-9]+\nAbnormal program termination\n");
+        testing::ExitedWithCode(3),
+        "Assertion failed: 1 \\+ 1 == 3, file TWNaloApp, line " + std::to_string(line) +
+            "\nAbnormal program termination\n");
 }
 
 }  // namespace

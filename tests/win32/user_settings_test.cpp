@@ -21,7 +21,6 @@
 #include "window/settings_file.h"
 #include "words/words.h"
 
-// After the project's headers: <windows.h> defines MB_ICONERROR as a macro.
 #include <windows.h>
 
 namespace twnalo {

@@ -19,7 +19,6 @@
 #include "win32/main_form.h"
 #include "words/words.h"
 
-// After the project's headers: <windows.h> defines MB_ICONERROR as a macro.
 #include <windows.h>
 #include <commctrl.h>
 
