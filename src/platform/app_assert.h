@@ -32,8 +32,8 @@ void SetAssertionReporter(AssertionReporter reporter);
 // the report through the reporter, then the process ends with code 3. A
 // library sets one that throws, so that the failure reaches its caller as
 // an error; a handler that returns is followed by the default. Returns the
-// handler replaced; a null handler brings back the default. Set it before
-// any thread may fail one.
+// handler replaced, null for the default; a null handler brings the default
+// back. Set it before any thread may fail one.
 using AssertionHandler = void (*)(const AssertionFailure& failure);
 AssertionHandler SetAssertionHandler(AssertionHandler handler);
 
