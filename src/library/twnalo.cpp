@@ -25,10 +25,10 @@
 #include "calendar/rule_file_set.h"
 #include "calendar/why_answer.h"
 #include "cli/check.h"
-#include "cli/json_format.h"
 #include "cli/messages.h"
 #include "cli/rule_files.h"
 #include "cli/why.h"
+#include "formats/json_format.h"
 #include "library/rules_handle.h"
 #include "library/shipped_rules.h"
 #include "platform/app_assert.h"
@@ -55,14 +55,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The core's assertion reporter throws: the host's process goes on, and the
-// call that met the bug answers TWNALO_E_INTERNAL with the assertion's text.
-// Set once as the library is loaded, before any call can run.
-[[noreturn]] void raise_assertion(const std::string& text)
+// A failed assertion of the core throws: the host's process goes on, and
+// the call that met the bug answers TWNALO_E_INTERNAL with the assertion's
+// text. Set once as the library is loaded, before any call can run.
+[[noreturn]] void raise_assertion(const AssertionFailure& failure)
 {
-    throw InternalError(text);
+    throw InternalError(AssertionFailedText(failure));
 }
-const bool g_assertion_raises = (SetAssertionReporter(raise_assertion), true);
+const bool g_assertion_raises = (SetAssertionHandler(raise_assertion), true);
 
 int fail(int status, std::string_view message) noexcept
 {
@@ -488,7 +488,7 @@ int twnalo_why_json(const twnalo_rules* rules, int64_t day, char* buf, size_t si
         for (const NamedRuleFile& source : rules->rules.Sources()) {
             listings.push_back({cli::FileNameOf(source.path), HolidayListings(source.file)});
         }
-        cli::JsonFormat json;
+        JsonFormat json;
         std::string text = json.Begin();
         text += cli::WhyJsonItems(AnswerWhy(listings, date_of(day)), json);
         text += json.End();
