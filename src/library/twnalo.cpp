@@ -7,12 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
-#include <filesystem>
 #include <initializer_list>
-#include <new>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,7 +28,6 @@
 #include "library/guard.h"
 #include "library/rules_handle.h"
 #include "library/shipped_rules.h"
-#include "platform/exception.h"
 #include "platform/file_read.h"
 
 static_assert(TWNALO_FIRST_DAY == -25567 && TWNALO_LAST_DAY == 47481);
@@ -73,14 +68,23 @@ int null_argument(UiLanguage language, std::string_view name)
     return Fail(TWNALO_E_ARG, words(language, MessageId::kLibraryNull, {name}));
 }
 
+std::chrono::year_month_day date_of(std::int64_t day)
+{
+    return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{day}}};
+}
+
+std::int64_t day_of(const std::chrono::year_month_day& date)
+{
+    return std::chrono::sys_days{date}.time_since_epoch().count();
+}
+
 std::string day_text(std::int64_t day)
 {
     std::string text = std::to_string(day);
-    // A day of years 1 to 9999 is shown as a date too; beyond them the
-    // calendar's arithmetic is not to be trusted.
+    // A day of years 1 to 9999 (0001-01-01 to 9999-12-31) is shown as a
+    // date too; far beyond them the calendar's arithmetic would overflow.
     if (day >= -719162 && day <= 2932896) {
-        const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
-        text += " (" + IsoDate(date) + ")";
+        text += " (" + IsoDate(date_of(day)) + ")";
     }
     return text;
 }
@@ -104,16 +108,6 @@ int day_outside(UiLanguage language, std::string_view array, std::size_t index, 
 {
     return Fail(TWNALO_E_RANGE, words(language, MessageId::kLibraryDayOutside,
                                       {array, std::to_string(index), day_text(day), first_day_text(), last_day_text()}));
-}
-
-std::chrono::year_month_day date_of(std::int64_t day)
-{
-    return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{day}}};
-}
-
-std::int64_t day_of(const std::chrono::year_month_day& date)
-{
-    return std::chrono::sys_days{date}.time_since_epoch().count();
 }
 
 // Checks a weekmask: some working day, no bit past Sunday's.
