@@ -524,6 +524,29 @@ static void test_errors(void)
     twnalo_close(rules);
 }
 
+/* A file named twice is read once: its holidays are listed once. */
+static void test_named_twice(void)
+{
+    twnalo_rules* once = NULL;
+    twnalo_rules* twice = NULL;
+    const char* also[2];
+    size_t count_once = 0, count_twice = 0;
+    also[0] = also_path;
+    also[1] = also_path;
+    if (twnalo_open(&once, also_path, NULL, 0, 0) != TWNALO_OK ||
+        twnalo_open(&twice, also_path, also, 2, 0) != TWNALO_OK) {
+        fail("named twice: %s", twnalo_last_error());
+        return;
+    }
+    twnalo_holidays(once, TWNALO_FIRST_YEAR, TWNALO_LAST_YEAR, NULL, 0, &count_once);
+    twnalo_holidays(twice, TWNALO_FIRST_YEAR, TWNALO_LAST_YEAR, NULL, 0, &count_twice);
+    if (count_once == 0 || count_once != count_twice) {
+        fail("named three times: %lu holidays, once: %lu", (unsigned long)count_twice, (unsigned long)count_once);
+    }
+    twnalo_close(once);
+    twnalo_close(twice);
+}
+
 static void test_version(void)
 {
     char expected[32];
@@ -548,6 +571,7 @@ int main(int argc, char** argv)
     test_numpy_table();
     test_why();
     test_errors();
+    test_named_twice();
     printf("%d failures\n", failures);
     return failures == 0 ? 0 : 1;
 }
