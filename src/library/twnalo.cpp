@@ -423,7 +423,8 @@ int twnalo_why_json(const twnalo_rules* rules, int64_t day, char* buf, size_t si
             return null_argument(language, "buf");
         }
         if (!covered(day)) {
-            return day_outside(language, "day", 0, day);
+            return Fail(TWNALO_E_RANGE, words(language, MessageId::kLibraryOneDayOutside,
+                                              {"day", day_text(day), first_day_text(), last_day_text()}));
         }
         std::vector<NamedListings> listings;
         for (const NamedRuleFile& source : rules->rules.Sources()) {

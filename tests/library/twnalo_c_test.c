@@ -462,7 +462,8 @@ static void test_errors(void)
            TWNALO_E_RANGE, "days[0] = 47481 (2099-12-31) with offsets[0] = 1: the answer lies outside");
     expect("year before", twnalo_holidays(rules, 1899, 2026, holidays, 2, &count), TWNALO_E_RANGE,
            "first_year 1899 lies outside 1900 to 2099");
-    expect("why after", twnalo_why_json(rules, after, buf, sizeof buf, NULL), TWNALO_E_RANGE, "lies outside");
+    expect("why after", twnalo_why_json(rules, after, buf, sizeof buf, NULL), TWNALO_E_RANGE,
+           "day = 47482 (2100-01-01) lies outside 1900-01-01 to 2099-12-31");
 
     /* TWNALO_E_BUFFER: what fits, and the number needed */
     expect("capacity short", twnalo_holidays(rules, 2026, 2026, holidays, 2, &count), TWNALO_E_BUFFER,
