@@ -364,16 +364,6 @@ void TfrmTWHoliday::setWindowTop(int top)
     }
 }
 
-void TfrmTWHoliday::setWindowWidth(int width)
-{
-    resizeToOuter(QSize(width, windowHeight()));
-}
-
-void TfrmTWHoliday::setWindowHeight(int height)
-{
-    resizeToOuter(QSize(windowWidth(), height));
-}
-
 void TfrmTWHoliday::setVisible(bool visible)
 {
     if (visible && !shown_) {

@@ -66,8 +66,6 @@ public:
     int windowHeight() const;
     void setWindowLeft(int left);
     void setWindowTop(int top);
-    void setWindowWidth(int width);
-    void setWindowHeight(int height);
 
     // The year listed: udYear's position, a 16-bit value.
     std::int16_t Year() const;

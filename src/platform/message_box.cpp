@@ -32,11 +32,6 @@ void SetApplicationTitle(const std::string& new_title)
     title() = new_title;
 }
 
-const std::string& ApplicationTitle()
-{
-    return title();
-}
-
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler new_handler)
 {
     if (!new_handler) {

@@ -18,9 +18,9 @@ namespace twnalo {
 // no header of ours includes <windows.h>.
 inline constexpr std::uint32_t MB_ICONERROR = 0x10;
 
-// The process-wide application title; empty until a program sets it.
+// The process-wide application title that captions every box; empty until
+// a program sets it.
 void SetApplicationTitle(const std::string& title);
-const std::string& ApplicationTitle();
 
 // Shows one message: text, caption and style flags. Returns when the user
 // has dismissed it. Must not throw (it runs while errors are being reported).
