@@ -199,7 +199,7 @@ TfrmTWHoliday::TfrmTWHoliday(QWidget* Owner)
     resizeToOuter(requestedOuterSize_);
 
     // Connected only now: the layout's own year text lists nothing.
-    connect(edtYear, &QLineEdit::textChanged, this, &TfrmTWHoliday::yearTextChanged);
+    connect(udYear, &TUpDown::associateTextTaken, this, &TfrmTWHoliday::yearTextChanged);
     edtYear->installEventFilter(this);
     lvHoliday->installEventFilter(this);
     // The columns follow the width inside the vertical scroll bar, which
@@ -219,6 +219,7 @@ TfrmTWHoliday::~TfrmTWHoliday()
 {
     // The children outlive this class's part of the object; no change of the
     // year field may call into it any more, and no row ask for its reason.
+    disconnect(udYear, nullptr, this, nullptr);
     disconnect(edtYear, nullptr, this, nullptr);
     edtYear->removeEventFilter(this);
     // The field goes before its arrows, and the focus it loses on the way
@@ -570,13 +571,8 @@ std::int16_t TfrmTWHoliday::Year() const
     return logic_.Year();
 }
 
-void TfrmTWHoliday::yearTextChanged(const QString& text)
+void TfrmTWHoliday::yearTextChanged()
 {
-    // A change that the year control answered with ASCII digits has been
-    // listed already, by the change that brought them.
-    if (text != edtYear->text()) {
-        return;
-    }
     RunReportingErrors([this] { edtYearChange(edtYear); });
 }
 

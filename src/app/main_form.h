@@ -90,7 +90,7 @@ private:
 
     void createHolidayList();
     void createYearRow();
-    void yearTextChanged(const QString& text);
+    void yearTextChanged();
     bool refusesInput(const QEvent& event) const;
     int selectedRow() const;  // -1: none
     void showRowMenu(QTreeWidgetItem* item, QPoint at);
