@@ -14,7 +14,8 @@ namespace twnalo {
 namespace {
 
 // True when the system has the locale; the set-up script generates
-// ja_JP.UTF-8. Windows has every language's locale, ja-JP among them.
+// ja_JP.UTF-8 and ja_JP.eucJP. Windows has every language's locale, ja-JP
+// among them.
 bool have_locale([[maybe_unused]] const char* name)
 {
 #ifdef _WIN32
@@ -102,10 +103,7 @@ TEST(DateTextFormat, UsersLocaleIsReadWithoutChangingTheProcessLocale)
 
 TEST(DateTextFormat, LocaleInAnotherCharacterSetComesOutAsUtf8)
 {
-    // Only where the system has such a locale; the set-up script does not make one.
-    if (!have_locale("ja_JP.eucJP")) {
-        GTEST_SKIP() << "no ja_JP.eucJP locale";
-    }
+    ASSERT_TRUE(have_locale("ja_JP.eucJP")) << "run scripts/setup.sh as root to generate ja_JP.eucJP";
     EXPECT_EQ(DateTextFormat("ja_JP.eucJP").Format(DecodeDate(EncodeDate(2003, 7, 21))), "2003/07/21(月)");
 }
 
