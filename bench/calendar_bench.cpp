@@ -1,7 +1,8 @@
 // The holiday calendar's costs: one definition line of each rule form, the
 // listing of the shipped file for one year (as the window reads and lists
-// it) and for every year the window offers (as nalo does), and reading the
-// file alone, the floor no listing can beat.
+// it) and for every year the window offers (as nalo does), reading the
+// file alone, and reading and parsing it, the floor no listing from the file
+// can beat.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -83,6 +84,24 @@ void BM_ReadShippedFile(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(definitions);
 }
 
+// The work every listing from the file does before it lists a day: read the
+// file, cut it into lines, decide its encoding and parse every definition
+// line (each line's years decide whether it holds in a year).
+void BM_ReadRuleFile(benchmark::State& state)
+{
+    std::size_t definitions = 0;
+    for (auto _ : state) {
+        const RuleFileOrMessage read = ReadRuleFile(kShippedFile);
+        if (!read.file) {
+            state.SkipWithError("cannot read the shipped file");
+            return;
+        }
+        definitions = read.file->Definitions().size();
+        benchmark::DoNotOptimize(read.file->Definitions().data());
+    }
+    state.counters["lines"] = static_cast<double>(definitions);
+}
+
 // What the window does for a change of the year: read the file, list the year.
 void BM_ListYear(benchmark::State& state)
 {
@@ -137,6 +156,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((std::string("EvalHolidayDef/") + c.what).c_str(), twnalo::BM_EvalHolidayDef, c);
     }
     benchmark::RegisterBenchmark("ReadShippedFile", twnalo::BM_ReadShippedFile)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("ReadRuleFile", twnalo::BM_ReadRuleFile)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ListYear", twnalo::BM_ListYear)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ListAllYears", twnalo::BM_ListAllYears)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

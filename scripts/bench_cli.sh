@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Times nalo as a whole process with hyperfine and prints the medians against
-# the goals: listing 1900-2099 of the shipped file
-# within 1.5 x the process start (nalo --version), nalo check of it under
-# 50 ms, and nalo why of a day, nalo compare of an official list of 1955-2027
-# counting the working days of 1900-2099, the breaks of 1900-2099 and a
-# working-day roll each within 2 x the process start.
+# the goals: nalo check of the shipped file under 50 ms, and nalo why of a
+# day, nalo compare of an official list of 1955-2027, counting the working
+# days of 1900-2099, the breaks of 1900-2099 and a working-day roll each
+# within 2 x the process start (nalo --version). The listing of 1900-2099 is
+# timed here and judged by its instructions (bench_instructions.sh): its own
+# work is a fraction of the start, whose time moves with the load.
 #
 #   scripts/bench_cli.sh [NALO]
 #
@@ -45,7 +46,7 @@ echo "nalo: $nalo; load average:$(cut -d' ' -f1-3 /proc/loadavg | sed 's/^/ /')"
 # name | goal in ms, or a factor of the process start ("2x"; - for none) | arguments
 benchmarks=(
   "process start (--version)|-|--version"
-  "list 1900-2099, text|1.5x|--file $rules --from 1900 --to 2099"
+  "list 1900-2099, text|-|--file $rules --from 1900 --to 2099"
   "list 1900-2099, csv|-|--file $rules --from 1900 --to 2099 --format csv"
   "list 1900-2099, json|-|--file $rules --from 1900 --to 2099 --format json"
   "list 1900-2099, ics|-|--file $rules --from 1900 --to 2099 --format ics"
