@@ -8,7 +8,9 @@
 #include <stdlib.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calendar/covered_years.h"
@@ -84,6 +86,17 @@ void BM_ReadShippedFile(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(definitions);
 }
 
+// The shipped file read as every listing reads it; none, the run marked as
+// failed, when it cannot be.
+std::optional<RuleFile> read_shipped_rules(benchmark::State& state)
+{
+    RuleFileOrMessage read = ReadRuleFile(kShippedFile);
+    if (!read.file) {
+        state.SkipWithError("cannot read the shipped file");
+    }
+    return std::move(read.file);
+}
+
 // The work every listing from the file does before it lists a day: read the
 // file, cut it into lines, decide its encoding and parse every definition
 // line (each line's years decide whether it holds in a year).
@@ -91,13 +104,12 @@ void BM_ReadRuleFile(benchmark::State& state)
 {
     std::size_t definitions = 0;
     for (auto _ : state) {
-        const RuleFileOrMessage read = ReadRuleFile(kShippedFile);
-        if (!read.file) {
-            state.SkipWithError("cannot read the shipped file");
+        const std::optional<RuleFile> file = read_shipped_rules(state);
+        if (!file) {
             return;
         }
-        definitions = read.file->Definitions().size();
-        benchmark::DoNotOptimize(read.file->Definitions().data());
+        definitions = file->Definitions().size();
+        benchmark::DoNotOptimize(file->Definitions().data());
     }
     state.counters["lines"] = static_cast<double>(definitions);
 }
@@ -107,12 +119,11 @@ void BM_ListYear(benchmark::State& state)
 {
     std::size_t rows = 0;
     for (auto _ : state) {
-        const RuleFileOrMessage read = ReadRuleFile(kShippedFile);
-        if (!read.file) {
-            state.SkipWithError("cannot read the shipped file");
+        const std::optional<RuleFile> file = read_shipped_rules(state);
+        if (!file) {
             return;
         }
-        const HolidayListing listing = ListHolidays(*read.file, kYear);
+        const HolidayListing listing = ListHolidays(*file, kYear);
         if (listing.holidays().size() != listing.entries.size() || listing.no_such_day) {
             state.SkipWithError("the shipped file has a bad line");
             return;
@@ -129,14 +140,13 @@ void BM_ListAllYears(benchmark::State& state)
 {
     std::size_t total = 0;
     for (auto _ : state) {
-        const RuleFileOrMessage read = ReadRuleFile(kShippedFile);
-        if (!read.file) {
-            state.SkipWithError("cannot read the shipped file");
+        const std::optional<RuleFile> file = read_shipped_rules(state);
+        if (!file) {
             return;
         }
         total = 0;
         for (std::int32_t year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
-            const HolidayListing listing = ListHolidays(*read.file, year);
+            const HolidayListing listing = ListHolidays(*file, year);
             total += listing.entries.size();
             benchmark::DoNotOptimize(listing.entries.data());
         }
