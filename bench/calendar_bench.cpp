@@ -90,7 +90,7 @@ void BM_ReadShippedFile(benchmark::State& state)
 // failed, when it cannot be.
 std::optional<RuleFile> read_shipped_rules(benchmark::State& state)
 {
-    RuleFileOrMessage read = ReadRuleFile(kShippedFile);
+    RuleFileRead read = ReadRuleFile(kShippedFile);
     if (!read.file) {
         state.SkipWithError("cannot read the shipped file");
     }
