@@ -5,6 +5,7 @@
 #include "window/error_report.h"
 #include "app/main_form.h"
 #include "app/message_boxes.h"
+#include "app/qt_translations.h"
 #include "platform/message_box.h"
 
 int main(int argc, char* argv[])
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TWNalo"));
     QApplication::setDesktopFileName(QStringLiteral(TWNALO_APP_ID));
+    twnalo::InstallQtTranslations();
     twnalo::InstallWindowMessageBoxes();
     // Before the window exists: boxes shown while it is created carry it too.
     twnalo::SetApplicationTitle(twnalo::kApplicationTitle);
