@@ -32,19 +32,22 @@
 
 namespace {
 
+// A visible top-level window of a class, of one process or (0) of any.
 struct Search {
     DWORD process;
+    const wchar_t* class_name;
     HWND found;
 };
 
-BOOL CALLBACK find_form(HWND window, LPARAM data)
+BOOL CALLBACK find_window(HWND window, LPARAM data)
 {
     auto* search = reinterpret_cast<Search*>(data);
     DWORD process = 0;
     ::GetWindowThreadProcessId(window, &process);
     wchar_t name[64] = {};
     ::GetClassNameW(window, name, 64);
-    if (process == search->process && ::IsWindowVisible(window) && std::wstring(name) == L"TfrmTWHoliday") {
+    if ((search->process == 0 || process == search->process) && ::IsWindowVisible(window) &&
+        std::wstring(name) == search->class_name) {
         search->found = window;
         return FALSE;
     }
@@ -62,10 +65,10 @@ int close_window(const std::wstring& program)
         std::fprintf(stderr, "window_tool: cannot start the program (%lu)\n", ::GetLastError());
         return 2;
     }
-    Search search{process.dwProcessId, nullptr};
+    Search search{process.dwProcessId, L"TfrmTWHoliday", nullptr};
     for (int attempt = 0; attempt < 300 && search.found == nullptr; ++attempt) {
         ::Sleep(100);
-        ::EnumWindows(find_form, reinterpret_cast<LPARAM>(&search));
+        ::EnumWindows(find_window, reinterpret_cast<LPARAM>(&search));
     }
     int status = 1;
     if (search.found == nullptr) {
@@ -149,34 +152,6 @@ int screenshot(const std::wstring& path, const std::wstring& year)
 
 }  // namespace
 
-// The installer's window: NSIS's dialog, of the process started.
-BOOL CALLBACK find_installer(HWND window, LPARAM data)
-{
-    auto* search = reinterpret_cast<Search*>(data);
-    DWORD process = 0;
-    ::GetWindowThreadProcessId(window, &process);
-    wchar_t name[64] = {};
-    ::GetClassNameW(window, name, 64);
-    if (process == search->process && ::IsWindowVisible(window) && std::wstring(name) == L"#32770") {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// Any process's TWNalo window: the installer starts it as a process of
-// its own.
-BOOL CALLBACK find_any_form(HWND window, LPARAM data)
-{
-    wchar_t name[64] = {};
-    ::GetClassNameW(window, name, 64);
-    if (::IsWindowVisible(window) && std::wstring(name) == L"TfrmTWHoliday") {
-        *reinterpret_cast<HWND*>(data) = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 std::wstring window_text(HWND window)
 {
     std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
@@ -233,8 +208,9 @@ int walk_installer(const std::vector<std::wstring>& args)
     int still = 0;
     int pages = 0;
     for (int tick = 0; tick < 1200 && ::WaitForSingleObject(process.hProcess, 100) == WAIT_TIMEOUT; ++tick) {
-        Search search{process.dwProcessId, nullptr};
-        ::EnumWindows(find_installer, reinterpret_cast<LPARAM>(&search));
+        // NSIS's dialog.
+        Search search{process.dwProcessId, L"#32770", nullptr};
+        ::EnumWindows(find_window, reinterpret_cast<LPARAM>(&search));
         if (search.found == nullptr) {
             continue;
         }
@@ -266,11 +242,13 @@ int walk_installer(const std::vector<std::wstring>& args)
         std::fprintf(stderr, "window_tool: the installer ended with %lu\n", status);
         return 1;
     }
-    HWND form = nullptr;
-    for (int attempt = 0; attempt < 300 && form == nullptr; ++attempt) {
+    // The installer starts TWNalo as a process of its own.
+    Search started_form{0, L"TfrmTWHoliday", nullptr};
+    for (int attempt = 0; attempt < 300 && started_form.found == nullptr; ++attempt) {
         ::Sleep(100);
-        ::EnumWindows(find_any_form, reinterpret_cast<LPARAM>(&form));
+        ::EnumWindows(find_window, reinterpret_cast<LPARAM>(&started_form));
     }
+    HWND form = started_form.found;
     if (form == nullptr) {
         std::fprintf(stderr, "window_tool: no TWNalo window after the installer in 30 seconds\n");
         return 1;
