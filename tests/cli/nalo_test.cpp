@@ -1882,10 +1882,11 @@ TEST(Nalo, CalendarPageOfAYear)
         const char* what;
         std::vector<std::string> also;  // --also files
         std::string year;
+        std::string title;  // the page's and the picture's, with the year's eras
     } cases[] = {
-        {"2026", {}, "2026"},
-        {"2019: the enthronement's days", {}, "2019"},
-        {"with the company's year end", {"--also", year_end}, "2025"},
+        {"2026", {}, "2026", "2026年（令和8年） 日本の祝日"},
+        {"2019: the enthronement's days", {}, "2019", "2019年（平成31年・令和元年） 日本の祝日"},
+        {"with the company's year end", {"--also", year_end}, "2025", "2025年（令和7年） 日本の祝日"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1918,7 +1919,8 @@ TEST(Nalo, CalendarPageOfAYear)
         const Outcome workdays = with({"workdays", "--from", c.year + "-01-01", "--to", c.year + "-12-31"});
         const int days_off = days - std::stoi(workdays.out);
         EXPECT_NE(page.out.find("<p>年間の休日 " + std::to_string(days_off) + "日"), std::string::npos);
-        EXPECT_NE(page.out.find("<title>" + c.year + "年 日本の祝日</title>"), std::string::npos);
+        EXPECT_NE(page.out.find("<title>" + c.title + "</title>"), std::string::npos);
+        EXPECT_NE(page.out.find("<h1>" + c.title + "</h1>"), std::string::npos);
 
         const Outcome svg = with({"calendar", c.year, "--format", "svg"});
         EXPECT_EQ(svg.status, 0);
@@ -1927,6 +1929,8 @@ TEST(Nalo, CalendarPageOfAYear)
             EXPECT_NE(svg.out.find("fill=\"#d40000\" id=\"d" + date + "\""), std::string::npos) << date;
         }
         EXPECT_NE(svg.out.find(">年間の休日 " + std::to_string(days_off) + "日"), std::string::npos);
+        EXPECT_NE(svg.out.find("<title>" + c.title + "</title>"), std::string::npos);
+        EXPECT_NE(svg.out.find(">" + c.title + "</text>"), std::string::npos);
     }
 }
 
