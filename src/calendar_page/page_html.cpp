@@ -20,7 +20,7 @@ namespace {
 // horizontal scroll bar. A holiday never breaks across lines: a
 // name too long for its month (a user's own) is cut with an ellipsis, and
 // a month with more holidays than its place holds (only a user's own file
-// gives one) lists them in two columns.
+// gives one) lists them in two columns, where four characters fit.
 constexpr char kStyle[] = R"(@page { size: A4 landscape; margin: 8mm; }
 * { box-sizing: border-box; }
 html { print-color-adjust: exact; -webkit-print-color-adjust: exact; }

@@ -206,6 +206,21 @@ class CalendarPageInABrowser(unittest.TestCase):
                 for item in seen["items"]:
                     self.assertGreaterEqual(item["size"], EIGHT_POINTS - 0.01, item["text"])
 
+    def test_print_lists_a_crowded_month_in_two_columns(self):
+        # A user's own file that makes twelve days of June off, more than
+        # the lines below a month's table; in two columns a name of four
+        # characters stays whole (a longer one is cut with an ellipsis).
+        days = "".join("夏季休業,6,d%d,1900,\n" % d for d in range(1, 13))
+        also = write("crowded.csv", days.encode())
+        html = subprocess.run([NALO, "--file", SHIPPED, "--also", also, "calendar", YEAR], check=True,
+                              capture_output=True).stdout
+        self.assertEqual(html.count(b'<ul class="many">'), 1)
+        seen = self.reading(as_printed(html), A4_PIXELS)
+        self.assertTrue(seen["months_inside"])
+        self.assert_names_whole(seen["items"], holiday_count(YEAR) + 12)
+        for item in seen["items"]:
+            self.assertGreaterEqual(item["size"], EIGHT_POINTS - 0.01, item["text"])
+
     def test_holidays_red_saturdays_blue_in_the_shot(self):
         marked = self.html.replace(b"</body>", LAYOUT_SCRIPT + b"</body>")
         self.assertNotEqual(marked, self.html)
