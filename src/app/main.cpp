@@ -7,6 +7,7 @@
 #include "app/message_boxes.h"
 #include "app/qt_translations.h"
 #include "platform/message_box.h"
+#include "words/words.h"
 
 int main(int argc, char* argv[])
 {
