@@ -516,7 +516,7 @@ constexpr std::array kHelp{
                 "  calendar YEAR  write the year's calendar to print, 1900 to 2099: one HTML\n"
                 "                 page for A4 landscape (no script, nothing fetched) with the\n"
                 "                 twelve months, Sundays and holidays in red, Saturdays in\n"
-                "                 blue, each month's holidays beside it and the days off\n"
+                "                 blue, each month's holidays below it and the days off\n"
                 "                 (Saturdays, Sundays and holidays, as workdays counts them)\n"
                 "                 of each month and of the year. --format svg: the same page\n"
                 "                 as an SVG picture. After a rule file's message nothing is\n"
