@@ -235,6 +235,7 @@ TEST(Nalo, EveryEditedFileMistakeIsNamed)
     const std::string trailing = fixture("trailing_text.csv");
     const std::string comments = fixture("comments_only.csv");
     const std::string cr_only = fixture("cr_only.csv");
+    const std::string cr_cr_lf = fixture("cr_cr_lf.csv");
     const std::string utf16 = fixture("utf16.csv");
     const std::string utf8 = fixture("utf8_in_cp932.csv");
     const std::string latin1 = fixture("stray_latin1.csv");
@@ -296,6 +297,9 @@ TEST(Nalo, EveryEditedFileMistakeIsNamed)
                   "0 definition lines, 1900 to 2099: 2 problems"),
          ""},
         {"CR-only line ends: the listing", "cr_only.csv", {"2026"}, 2, "", doubtful(cr_only)},
+        {"CR CR LF: read as the lines are, clean", "cr_cr_lf.csv", {"check"}, 0,
+         check_of(cr_cr_lf, "", "2 definition lines, 1900 to 2099: no problems"), ""},
+        {"CR CR LF: --date answers", "cr_cr_lf.csv", {"--date", "2026-05-05"}, 0, "B\n", ""},
         {"UTF-16: one finding, not one a line", "utf16.csv", {"check"}, 1,
          check_of(utf16,
                   utf16 + ": the file is UTF-16, which nalo does not read: save it as UTF-8 or as Shift_JIS (code "
