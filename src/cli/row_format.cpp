@@ -7,10 +7,13 @@
 
 namespace twnalo::cli {
 
-std::unique_ptr<RowFormat> MakeRowFormat(Format format, bool query_names)
+std::unique_ptr<RowFormat> MakeRowFormat(Format format, RowsOf rows)
 {
-    if (query_names) {
+    if (rows == RowsOf::kOneDay) {
         return MakeFormat<RowFormat, NameFormat, CsvFormat, JsonFormat, IcsFormat>(format);
+    }
+    if (rows == RowsOf::kSeveralDays) {
+        return MakeFormat<RowFormat, DatedNameFormat, CsvFormat, JsonFormat, IcsFormat>(format);
     }
     return MakeFormat<RowFormat, TextFormat, CsvFormat, JsonFormat, IcsFormat>(format);
 }

@@ -368,7 +368,9 @@ constexpr std::array kHelp{
                 "                 print the name of each holiday on that day, one a line\n"
                 "                 (with --format csv, json or ics: its rows in that format).\n"
                 "                 May be given more than once; the days are answered in\n"
-                "                 the order given.\n"},
+                "                 the order given, and in text each line then begins with\n"
+                "                 its day and a tab (2026-05-06<TAB>振替休日), a day without a\n"
+                "                 holiday being its day alone (2026-05-07).\n"},
     HelpPattern{HelpId::kFormat,
                 "  --format FORMAT\n"
                 "                 text   the date text, a tab and the name (the default)\n"

@@ -363,7 +363,7 @@ TEST(Nalo, EveryEditedFileMistakeIsNamed)
          ""},
         {"names of blanks: the answers stand", "blank_names.csv",
          {"--lang", "en", "--date", "2026-01-01", "--date", "2026-01-02", "--date", "2026-01-03"}, 0,
-         "\u3000\n \n元日\n", to_mend(blanks)},
+         "2026-01-01\t\u3000\n2026-01-02\t \n2026-01-03\t元日\n", to_mend(blanks)},
         {"a blank before #", "blank_before_hash.csv", {"check"}, 1,
          check_of(hash,
                   hash + ":2: a blank stands before '#', so this line is no comment: it gives a holiday named ' #X'; "
@@ -644,10 +644,15 @@ TEST(Nalo, QueryPrintsTheNamesOfADay)
         {"a miss prints nothing", {"--file", shipped, "--date", "2019-05-07"}, 1, "", ""},
         {"two holidays on one day, in file order", {"--file", names, "--date", "2000-01-01"}, 0,
          "元日\n二つ目\n元日\n", to_mend(names)},
+        // Several days: each answer after its day, a day without a holiday as its day alone.
         {"several days, all hits", {"--file", shipped, "--date", "2003-07-21", "--date", "2019-05-01"}, 0,
-         "海の日\n即位の日\n", ""},
-        {"several days, one a miss", {"--file", shipped, "--date", "2003-07-21", "--date", "2003-07-22"}, 1,
-         "海の日\n", ""},
+         "2003-07-21\t海の日\n2019-05-01\t即位の日\n", ""},
+        {"several days, a miss first and a day of two holidays", {"--file", names, "--date", "2026-01-02", "--date",
+                                                                  "2000-01-01"},
+         1, "2026-01-02\n2000-01-01\t元日\n2000-01-01\t二つ目\n2000-01-01\t元日\n", to_mend(names)},
+        {"several days, one asked twice, each in the order asked",
+         {"--file", shipped, "--date", "2003-07-22", "--date", "2003-07-21", "--date", "2003-07-22"}, 1,
+         "2003-07-22\n2003-07-21\t海の日\n2003-07-22\n", ""},
         {"a day that is no holiday", {"--file", shipped, "--date", "1900-01-01"}, 1, "", ""},
         {"a query in a format", {"--file", shipped, "--format", "json", "--date", "2019-05-01", "--date",
                                  "2019-05-07"},
@@ -675,7 +680,7 @@ TEST(Nalo, EnglishNamesFromTheSixthField)
          "date,name\r\n2026-01-01,New Year's Day\r\n2026-01-12,成人の日\r\n2026-07-20,Marine Day\r\n",
          to_mend(english)},
         {"a query", {"--file", shipped, "--lang", "en", "--date", "2026-05-06", "--date", "2019-05-01"}, 0,
-         "Substitute Holiday\nEnthronement Day\n", ""},
+         "2026-05-06\tSubstitute Holiday\n2019-05-01\tEnthronement Day\n", ""},
     });
     // The shipped file names every holiday in English.
     const Outcome year = run(kNalo, {"--file", shipped, "--lang", "en", "2026"});
@@ -1082,7 +1087,7 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
     const Case beyond_cases[] = {
         {"--date", {"--date", "2100-03-21"}, 0, "春分の日\n", beyond},
         {"--date, once for several", {"--date", "2003-07-21", "--date", "1899-03-21", "--date", "2100-03-21"}, 1,
-         "海の日\n春分の日\n", beyond},
+         "2003-07-21\t海の日\n1899-03-21\n2100-03-21\t春分の日\n", beyond},
         {"why", {"why", "2100-03-21"}, 0,
          "2100-03-21 春分の日\n  Nalo_ja.csv:4: 春分の日,3,eqx,1949,\n  the vernal equinox day by the equinox formula, "
          "every year from 1949\n",
