@@ -122,6 +122,11 @@ bool OutputEncodingHolds(std::string_view text)
     return output().encoding != OutputEncoding::kCp932 || Cp932FromUtf8(text).has_value();
 }
 
+std::string_view RangeDash()
+{
+    return OutputEncodingHolds("\u2013") ? " \u2013 " : " \uFF5E ";
+}
+
 void NoteUnwritableNames(const RuleFileSet& rules)
 {
     Output& o = output();

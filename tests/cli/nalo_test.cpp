@@ -1839,12 +1839,14 @@ TEST(Nalo, HelpDescribesTheSystemItRunsOn)
 {
 #ifdef _WIN32
     const std::vector<std::string> names = {"%APPDATA%\\twnalo\\Nalo_ja.csv", "the regional format of Windows",
-                                            "the UI language of Windows", "console's code"};
-    const std::vector<std::string> not_here = {"XDG_CONFIG_HOME", "LC_TIME", "LC_MESSAGES"};
+                                            "the UI language of Windows", "console's code",
+                                            "\n  nalo --date 2025-05-05 >nul\n  if errorlevel 2 (echo no answer)"};
+    const std::vector<std::string> not_here = {"XDG_CONFIG_HOME", "LC_TIME", "LC_MESSAGES", "$?", "/dev/null"};
 #else
     const std::vector<std::string> names = {"$XDG_CONFIG_HOME/twnalo/Nalo_ja.csv (~/.config/twnalo/)", "(LC_TIME)",
-                                            "(LC_ALL, LC_MESSAGES, LANG)", "By default UTF-8."};
-    const std::vector<std::string> not_here = {"APPDATA", "Windows"};
+                                            "(LC_ALL, LC_MESSAGES, LANG)", "By default UTF-8.",
+                                            "/dev/null; then echo holiday;\n  elif [ $? -eq 1 ]; then"};
+    const std::vector<std::string> not_here = {"APPDATA", "Windows", "errorlevel"};
 #endif
     const Outcome o = run(kNalo, {"--help"});
     EXPECT_EQ(o.status, 0);
@@ -1853,6 +1855,30 @@ TEST(Nalo, HelpDescribesTheSystemItRunsOn)
     }
     for (const std::string& name : not_here) {
         EXPECT_EQ(o.out.find(name), std::string::npos) << name;
+    }
+}
+
+// The help is nalo's own text: every encoding holds it whole, the example of
+// breaks with the dash that breaks writes in it.
+TEST(Nalo, HelpIsWholeInEveryEncoding)
+{
+    const std::string example = "2026-09-19 \u2013 2026-09-23  5日";
+    const struct {
+        const char* encoding;
+        std::string example;
+    } cases[] = {
+        {"utf-8", example},
+        {"utf-8-bom", example},
+        {"cp932", to_cp932("2026-09-19 \uFF5E 2026-09-23  5日")},
+    };
+    const std::string whole = run(kNalo, {"--help"}).out;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        const Outcome o = run(kNalo, {"--help", "--encoding", c.encoding});
+        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(o.err, "");
+        EXPECT_NE(o.out.find(c.example), std::string::npos);
+        EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), std::count(whole.begin(), whole.end(), '\n'));
     }
 }
 
