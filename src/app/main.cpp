@@ -6,9 +6,11 @@
 #include "app/main_form.h"
 #include "app/message_boxes.h"
 #include "platform/message_box.h"
+#include "platform/standard_streams.h"
 
 int main(int argc, char* argv[])
 {
+    twnalo::HoldStandardStreamsOpen();  // before Qt opens its first file
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TWNalo"));
     QApplication::setDesktopFileName(QStringLiteral(TWNALO_APP_ID));

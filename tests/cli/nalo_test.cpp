@@ -4,7 +4,11 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #ifndef _WIN32
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
@@ -1754,6 +1758,56 @@ std::string as_in_cp932(std::string text)
 // UTF-8 after one byte-order mark (over a range too), or code page 932,
 // with the same exit status; "振替休日" in code page 932 is 90 55 91 D6 8B 78
 // 93 FA.
+#ifndef _WIN32
+// Runs nalo with args and the standard descriptors of closed closed, the
+// others to /dev/null; its exit status, or -1.
+int run_with_closed(const std::vector<std::string>& args, const std::set<int>& closed)
+{
+    std::vector<std::string> strings = {kNalo.string()};
+    strings.insert(strings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : strings) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (closed.contains(fd)) {
+            posix_spawn_file_actions_addclose(&actions, fd);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+        }
+    }
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (rc != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+// A standard stream the caller closed is no free number for nalo's files:
+// the notes for standard error never land in the output that took its
+// number, and a closed standard output is an output that cannot be written.
+TEST(Nalo, ClosedStandardStreamsTakeNoFile)
+{
+    const TempDir dir;
+    const fs::path input = dir.path() / "in.csv", output = dir.path() / "out.csv";
+    std::ofstream(input, std::ios::binary) << "2026-05-06,a\nnot a date,b\n";
+    const std::vector<std::string> annotate = {"--file", kShipped.string(), "annotate", Utf8Path(input),
+                                               "--no-header", "--output", Utf8Path(output)};
+    for (const std::set<int>& closed : {std::set<int>{2}, {1, 2}, {0, 1, 2}}) {
+        SCOPED_TRACE(closed.size());
+        fs::remove(output);
+        EXPECT_EQ(run_with_closed(annotate, closed), 1);
+        EXPECT_EQ(ReadFileBytes(output), "2026-05-06,a,振替休日,0\nnot a date,b,,\n");
+    }
+    EXPECT_EQ(run_with_closed({"--file", kShipped.string(), "2026"}, {1}), 2);
+    EXPECT_EQ(run_with_closed({"--file", kShipped.string(), "--date", "2026-05-06"}, {2}), 0);
+}
+#endif
+
 TEST(Nalo, EveryCommandWritesInTheEncodingAsked)
 {
     const std::string furikae_cp932 = "\x90\x55\x91\xD6\x8B\x78\x93\xFA";
