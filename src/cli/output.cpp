@@ -113,8 +113,11 @@ std::string unwritable_message(const std::string& failed_line)
 void ChooseOutputEncoding(std::optional<OutputEncoding> asked)
 {
     Output& o = output();
-    o.encoding = asked.value_or(DefaultOutputEncoding());
-    o.encoder = OutputEncoder(o.encoding, StandardOutputTakesCharacters());
+    // A console window takes characters (WriteConsoleW) and shows each one
+    // whatever its code page: an encoding and its limits are for bytes, a
+    // file's or a pipe's.
+    o.encoding = StandardOutputTakesCharacters() ? OutputEncoding::kUtf8 : asked.value_or(DefaultOutputEncoding());
+    o.encoder = OutputEncoder(o.encoding);
 }
 
 bool OutputEncodingHolds(std::string_view text)
