@@ -7,6 +7,7 @@
 #include "app/message_boxes.h"
 #include "platform/message_box.h"
 #include "platform/standard_streams.h"
+#include "words/words.h"
 
 int main(int argc, char* argv[])
 {

@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/message_box.h"
 #include "platform/standard_streams.h"
+#include "words/words.h"
 
 int main(int argc, char** argv)
 {

@@ -15,9 +15,11 @@
 
 #include "calendar/holiday_list.h"
 #include "calendar/iso_date.h"
-#include "cli/options.h"
 
-namespace twnalo::cli {
+namespace twnalo {
+
+// The formats of rows: what a listing is written as.
+enum class RowFormatType { kText, kCsv, kJson, kIcs };
 
 class RowFormat {
 public:
@@ -46,21 +48,18 @@ public:
 };
 
 // The one choice among the formats: a command that has formats names its
-// class for each, all made from Base (a format it does not take is refused
-// by the options before this).
+// class for each, all made from Base.
 template <class Base, class Text, class Csv, class Json, class Ics>
-std::unique_ptr<Base> MakeFormat(Format format)
+std::unique_ptr<Base> MakeFormat(RowFormatType type)
 {
-    switch (format) {
-    case Format::kCsv:
+    switch (type) {
+    case RowFormatType::kCsv:
         return std::make_unique<Csv>();
-    case Format::kJson:
+    case RowFormatType::kJson:
         return std::make_unique<Json>();
-    case Format::kIcs:
+    case RowFormatType::kIcs:
         return std::make_unique<Ics>();
-    case Format::kText:
-    case Format::kHtml:  // the calendar's alone, refused with rows by the options
-    case Format::kSvg:
+    case RowFormatType::kText:
         break;
     }
     return std::make_unique<Text>();
@@ -69,9 +68,9 @@ std::unique_ptr<Base> MakeFormat(Format format)
 // The same choice for a command that writes text or json only (why,
 // workday, workdays): the options refuse csv and ics before this.
 template <class Base, class Text, class Json>
-std::unique_ptr<Base> MakeFormat(Format format)
+std::unique_ptr<Base> MakeFormat(RowFormatType type)
 {
-    return MakeFormat<Base, Text, Text, Json, Text>(format);
+    return MakeFormat<Base, Text, Text, Json, Text>(type);
 }
 
 // What the rows are of: a listing, or a query of one day or of several.
@@ -81,6 +80,6 @@ enum class RowsOf { kListing, kOneDay, kSeveralDays };
 // names alone, one of several days each name after its day, and a day
 // without one as its day alone; every other format writes a query's rows as
 // it writes a listing's.
-std::unique_ptr<RowFormat> MakeRowFormat(Format format, RowsOf rows = RowsOf::kListing);
+std::unique_ptr<RowFormat> MakeRowFormat(RowFormatType type, RowsOf rows = RowsOf::kListing);
 
-}  // namespace twnalo::cli
+}  // namespace twnalo

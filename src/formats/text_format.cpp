@@ -1,8 +1,8 @@
-#include "cli/text_format.h"
+#include "formats/text_format.h"
 
-#include "cli/output.h"
+#include "formats/shown_text.h"
 
-namespace twnalo::cli {
+namespace twnalo {
 
 void TextFormat::AppendRow(std::string& text, const ListedHoliday& row)
 {
@@ -31,4 +31,4 @@ std::string DatedNameFormat::DayWithoutRows(const std::chrono::year_month_day& d
     return IsoDate(date) + '\n';
 }
 
-}  // namespace twnalo::cli
+}  // namespace twnalo
