@@ -457,7 +457,8 @@ enum class UsageId {
 std::string UsageText(UsageId id, std::initializer_list<std::string_view> args = {});
 
 // The pieces of --help, as they are: no pattern, though a piece may name
-// what differs between systems ("{user rule file}"), which nalo puts in.
+// what differs between systems ("{user rule file}") or between output
+// encodings ("{range dash}"), which nalo puts in.
 enum class HelpId {
     kUsage,            // "Usage: ", before the synopsis
     // The synopsis: its lines of each command, then the last line.
