@@ -17,6 +17,8 @@ namespace twnalo {
 // is <windows.h>'s, whose macro of the same name would clash with this: so
 // no header of ours includes <windows.h>.
 inline constexpr std::uint32_t MB_ICONERROR = 0x10;
+// The warning icon, <windows.h>'s value likewise.
+inline constexpr std::uint32_t MB_ICONWARNING = 0x30;
 
 // The process-wide application title; empty until a program sets it.
 void SetApplicationTitle(const std::string& title);
@@ -34,6 +36,22 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 // Shows pszMessage (not null; asserted) captioned with the application title,
 // with flags handed to the box as they are.
 void ShowAppMessage(const char* pszMessage, std::uint32_t flags);
+
+// A box that asks before something is given up: text, caption and style
+// flags as a message's, and two buttons, accept's text and refuse's.
+// Returns true when the user chose accept; refuse is the default, taken by
+// Enter, Esc and a box closed from its frame. Must not throw.
+using ChoiceBoxHandler = std::function<bool(const std::string& text, const std::string& caption, std::uint32_t flags,
+                                            const std::string& accept, const std::string& refuse)>;
+
+// Installs handler and returns the one it replaces; an empty handler brings
+// back the default, which writes the text to standard error as the message
+// box's default does and refuses: nothing is given up without a user to ask.
+ChoiceBoxHandler SetChoiceBoxHandler(ChoiceBoxHandler handler);
+
+// Asks text (captioned with the application title) with the buttons accept
+// and refuse; true when the user chose accept.
+bool AskAppChoice(const std::string& text, std::uint32_t flags, const std::string& accept, const std::string& refuse);
 
 // The system's own message box, a MessageBoxHandler for a window program
 // that has no toolkit's: MessageBoxW on Windows (message_box_windows.cpp);
