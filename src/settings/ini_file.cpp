@@ -30,16 +30,15 @@ std::optional<std::string> TIniFile::read_text() const
     return text;
 }
 
-bool TIniFile::TooLarge(std::string& too_large_path) const
+std::optional<std::string> TIniFile::TooLargeFile() const
 {
     std::string text;
-    FileRead read = ReadRegularFile(path_, kMaxSettingsFileBytes, text);
-    too_large_path = path_;
-    if (read == FileRead::kMissing && !read_instead_.empty()) {
-        read = ReadRegularFile(read_instead_, kMaxSettingsFileBytes, text);
-        too_large_path = read_instead_;
+    const FileRead read = ReadRegularFile(path_, kMaxSettingsFileBytes, text);
+    if (read == FileRead::kMissing && !read_instead_.empty() &&
+        ReadRegularFile(read_instead_, kMaxSettingsFileBytes, text) == FileRead::kTooLarge) {
+        return read_instead_;
     }
-    return read == FileRead::kTooLarge;
+    return read == FileRead::kTooLarge ? std::optional<std::string>(path_) : std::nullopt;
 }
 
 void TIniFile::edit(const FileEdit& edit) const

@@ -50,10 +50,10 @@ public:
     std::string ReadString(const std::string& section, const std::string& key, const std::string& default_value) const;
     void WriteString(const std::string& section, const std::string& key, const std::string& value) const;
 
-    // Whether the file read in its place (path's, else read_instead's) is
-    // larger than kMaxSettingsFileBytes, so that every read gives the
-    // defaults; the path of that file in too_large_path.
-    bool TooLarge(std::string& too_large_path) const;
+    // The path of the file read in this one's place (path's, else
+    // read_instead's) when it is larger than kMaxSettingsFileBytes, so that
+    // every read gives the defaults; nullopt for a file that is not.
+    std::optional<std::string> TooLargeFile() const;
 
 private:
     // The file's text, or nullopt when neither it nor read_instead_ can be read whole.

@@ -81,8 +81,8 @@ void MainWindowLogic::LoadBounds()
 {
     // Unread, the file would give the defaults without a word, and every
     // close would fail to rewrite it.
-    if (std::string path; GetIniFile().TooLarge(path)) {
-        ShowAppMessage(SettingsNotReadMessage(PathAsShown(path), kMaxSettingsFileBytes).c_str(), MB_ICONWARNING);
+    if (const std::optional<std::string> path = GetIniFile().TooLargeFile()) {
+        ShowAppMessage(SettingsNotReadMessage(PathAsShown(*path), kMaxSettingsFileBytes).c_str(), MB_ICONWARNING);
     }
     const ScreenRect current = shell_.OuterBounds();
     // The layout's position stands for none, as in the settings file: where

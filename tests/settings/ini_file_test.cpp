@@ -58,17 +58,24 @@ TEST_F(IniFileTest, FileLargerThanTheBoundGivesDefaultsAndIsLeftAlone)
     const std::string at_bound = head + std::string(kMaxSettingsFileBytes - head.size(), ';');
     write_bytes(path_, at_bound);
     const TIniFile file(path_);
+    EXPECT_EQ(file.TooLargeFile(), std::nullopt);
     EXPECT_EQ(file.ReadInteger("Window", "Left", 287), 3);
     file.WriteInteger("Window", "Left", 4);
     EXPECT_EQ(file.ReadInteger("Window", "Left", 287), 4);
 
     const std::string past_bound = head + std::string(kMaxSettingsFileBytes + 1 - head.size(), ';');
     write_bytes(path_, past_bound);
+    EXPECT_EQ(file.TooLargeFile(), path_);
     EXPECT_EQ(file.ReadInteger("Window", "Left", 287), 287);
     EXPECT_EQ(write_error(file, "Left", 5),
               path_ + " に書き込めません。ファイルが 1 MiB (1048576 バイト) を超えていて、設定ファイルとして扱えません。");
     EXPECT_EQ(read_bytes(path_), past_bound);
     EXPECT_EQ(entries(dir_), std::set<std::string>{"TWNalo.ini"});
+
+    // The file read in its place is the one told, while its own is missing.
+    const TIniFile missing(dir_ + "/missing.ini", nullptr, MissingFolder::fail, path_);
+    EXPECT_EQ(missing.TooLargeFile(), path_);
+    EXPECT_EQ(TIniFile(dir_ + "/missing.ini").TooLargeFile(), std::nullopt);
 }
 
 TEST_F(IniFileTest, CreatesAMissingFile)
