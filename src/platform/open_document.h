@@ -22,8 +22,9 @@ std::optional<std::string> WriteTemporaryDocument(std::string_view stem, std::st
 
 // Removes the files that WriteTemporaryDocument wrote into
 // TemporaryFolder() for a stem that is_ours accepts, with extension, in a
-// process that has ended: the documents of earlier runs, which their
-// programs have read long since. A document of a process still running
+// process that has ended (on Windows, also one whose id a process started
+// since has taken): the documents of earlier runs, which their programs have
+// read long since. A document of a process still running
 // (this one, another window) stays, and so does every file of another name
 // or kind, or of another user.
 void RemoveEarlierDocuments(const std::function<bool(std::string_view stem)>& is_ours, std::string_view extension);

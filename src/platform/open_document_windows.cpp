@@ -51,8 +51,11 @@ std::optional<std::string> WriteTemporaryDocument(std::string_view stem, std::st
 
 namespace {
 
-// Whether the process of id has ended, or never was.
-bool process_has_ended(unsigned long id)
+// Whether the process of id that wrote a document at written has ended: no
+// process has the id now, or the one that has it started after the writing
+// (Windows gives a freed id again soon, and wine, started afresh, the same
+// ids in the same order).
+bool writer_has_ended(unsigned long id, const FILETIME& written)
 {
     HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
     if (process == nullptr) {
@@ -60,7 +63,10 @@ bool process_has_ended(unsigned long id)
         return ::GetLastError() == ERROR_INVALID_PARAMETER;
     }
     DWORD code = 0;
-    const bool ended = ::GetExitCodeProcess(process, &code) && code != STILL_ACTIVE;
+    FILETIME created{}, exited{}, kernel{}, user{};
+    const bool ended = (::GetExitCodeProcess(process, &code) && code != STILL_ACTIVE) ||
+                       (::GetProcessTimes(process, &created, &exited, &kernel, &user) &&
+                        ::CompareFileTime(&written, &created) < 0);
     ::CloseHandle(process);
     return ended;
 }
@@ -86,7 +92,8 @@ void RemoveEarlierDocuments(const std::function<bool(std::string_view stem)>& is
             continue;
         }
         const std::string name = Utf8FromWide(found.cFileName);
-        if (const auto writer = DocumentWriter(name, extension, is_ours); writer && process_has_ended(*writer)) {
+        if (const auto writer = DocumentWriter(name, extension, is_ours);
+            writer && writer_has_ended(*writer, found.ftLastWriteTime)) {
             ::DeleteFileW(WidePathFromUtf8(folder + "\\" + name).c_str());
         }
     } while (::FindNextFileW(search, &found));
