@@ -35,6 +35,30 @@ private:
     MainWindowLogic& logic_;
 };
 
+namespace {
+
+// Whether a save may write target, the file of the name typed (typed_path)
+// as ChooseSaveTarget made it; a box says why not.
+bool may_be_written(const SaveTarget& target, const std::string& typed_path)
+{
+    // The dialog's own overwrite prompt knows nothing of the rule file; by
+    // identity, so that a link or another spelling of its path is refused too.
+    if (const std::string rule_file = HolidayFilePath(); SameFile(target.path, rule_file)) {
+        ShowAppMessage(
+            CannotSaveFileMessage(PathAsShown(target.path), SaveOverRuleFileReason(PathAsShown(rule_file))).c_str(),
+            MB_ICONERROR);
+        return false;
+    }
+    // The dialog asked about the name as typed: a file of the name the
+    // extension made is asked about here, before it is replaced.
+    std::string unread;
+    return target.path == typed_path || ReadRegularFile(target.path, 0, unread) == FileRead::kMissing ||
+           AskAppChoice(ReplaceExistingFileQuestion(PathAsShown(target.path)), MB_ICONWARNING, kReplaceButtonText,
+                        kCancelButtonText);
+}
+
+}  // namespace
+
 MenuCommand ShortcutCommand(const KeyChord& key, bool on_list)
 {
     if (!key.control || key.alt) {
@@ -212,20 +236,7 @@ void MainWindowLogic::Save(MenuCommand command)
         return;
     }
     const SaveTarget target = ChooseSaveTarget(answer->path, answer->type);
-    // The dialog's own overwrite prompt knows nothing of the rule file; by
-    // identity, so that a link or another spelling of its path is refused too.
-    if (const std::string rule_file = HolidayFilePath(); SameFile(target.path, rule_file)) {
-        ShowAppMessage(
-            CannotSaveFileMessage(PathAsShown(target.path), SaveOverRuleFileReason(PathAsShown(rule_file))).c_str(),
-            MB_ICONERROR);
-        return;
-    }
-    // The dialog asked about the name as typed: a file of the name the
-    // extension made is asked about here, before it is replaced.
-    if (std::string unread; target.path != answer->path &&
-                            ReadRegularFile(target.path, 0, unread) != FileRead::kMissing &&
-                            !AskAppChoice(ReplaceExistingFileQuestion(PathAsShown(target.path)), MB_ICONWARNING,
-                                          kReplaceButtonText, kCancelButtonText)) {
+    if (!may_be_written(target, answer->path)) {
         return;
     }
     const SaveFileType& type = SaveFileTypes()[target.type];
