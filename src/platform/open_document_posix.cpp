@@ -103,11 +103,12 @@ void RemoveEarlierDocuments(const std::function<bool(std::string_view stem)>& is
     }
 }
 
-// How long a print waits for the opener's answer. xdg-open answers at once
-// when it has no program for the file (some tens of milliseconds: it is a
-// shell script that looks at the desktop); with one, it may stay for as long
-// as that program runs in the foreground, which the window must not wait for.
-constexpr long kOpenerWaitMilliseconds = 2000;
+// How long a print waits for the opener's answer, the window still the
+// while. xdg-open answers at once when it has no program for the file (0.05
+// to 0.11 s here, a shell script that looks at the desktop, at a load of 12
+// on 15 cores); with one, it may stay for as long as that program runs in
+// the foreground, which the window must not wait for.
+constexpr long kOpenerWaitMilliseconds = 1000;
 
 bool OpenDocument(const std::string& path)
 {

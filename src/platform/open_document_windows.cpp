@@ -75,7 +75,7 @@ bool writer_has_ended(unsigned long id, const FILETIME& written)
 // browser that cannot show the page ends at once with a failure (wine's
 // winebrowser when no browser of the desktop works); one that shows it keeps
 // running, or hands the page to its running window and ends with 0.
-constexpr DWORD kOpenerWaitMilliseconds = 2000;
+constexpr DWORD kOpenerWaitMilliseconds = 1000;
 
 }  // namespace
 
