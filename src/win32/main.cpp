@@ -6,8 +6,8 @@
 #include "window/error_report.h"
 #include "win32/choice_box.h"
 #include "win32/main_form.h"
+#include "words/words.h"
 
-// After the project's headers: <windows.h> defines MB_ICONERROR as a macro.
 #include <windows.h>
 #include <commctrl.h>
 

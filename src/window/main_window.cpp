@@ -7,7 +7,7 @@
 #include "platform/exception.h"
 #include "platform/file_identity.h"
 #include "platform/file_read.h"
-#include "platform/date.h"
+#include "platform/local_clock.h"
 #include "platform/message_box.h"
 #include "platform/path_parts.h"
 #include "platform/places.h"
