@@ -14,6 +14,7 @@
 #include "window/window_bounds.h"
 
 class QCloseEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPoint;
@@ -92,6 +93,9 @@ private:
     void createYearRow();
     void yearTextChanged();
     bool refusesInput(const QEvent& event) const;
+    // Carries out key's command of the window (ShortcutCommand); false
+    // for a key that is none, which the control keeps.
+    bool windowKey(const QKeyEvent& key, bool onList);
     int selectedRow() const;  // -1: none
     void showRowMenu(QTreeWidgetItem* item, QPoint at);
     void showCurrentRowMenu();
