@@ -137,7 +137,7 @@ enum class MessageId {
     // A day outside the covered days: {0} the day or the step's text, {1}
     // the last or first covered day. A usage error ({0} the error) says so
     // in English before anything else; a step that leaves the covered days
-    // is met later, in the run's language.
+    // is met later, in the run's language, and is no fault of usage.
     kOutsideAfter,
     kOutsideBefore,
     kUsageError,

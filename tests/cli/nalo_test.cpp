@@ -431,18 +431,17 @@ TEST(Nalo, MessagesInTheUsersLanguage)
          no_such_official + ":1: 見出しに列 '日付' がありません\n"},
         {"a step that leaves the covered days", {"--file", kShipped.string(), "workday", "2099-12-30", "+5"},
          "ja_JP.UTF-8", 2, "",
-         "nalo: 2099-12-30 の 5 営業日後 は、祝日定義ファイルが扱う最後の日 2099-12-31 より後です。nalo --help "
-         "を参照してください\n"},
+         "nalo: 2099-12-30 の 5 営業日後は、祝日定義ファイルが扱う最後の日 2099-12-31 より後です\n"},
         {"a roll before the first day, then a step on",
          {"--file", kShipped.string(), "workday", "1900-01-01", "+1", "--roll", "preceding", "--weekend", "mon"},
          "ja_JP.UTF-8", 2, "",
-         "nalo: 1900-01-01 を preceding で寄せ、そこから 1 営業日後 は、祝日定義ファイルが扱う最初の日 1900-01-01 "
-         "より前です。nalo --help を参照してください\n"},
+         "nalo: 1900-01-01 を preceding で寄せ、そこから 1 営業日後は、祝日定義ファイルが扱う最初の日 1900-01-01 "
+         "より前です\n"},
         {"a roll past the last day, then a step back",
          {"--file", kShipped.string(), "workday", "2099-12-31", "-1", "--roll", "following", "--weekend", "thu"},
          "ja_JP.UTF-8", 2, "",
-         "nalo: 2099-12-31 を following で寄せ、そこから 1 営業日前 は、祝日定義ファイルが扱う最後の日 2099-12-31 "
-         "より後です。nalo --help を参照してください\n"},
+         "nalo: 2099-12-31 を following で寄せ、そこから 1 営業日前は、祝日定義ファイルが扱う最後の日 2099-12-31 "
+         "より後です\n"},
         {"English under C.UTF-8", {"--file", absent, "2026"}, "C.UTF-8", 2, "", kMissing},
         {"a path's control characters, escaped", {"--file", absent + "\x1b[2J", "2026"}, "ja_JP.UTF-8", 2, "",
          "nalo: 祝日定義ファイルが存在しません。(" + absent + "\\x1b[2J)\n"},
@@ -1140,6 +1139,14 @@ TEST(Nalo, WorkingDaysOfTheShippedFile)
     const auto beyond = [](const std::string& what) {
         return usage_error(what + " is after 2099-12-31, the last day the holiday file covers");
     };
+    // A step or roll from a day that is right to one outside is no fault of
+    // the arguments' form: no pointer at --help.
+    const auto step_beyond = [](const std::string& what) {
+        return "nalo: " + what + " is after 2099-12-31, the last day the holiday file covers\n";
+    };
+    const auto step_before = [](const std::string& what) {
+        return "nalo: " + what + " is before 1900-01-01, the first day the holiday file covers\n";
+    };
     expect_outcomes({
         {"a year's working days", {"--file", shipped, "workdays", "--from", "2025-01-01", "--to", "2025-12-31"}, 0,
          "246\n", ""},
@@ -1163,10 +1170,9 @@ TEST(Nalo, WorkingDaysOfTheShippedFile)
          0, "2024-12-25\n", ""},
         {"+0 on a weekend", {"--file", shipped, "workday", "2025-05-03", "+0"}, 0, "2025-05-07\n", ""},
         {"a step past the last day", {"--file", shipped, "workday", "2099-12-29", "+3"}, 2, "",
-         beyond("3 working days after 2099-12-29")},
+         step_beyond("3 working days after 2099-12-29")},
         {"a step before the first day", {"--file", shipped, "workday", "1900-01-02", "-2"}, 2, "",
-         usage_error("2 working days before 1900-01-02 is before 1900-01-01, the first day the holiday file "
-                     "covers")},
+         step_before("2 working days before 1900-01-02")},
         {"a day past the last", {"--file", shipped, "workday", "2100-01-01"}, 2, "", beyond("2100-01-01")},
         {"json: the count", {"--file", shipped, "workdays", "--from", "2025-01-01", "--to", "2025-01-31",
                              "--format", "json", "--weekend", "sun,sat"},
@@ -1188,22 +1194,20 @@ TEST(Nalo, WorkingDaysOfTheShippedFile)
          {"--file", shipped, "workday", "2026-05-03", "+2", "--roll", "backward"}, 0, "2026-05-08\n", ""},
         {"a roll beyond the last day",
          {"--file", shipped, "--also", year_end, "workday", "2099-12-31", "--roll", "following"}, 2, "",
-         beyond("2099-12-31 rolled following")},
+         step_beyond("2099-12-31 rolled following")},
         {"a roll, then a step beyond the last day",
          {"--file", shipped, "workday", "2099-12-30", "+2", "--roll", "preceding"}, 2, "",
-         beyond("2099-12-30 rolled preceding, then 2 working days on")},
+         step_beyond("2099-12-30 rolled preceding, then 2 working days on")},
         // The end named is the one the walk left by: the roll's, whichever way the step goes.
         {"a roll before the first day, then a step on",
          {"--file", shipped, "workday", "1900-01-01", "+1", "--roll", "preceding", "--weekend", "mon"}, 2, "",
-         usage_error("1900-01-01 rolled preceding, then 1 working day on is before 1900-01-01, the first day the "
-                     "holiday file covers")},
+         step_before("1900-01-01 rolled preceding, then 1 working day on")},
         {"a roll past the last day, then a step back",
          {"--file", shipped, "workday", "2099-12-31", "-1", "--roll", "following", "--weekend", "thu"}, 2, "",
-         beyond("2099-12-31 rolled following, then 1 working day back")},
+         step_beyond("2099-12-31 rolled following, then 1 working day back")},
         {"a roll that stays, then a step back past the first day",
          {"--file", shipped, "workday", "1900-01-01", "-1", "--roll", "following", "--weekend", "mon"}, 2, "",
-         usage_error("1900-01-01 rolled following, then 1 working day back is before 1900-01-01, the first day the "
-                     "holiday file covers")},
+         step_before("1900-01-01 rolled following, then 1 working day back")},
         {"json: the roll", {"--file", shipped, "workday", "2026-05-31", "--roll", "modified-following", "--format",
                             "json"},
          0,
