@@ -172,6 +172,10 @@ private:
             add(Kind::kEmptyName, name);
         } else if (has_control(utf8)) {
             add(Kind::kControlInName, name);
+        } else if (utf8.find(kUtf8ByteOrderMark) != std::string::npos) {
+            // The mark of a file joined after another (cat a.csv b.csv): it
+            // shows nowhere, yet the name is no longer the one written.
+            add(Kind::kByteOrderMarkInName, name);
         } else if (blank(utf8)) {
             add(Kind::kBlankName, name);
         }

@@ -6,6 +6,7 @@
 #include "cli/output.h"
 #include "cli/rule_files.h"
 #include "cli/run.h"
+#include "platform/code_page.h"
 
 namespace twnalo::cli {
 namespace {
@@ -52,6 +53,16 @@ private:
     const RuleFile& file_;
     UiLanguage language_;
 };
+
+// The name as the user sees it in an editor: the marks shown would not show.
+std::string without_byte_order_marks(std::string text)
+{
+    for (std::size_t at = text.find(kUtf8ByteOrderMark); at != std::string::npos;
+         at = text.find(kUtf8ByteOrderMark, at)) {
+        text.erase(at, kUtf8ByteOrderMark.size());
+    }
+    return text;
+}
 
 std::string malformed_text(const Wording& w, const RuleFinding& f)
 {
@@ -130,6 +141,8 @@ std::string FindingText(const RuleFile& file, const RuleFinding& f, std::int32_t
         return w(MessageId::kCheckBlankName, {w.field(f.field)});
     case Kind::kControlInName:
         return w(MessageId::kCheckControlInName, {w.field(f.field)});
+    case Kind::kByteOrderMarkInName:
+        return w(MessageId::kCheckByteOrderMarkInName, {without_byte_order_marks(w.field(f.field))});
     case Kind::kBlankEnglishName:
         return w(MessageId::kCheckBlankEnglishName, {w.field(f.field)});
     case Kind::kEnglishNotAscii:

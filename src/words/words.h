@@ -77,6 +77,7 @@ enum class MessageId {
     kCheckEmptyName,
     kCheckBlankName,          // {0} the name, escaped
     kCheckControlInName,      // {0} the name, escaped
+    kCheckByteOrderMarkInName,  // {0} the name without the mark
     kCheckBlankEnglishName,   // {0} the English name, escaped
     kCheckEnglishNotAscii,    // {0} the English name, escaped
     kCheckExtraFields,        // {0} what follows the sixth field, escaped

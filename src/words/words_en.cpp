@@ -46,6 +46,7 @@ constexpr std::array kEnglish{
     Pattern{MessageId::kCheckEmptyName, "the name is empty"},
     Pattern{MessageId::kCheckBlankName, "the name '{0}' is blanks only"},
     Pattern{MessageId::kCheckControlInName, "the name '{0}' holds control characters"},
+    Pattern{MessageId::kCheckByteOrderMarkInName, "the name '{0}' holds a byte-order mark (U+FEFF), which does not show but makes it another name, as a file put after another with cat leaves it: remove the mark"},
     Pattern{MessageId::kCheckBlankEnglishName, "the English name '{0}' is blanks only"},
     Pattern{MessageId::kCheckEnglishNotAscii, "the English name '{0}' is not ASCII"},
     Pattern{MessageId::kCheckExtraFields, "more than six fields: '{0}' after the English name is not read (an English name holds no comma)"},

@@ -47,6 +47,7 @@ constexpr std::array kJapanese{
     Pattern{MessageId::kCheckEmptyName, "名前が空です"},
     Pattern{MessageId::kCheckBlankName, "名前 '{0}' が空白だけです"},
     Pattern{MessageId::kCheckControlInName, "名前 '{0}' に制御文字があります"},
+    Pattern{MessageId::kCheckByteOrderMarkInName, "名前 '{0}' に目に見えないバイトオーダーマーク (U+FEFF) があり、別の名前になっています (cat でファイルを別のファイルの後につなぐと残ります)。取り除いてください"},
     Pattern{MessageId::kCheckBlankEnglishName, "英語名 '{0}' が空白だけです"},
     Pattern{MessageId::kCheckEnglishNotAscii, "英語名 '{0}' が ASCII ではありません"},
     Pattern{MessageId::kCheckExtraFields, "項目が 6 つより多くあります: 英語名の後の '{0}' は読まれません (英語名にコンマは使えません)"},

@@ -246,6 +246,7 @@ TEST(Nalo, EveryEditedFileMistakeIsNamed)
     const std::string seven = fixture("seven_fields.csv");
     const std::string blanks = fixture("blank_names.csv");
     const std::string hash = fixture("blank_before_hash.csv");
+    const std::string bom_inside = fixture("byte_order_mark_inside.csv");
     const std::string one_problem = "1 definition lines, 1900 to 2099: 1 problem";
     const EditCase cases[] = {
         {"EQX: check names it and the form meant", "upper_case_eqx.csv", {"check"}, 1,
@@ -360,6 +361,17 @@ TEST(Nalo, EveryEditedFileMistakeIsNamed)
         {"names of blanks: the answers stand", "blank_names.csv",
          {"--lang", "en", "--date", "2026-01-01", "--date", "2026-01-02", "--date", "2026-01-03"}, 0,
          "\u3000\n \n元日\n", to_mend(blanks)},
+        // As cat of two files, each with its mark, makes it: a file that
+        // begins with the mark is UTF-8, the one after the first is text.
+        {"a byte-order mark inside", "byte_order_mark_inside.csv", {"check"}, 1,
+         check_of(bom_inside,
+                  bom_inside + ":3: the name '会社創立記念日' holds a byte-order mark (U+FEFF), which does not show but "
+                               "makes it another name, as a file put after another with cat leaves it: remove the "
+                               "mark\n",
+                  "2 definition lines, 1900 to 2099: 1 problem"),
+         ""},
+        {"a byte-order mark inside: the day stands, said", "byte_order_mark_inside.csv", {"--date", "2026-06-01"}, 0,
+         "\xef\xbb\xbf会社創立記念日\n", to_mend(bom_inside)},
         {"a blank before #", "blank_before_hash.csv", {"check"}, 1,
          check_of(hash,
                   hash + ":2: a blank stands before '#', so this line is no comment: it gives a holiday named ' #X'; "
