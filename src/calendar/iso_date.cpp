@@ -111,7 +111,7 @@ std::optional<std::chrono::year_month_day> ReadIsoDate(std::string_view text)
 
 std::optional<std::chrono::year_month_day> ReadDataDate(std::string_view text)
 {
-    const auto date = ReadDateText(text, {.slashed = true, .basic = true});
+    const auto date = ReadDateText(text, kDataDateForms);
     return date && IsCoveredDay(*date) ? date : std::nullopt;
 }
 

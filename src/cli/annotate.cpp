@@ -96,7 +96,11 @@ public:
             return FileRead::kRead;
         });
         if (read != FileRead::kRead) {
-            Report(Message(MessageId::kInputCannotOpen, {path}));
+            Report(Message(read == FileRead::kMissing  ? MessageId::kInputMissing
+                           : read == FileRead::kDenied ? MessageId::kInputDenied
+                           : read == FileRead::kFolder ? MessageId::kInputFolder
+                                                       : MessageId::kInputCannotOpen,
+                           {path}));
             return false;
         }
         return ok;
@@ -412,9 +416,7 @@ public:
             }
         } else {
             out_.Append(cells_.Empty());
-            go_on = bad_row(has_column ? Message(MessageId::kInputNoDate,
-                                                 {name_, line(), printable(field), std::to_string(kFirstCoveredYear),
-                                                  std::to_string(kLastCoveredYear)})
+            go_on = bad_row(has_column ? no_date_message(field, line())
                                        : Message(MessageId::kInputNoColumn,
                                                  {name_, line(), std::to_string(column_ + 1)}));
         }
@@ -479,6 +481,18 @@ private:
             out_.Append(line_end);
         }
         return header;
+    }
+
+    // Why field gives no date: a day that does not exist (2026-02-30) is
+    // told from text that is none, or a day outside the covered years.
+    std::string no_date_message(std::string_view field, const std::string& line) const
+    {
+        const std::optional<year_month_day> written = ReadDateText(field, kDataDateForms);
+        if (written && !written->ok()) {
+            return Message(MessageId::kInputNoSuchDay, {name_, line, printable(field)});
+        }
+        return Message(MessageId::kInputNoDate, {name_, line, printable(field), std::to_string(kFirstCoveredYear),
+                                                 std::to_string(kLastCoveredYear)});
     }
 
     // Reports a row that gets no answer, or only part of one; false when

@@ -49,14 +49,30 @@ bool RewriteFile(const std::string& path, std::size_t max_bytes, const FileEdit&
 enum class WriteFailure {
     kNone,      // nothing failed
     kDiskFull,  // no room left on the disk, or in the user's quota there
+    kTooLarge,  // past the largest file the process may write (ulimit -f) or the file system holds
     kOther,     // any other failure: no folder, no permission, a device's error
 };
 
 // The kind of failure that a system error code stands for: errno on POSIX
-// (ENOSPC and EDQUOT are a full disk), GetLastError()'s code on Windows
-// (ERROR_DISK_FULL, ERROR_HANDLE_DISK_FULL and ERROR_DISK_QUOTA_EXCEEDED);
-// every other code, 0 among them, is kOther.
+// (ENOSPC and EDQUOT are a full disk, EFBIG a file too large),
+// GetLastError()'s code on Windows (ERROR_DISK_FULL, ERROR_HANDLE_DISK_FULL
+// and ERROR_DISK_QUOTA_EXCEEDED; ERROR_FILE_TOO_LARGE); every other code, 0
+// among them, is kOther.
 WriteFailure WriteFailureFromError(int error);
+
+// Why a file at path could not be written, as far as the file and its
+// folder tell once the write has failed with failure.
+enum class WriteRefusal {
+    kDiskFull,
+    kTooLarge,
+    kFolder,          // path names a folder
+    kDevice,          // a device or pipe that did not open or take the bytes
+    kFileReadOnly,    // the file is there and the user may not write it
+    kNoFolder,        // the folder it would go into does not exist
+    kFolderReadOnly,  // the user may not make files in its folder
+    kUnknown,
+};
+WriteRefusal WhyNotWritten(const std::string& path, WriteFailure failure);
 
 // The output file of a run, too large to hold in memory, written in pieces
 // the way the shell's ">" and "sort -o" treat the file they are given:

@@ -307,6 +307,9 @@ bool StoreText(const RewriteTarget& target, std::string_view old_text, std::stri
 
 WriteFailure WriteFailureFromError(int error)
 {
+    if (error == EFBIG) {
+        return WriteFailure::kTooLarge;
+    }
     return error == ENOSPC || error == EDQUOT ? WriteFailure::kDiskFull : WriteFailure::kOther;
 }
 

@@ -222,6 +222,8 @@ WriteFailure WriteFailureFromError(int error)
     case ERROR_HANDLE_DISK_FULL:
     case kDiskQuotaExceeded:
         return WriteFailure::kDiskFull;
+    case ERROR_FILE_TOO_LARGE:
+        return WriteFailure::kTooLarge;
     default:
         return WriteFailure::kOther;
     }

@@ -121,9 +121,13 @@ enum class MessageId {
     kInputNoCopy,             // of a stream ("-" for standard input), {1} the folder
     kInputCopyDiskFull,       // {1} the folder
     kInputCannotOpen,
+    kInputMissing,
+    kInputDenied,
+    kInputFolder,
     kInputCannotRead,
     kInputNoColumnNamed,      // {1} the line, {2} the column's name
     kInputNoDate,             // {1}, {2} the field, shown, {3} first, {4} last covered year
+    kInputNoSuchDay,          // {1}, {2} the field, a date's form of a day that does not exist
     kInputNoColumn,           // {1}, {2} the column's number
     kInputMoreRowsWithoutDate,  // {1} how many
     kInputUnterminatedQuote,  // {1} the line where it opened
@@ -135,6 +139,12 @@ enum class MessageId {
     kTextOutsideOutputCp932,  // {0} the line of output, shown
     kCannotWriteFile,         // {0} the path
     kCannotWriteFileDiskFull, // {0}
+    kCannotWriteFileTooLarge, // {0}
+    kCannotWriteFileFolder,   // {0}
+    kCannotWriteFileDevice,   // {0}
+    kCannotWriteFileReadOnly, // {0}
+    kCannotWriteFileNoFolder, // {0}
+    kCannotWriteFolderReadOnly,  // {0}
     // A day outside the covered days: {0} the day or the step's text, {1}
     // the last or first covered day. A usage error ({0} the error) says so
     // in English before anything else; a step that leaves the covered days

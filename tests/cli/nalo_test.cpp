@@ -518,10 +518,10 @@ TEST(Nalo, ControlCharactersOfNamesAreShownEscaped)
                                                           "date\x1b[2J"},
          2, "", folder + "in\\x1b[2J.csv:1: the header has no column 'date\\x1b[2J'\n"},
         {"annotate: an input that cannot be opened", {"--file", kShipped.string(), "annotate", input + "\r"}, 2, "",
-         "nalo: cannot open " + folder + "in\\x1b[2J.csv\\r\n"},
+         "nalo: cannot open " + folder + "in\\x1b[2J.csv\\r: there is no such file\n"},
         {"annotate: an output that cannot be written", {"--file", kShipped.string(), "annotate", input, "--output",
                                                         folder + "no\x07" "folder/out.csv"},
-         2, "", "nalo: cannot write " + folder + "no\\x07folder/out.csv\n"},
+         2, "", "nalo: cannot write " + folder + "no\\x07folder/out.csv: there is no such folder\n"},
         {"a usage error: a byte of no UTF-8, which an 8-bit terminal may take for CSI", {"--lang", "\x9b" "2J"}, 2,
          "", usage_error("unknown language '\\x9b2J' (ja or en)")},
     });
@@ -1551,7 +1551,11 @@ TEST(Nalo, AnnotateSaysWhatItCannotAnswer)
     };
     const Case cases[] = {
         {"a first row whose date cannot be read is a row, not a header", "2026/13/1,x\n2026-05-07,y\n",
-         {"--lang", "en"}, 1, "2026/13/1,x,,\n2026-05-07,y,,1\n", "{in}:1: no date from 1900 to 2099: '2026/13/1'\n"},
+         {"--lang", "en"}, 1, "2026/13/1,x,,\n2026-05-07,y,,1\n", "{in}:1: no such day: '2026/13/1'\n"},
+        {"a day that does not exist, a day outside the years, no date", "20260230\n1899-12-31\n2026-5-7\n",
+         {"--no-header", "--add", "workday"}, 1, "20260230,\n1899-12-31,\n2026-5-7,\n",
+         "{in}:1: no such day: '20260230'\n{in}:2: no date from 1900 to 2099: '1899-12-31'\n{in}:3: no date from "
+         "1900 to 2099: '2026-5-7'\n"},
         {"a field quoted in a message is cut between characters", "2026年5月6日（水）,x\n", {"--no-header"}, 1,
          "2026年5月6日（水）,x,,\n", "{in}:1: no date from 1900 to 2099: '2026年5月6日...'\n"},
         {"a name where the date would stand makes a header, and nalo says so", "date,n\n2026-05-07,1\n",
@@ -1664,6 +1668,40 @@ TEST(Nalo, AnnotateReadsStandardInputAsAFile)
     EXPECT_EQ(no_tmp.out, "");
     EXPECT_EQ(no_tmp.err, "nalo: cannot make a temporary copy of standard input in /nonexistent/tmp\n");
 #endif
+}
+
+// A file that does not open says why, for the input and the output alike.
+TEST(Nalo, AnnotateSaysWhyAFileDoesNotOpen)
+{
+    const TempDir dir;
+    const std::string input = Utf8Path(dir.write("in.csv", "2026-05-07\n"));
+    const std::string folder = Utf8Path(dir.path());
+    const std::string read_only = Utf8Path(dir.write("read_only.csv", "old\n"));
+    fs::permissions(read_only, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const std::string missing = Utf8Path(dir.path() / "absent.csv");
+    const std::string in_missing_folder = Utf8Path(dir.path() / "absent" / "out.csv");
+    const Case cases[] = {
+        {"no such input", {"annotate", missing}, 2, "", "nalo: cannot open " + missing + ": there is no such file\n"},
+        {"a folder for the input", {"annotate", folder}, 2, "",
+         "nalo: cannot open " + folder + ": it is a folder, not a file\n"},
+        {"a folder for the output", {"annotate", input, "--output", folder}, 2, "",
+         "nalo: cannot write " + folder + ": it is a folder, not a file\n"},
+        {"an output in no folder", {"annotate", input, "--output", in_missing_folder}, 2, "",
+         "nalo: cannot write " + in_missing_folder + ": there is no such folder\n"},
+        {"a read-only output", {"annotate", input, "--output", read_only}, 2, "",
+         "nalo: cannot write " + read_only + ": the file may not be written (read-only, or not yours)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = {"--file", kShipped.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome o = run(kNalo, args);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, c.err);
+    }
+    EXPECT_EQ(ReadFileBytes(read_only), "old\n");
 }
 
 // --output is replaced whole on success, its mode kept, and left as it was
@@ -2007,7 +2045,7 @@ TEST(Nalo, CalendarOutputIsWholeOrUntouched)
     const Outcome cannot = run(kNalo, {"--file", shipped, "calendar", "2026", "--format", "svg", "--output",
                                        Utf8Path(nowhere)});
     EXPECT_EQ(cannot.status, 2);
-    EXPECT_EQ(cannot.err, "nalo: cannot write " + Utf8Path(nowhere) + "\n");
+    EXPECT_EQ(cannot.err, "nalo: cannot write " + Utf8Path(nowhere) + ": there is no such folder\n");
     EXPECT_FALSE(fs::exists(nowhere));
 
     const Outcome dash = run(kNalo, {"--file", shipped, "calendar", "2026", "--output", "-"});

@@ -31,7 +31,10 @@ namespace twnalo {
 
 void PrintTo(WriteFailure failure, std::ostream* os)
 {
-    *os << (failure == WriteFailure::kNone ? "kNone" : failure == WriteFailure::kDiskFull ? "kDiskFull" : "kOther");
+    *os << (failure == WriteFailure::kNone       ? "kNone"
+            : failure == WriteFailure::kDiskFull ? "kDiskFull"
+            : failure == WriteFailure::kTooLarge ? "kTooLarge"
+                                                 : "kOther");
 }
 
 namespace {
@@ -148,6 +151,7 @@ const ErrorCase kErrorCases[] = {
     {"ERROR_DISK_QUOTA_EXCEEDED", 1295, WriteFailure::kDiskFull},
     {"ERROR_ACCESS_DENIED", ERROR_ACCESS_DENIED, WriteFailure::kOther},
     {"ERROR_WRITE_FAULT", ERROR_WRITE_FAULT, WriteFailure::kOther},
+    {"ERROR_FILE_TOO_LARGE", ERROR_FILE_TOO_LARGE, WriteFailure::kTooLarge},
     {"no error", 0, WriteFailure::kOther},
 };
 
@@ -212,7 +216,7 @@ const ErrorCase kErrorCases[] = {
     {"EDQUOT", EDQUOT, WriteFailure::kDiskFull},
     {"EACCES", EACCES, WriteFailure::kOther},
     {"EIO", EIO, WriteFailure::kOther},
-    {"EFBIG", EFBIG, WriteFailure::kOther},
+    {"EFBIG, past ulimit -f", EFBIG, WriteFailure::kTooLarge},
     {"no error", 0, WriteFailure::kOther},
 };
 
