@@ -92,12 +92,16 @@ WriteRefusal WhyNotWritten(const std::string& path, WriteFailure failure);
 // the link stays (a link to nothing is refused); on Windows a symbolic link
 // or junction is refused, as RewriteFile refuses it.
 // The temporary goes when the ReplacingFile goes without Commit, and when
-// the process is stopped while it exists: on POSIX by SIGINT, SIGTERM or
-// SIGHUP, whose handlers (set where the default action is in force, not
-// over an ignored signal or the program's own handler) remove every live
-// temporary and then let the signal end the process as it would have; on
-// Windows by whatever ends the process (Ctrl+C, the console closed, a kill),
-// the system deleting the temporary when its handle closes until Commit.
+// the process is stopped while it exists: on POSIX by any signal that can
+// be caught and ends a process by default (SIGINT, SIGTERM, SIGHUP,
+// SIGPIPE, SIGALRM, SIGUSR1, a fault...), whose handlers (set where the
+// default action is in force, not over an ignored signal or the program's
+// own handler) remove every live temporary and then let the signal end the
+// process as it would have; SIGKILL alone leaves it. SIGXFSZ is caught and
+// let pass, so that a write past the file-size limit fails (kTooLarge)
+// rather than ending the process. On Windows by whatever ends the process
+// (Ctrl+C, the console closed, a kill), the system deleting the temporary
+// when its handle closes until Commit.
 struct ReplacingFileState;  // each system's (file_write_posix.cpp, file_write_windows.cpp)
 
 class ReplacingFile {

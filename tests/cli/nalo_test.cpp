@@ -1702,6 +1702,24 @@ TEST(Nalo, AnnotateSaysWhyAFileDoesNotOpen)
         EXPECT_EQ(o.err, c.err);
     }
     EXPECT_EQ(ReadFileBytes(read_only), "old\n");
+#ifndef _WIN32
+    // Past the file-size limit the write fails: an error, not a killed run
+    // with its temporary left.
+    std::string rows;
+    for (int i = 0; i < 4000; ++i) {
+        rows += "2026-05-07\n";
+    }
+    const std::string big = Utf8Path(dir.write("big.csv", rows));
+    const std::string output = Utf8Path(dir.write("out.csv", "old\n"));
+    const Outcome limited = run("/bin/sh", {"-c", "ulimit -f 8 && exec \"$0\" --file \"$1\" annotate \"$2\" --output \"$3\"",
+                                            kNalo.string(), kShipped.string(), big, output});
+    EXPECT_EQ(limited.signal, 0);
+    EXPECT_EQ(limited.status, 2);
+    EXPECT_EQ(limited.err, "nalo: cannot write " + output + ": the file is too large\n");
+    EXPECT_EQ(ReadFileBytes(output), "old\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4)
+        << "a temporary is left beside out.csv";
+#endif
 }
 
 // --output is replaced whole on success, its mode kept, and left as it was
