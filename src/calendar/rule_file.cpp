@@ -62,6 +62,42 @@ bool IsDefinitionLine(std::string_view line)
     return !line.empty() && line.front() != '#';
 }
 
+namespace {
+
+constexpr std::string_view kCoversPrefix = "# covers: ";
+
+std::optional<std::int32_t> four_digits(std::string_view text)
+{
+    if (text.size() != 4 || !std::all_of(text.begin(), text.end(), IsAsciiDigit)) {
+        return std::nullopt;
+    }
+    return (text[0] - '0') * 1000 + (text[1] - '0') * 100 + (text[2] - '0') * 10 + (text[3] - '0');
+}
+
+}  // namespace
+
+std::string CoversLine(CoveredSpan span)
+{
+    return std::string(kCoversPrefix) + std::to_string(span.first) + '-' + std::to_string(span.last);
+}
+
+std::optional<CoveredSpan> ReadCoversLine(std::string_view line)
+{
+    if (!line.starts_with(kCoversPrefix)) {
+        return std::nullopt;
+    }
+    line.remove_prefix(kCoversPrefix.size());
+    if (line.size() != 9 || line[4] != '-') {
+        return std::nullopt;
+    }
+    const std::optional<std::int32_t> first = four_digits(line.substr(0, 4));
+    const std::optional<std::int32_t> last = four_digits(line.substr(5));
+    if (!first || !last || *first > *last) {
+        return std::nullopt;
+    }
+    return CoveredSpan{*first, *last};
+}
+
 RuleFile::RuleFile() : text_(std::make_shared<const std::string>()) {}
 
 std::vector<std::string_view> CutIntoLines(std::string& text)
@@ -106,6 +142,8 @@ RuleFile::RuleFile(std::string bytes)
             Definition& d = definitions_.emplace_back();
             d.line_number = static_cast<std::int64_t>(i) + 1;
             d.def = ParseHolidayDef(lines_[i]);
+        } else if (!covers_) {
+            covers_ = ReadCoversLine(lines_[i]);
         }
     }
 }

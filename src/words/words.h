@@ -99,7 +99,8 @@ enum class MessageId {
     kCheckYears,              // {0} the count
     // nalo's other messages on what it read, listed and wrote.
     kFileReadAlready,         // {0} the path
-    kShippedRulesCover,       // {0} first, {1} last covered year
+    kRulesCoverBefore,        // {0} the rule file, {1} first, {2} last year it says it covers
+    kRulesCoverAfter,         // {0}, {1}, {2}
     kNoHolidayForIcs,         // {0} first, {1} last year
     kNoBreakForIcs,           // {0} the days, {1} first, {2} last year
     kBreaksCoveredYears,      // {0} first, {1} last covered year, {2} the year asked

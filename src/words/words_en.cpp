@@ -66,8 +66,10 @@ constexpr std::array kEnglish{
     Pattern{MessageId::kCheckYear, "1 year"},
     Pattern{MessageId::kCheckYears, "{0} years"},
     Pattern{MessageId::kFileReadAlready, "nalo: {0} is read already; its holidays are listed once"},
-    Pattern{MessageId::kShippedRulesCover, "nalo: the shipped rules cover {0} to {1} (no substitute day, for one, after them): a listing outside those "
-          "years may lack holidays"},
+    Pattern{MessageId::kRulesCoverBefore, "nalo: the rules of {0} cover {1} to {2} (the holidays before them are not in it): a listing before {1} "
+          "may lack holidays"},
+    Pattern{MessageId::kRulesCoverAfter, "nalo: the rules of {0} cover {1} to {2} (no substitute day, for one, after them): a listing after {2} "
+          "may lack holidays"},
     Pattern{MessageId::kNoHolidayForIcs, "nalo: no holiday from {0} to {1}: an iCalendar file needs one event at least, so none is written"},
     Pattern{MessageId::kNoBreakForIcs, "nalo: no break of {0} days or more from {1} to {2}: an iCalendar file needs one event at least, so none is "
           "written"},
@@ -368,8 +370,9 @@ constexpr std::array kHelp{
     HelpPattern{HelpId::kListing,
                 "  YEAR           the year to list; by default this year by the local clock.\n"
                 "                 A whole number from 1 to 9999, listed as it is (the\n"
-                "                 shipped rules cover 1900 to 2099: with them, a listing,\n"
-                "                 --date or why outside those years says so).\n"},
+                "                 shipped rules cover 1900 to 2099, as their line\n"
+                "                 '# covers: 1900-2099' says: a listing, --date or why\n"
+                "                 outside the years a rule file names says so).\n"},
     HelpPattern{HelpId::kFrom,
                 "  --from YEAR --to YEAR\n"
                 "                 list every year from the first to the last in turn; both\n"

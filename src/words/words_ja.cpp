@@ -68,7 +68,9 @@ constexpr std::array kJapanese{
     Pattern{MessageId::kCheckYear, "1 年"},
     Pattern{MessageId::kCheckYears, "{0} 年"},
     Pattern{MessageId::kFileReadAlready, "nalo: {0} は読み込み済みです。その祝日は一度だけ挙げます"},
-    Pattern{MessageId::kShippedRulesCover, "nalo: 付属の規則は {0} 年から {1} 年のものです (その後は振替休日などがありません)。その外の年の一覧には"
+    Pattern{MessageId::kRulesCoverBefore, "nalo: {0} の規則は {1} 年から {2} 年のものです (それより前の祝日は含みません)。{1} 年より前の一覧には"
+          "祝日が欠けることがあります"},
+    Pattern{MessageId::kRulesCoverAfter, "nalo: {0} の規則は {1} 年から {2} 年のものです (その後の振替休日などはありません)。{2} 年より後の一覧には"
           "祝日が欠けることがあります"},
     Pattern{MessageId::kNoHolidayForIcs, "nalo: {0} 年から {1} 年に祝日がありません。iCalendar ファイルには予定が 1 つ以上要るため、書き出しません"},
     Pattern{MessageId::kNoBreakForIcs, "nalo: {1} 年から {2} 年に {0} 日以上の連休がありません。iCalendar ファイルには予定が 1 つ以上要るため、"

@@ -1076,20 +1076,32 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
     const Outcome range = run(copy, {"--from", "2003", "--to", "2003"});
     EXPECT_EQ(range.out, kSample2003);
     EXPECT_EQ(range.err, "");
-    // Beyond the shipped rules' years a listing is what the rules give, said so.
-    const std::string beyond = "nalo: the shipped rules cover 1900 to 2099 (no substitute day, for one, after "
-                               "them): a listing outside those years may lack holidays\n";
+    const std::string beside_path = (dir.path() / "Nalo_ja.csv").string();
+    // A file without a covers line says nothing of its years.
+    EXPECT_EQ(run(copy, {"--from", "2099", "--to", "2100"}).err, "");
+    // With one, as the shipped file has, a listing beyond its years is what
+    // the rules give, said so, before and after alike.
+    std::ofstream(beside_path, std::ios::binary | std::ios::app) << "# covers: 1900-2099\n";
+    const auto beyond_of = [](const std::string& shown) {
+        return "nalo: the rules of " + shown + " cover 1900 to 2099 (no substitute day, for one, after them): a "
+               "listing after 2099 may lack holidays\n";
+    };
+    const auto before_of = [](const std::string& shown) {
+        return "nalo: the rules of " + shown + " cover 1900 to 2099 (the holidays before them are not in it): a "
+               "listing before 1900 may lack holidays\n";
+    };
+    const std::string beyond = beyond_of(beside_path), before = before_of(beside_path);
     const Outcome after = run(copy, {"--from", "2099", "--to", "2100"});
     EXPECT_EQ(after.status, 0);
     EXPECT_EQ(after.err, beyond);
-    EXPECT_EQ(run(copy, {"1899"}).err, beyond);
-    EXPECT_EQ(run(kNalo, {"--file", (dir.path() / "Nalo_ja.csv").string(), "2100"}).err, "");
-    // So is every other answer for a day outside them, once a run.
-    const std::string beside_path = (dir.path() / "Nalo_ja.csv").string();
+    EXPECT_EQ(run(copy, {"1899"}).err, before);
+    EXPECT_EQ(run(copy, {"--from", "1899", "--to", "2100"}).err, before + beyond);
+    // So is every other answer for a day outside them, once a run, from
+    // whichever file says so.
     const Case beyond_cases[] = {
         {"--date", {"--date", "2100-03-21"}, 0, "春分の日\n", beyond},
         {"--date, once for several", {"--date", "2003-07-21", "--date", "1899-03-21", "--date", "2100-03-21"}, 1,
-         "海の日\n春分の日\n", beyond},
+         "海の日\n春分の日\n", before + beyond},
         {"why", {"why", "2100-03-21"}, 0,
          "2100-03-21 春分の日\n  Nalo_ja.csv:4: 春分の日,3,eqx,1949,\n  the vernal equinox day by the equinox formula, "
          "every year from 1949\n",
@@ -1097,14 +1109,19 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
         {"why, in json", {"why", "--format", "json", "1899-12-31"}, 1,
          "[\n  {\"date\": \"1899-12-31\", \"name\": null, \"next\": {\"date\": \"1948-01-01\", \"name\": "
          "\"元日\"}}\n]\n",
-         beyond},
+         before},
         {"a day inside: no word", {"why", "2003-07-21", "--format", "json"}, 0,
          "[\n  {\"date\": \"2003-07-21\", \"name\": \"海の日\", \"file\": \"Nalo_ja.csv\", \"line\": 5, "
          "\"text\": \"海の日,7,w3d2,2003,\", \"rule\": {\"words\": \"the third Monday of July, every year from "
          "2003\", \"form\": \"nth weekday\", \"month\": 7, \"nth\": 3, \"weekday\": 2, \"first_year\": 2003, "
          "\"last_year\": null}, \"reason\": null}\n]\n",
          ""},
-        {"--file names the same file: no word", {"--file", beside_path, "--date", "2100-03-21"}, 0, "春分の日\n", ""},
+        {"--file names the same file", {"--file", beside_path, "--date", "2100-03-21"}, 0, "春分の日\n",
+         beyond},
+        {"--also names a file that says so", {"--file", fixture("sample.csv"), "--also", beside_path, "2100"}, 0,
+         "2100/01/01(Fri)\t元日\n2100/01/11(Mon)\t成人の日\n2100/03/21(Sun)\t春分の日\n2100/07/19(Mon)\t海の日\n"
+         "2100/01/01(Fri)\t元日\n2100/01/11(Mon)\t成人の日\n2100/03/21(Sun)\t春分の日\n2100/07/19(Mon)\t海の日\n",
+         beyond},
         // The working days refuse such a day: their error says so already.
         {"workday", {"workday", "2100-01-04"}, 2, "",
          usage_error("2100-01-04 is after 2099-12-31, the last day the holiday file covers")},
@@ -1116,6 +1133,15 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
         EXPECT_EQ(o.out, c.out);
         EXPECT_EQ(o.err, c.err);
     }
+#ifndef _WIN32
+    // In Japanese, the years before worded as before.
+    EXPECT_EQ(run(copy, {"1899"}, "ja_JP.UTF-8").err,
+              "nalo: " + beside_path + " の規則は 1900 年から 2099 年のものです (それより前の祝日は含みません)。1900 "
+              "年より前の一覧には祝日が欠けることがあります\n");
+    EXPECT_EQ(run(copy, {"2100"}, "ja_JP.UTF-8").err,
+              "nalo: " + beside_path + " の規則は 1900 年から 2099 年のものです (その後の振替休日などはありません)。2099 "
+              "年より後の一覧には祝日が欠けることがあります\n");
+#endif
     const Outcome query = run(copy, {"--date", "2003-07-21"});
     EXPECT_EQ(query.out, "海の日\n");
     const std::string beside = (dir.path() / "Nalo_ja.csv").string();
