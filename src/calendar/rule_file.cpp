@@ -26,19 +26,11 @@ std::size_t drop_cr(char* text, std::size_t begin, std::size_t end)
     return static_cast<std::size_t>(out - text);
 }
 
-// The shape of bytes, the file as read. UTF-16 shows in its byte-order
-// mark, or, without one, in the NUL byte that every ASCII character of it
-// carries: NULs in at least a third of the first kilobyte.
+// The shape of bytes, the file as read.
 RuleFile::Shape shape_of(std::string_view bytes)
 {
     RuleFile::Shape shape;
-    const std::string_view head = bytes.substr(0, 1024);
-    std::size_t nuls = 0;
-    for (const char c : head) {
-        nuls += c == '\0' ? 1 : 0;
-    }
-    shape.utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
-                  (head.size() >= 2 && nuls * 3 >= head.size());
+    shape.utf16 = LooksLikeUtf16(bytes);
     // From CR to CR: a file has about one a line, when it has any.
     std::size_t lone_crs = 0;
     for (std::size_t i = bytes.find('\r'); i != std::string_view::npos; i = bytes.find('\r', i + 1)) {

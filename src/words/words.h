@@ -126,6 +126,11 @@ enum class MessageId {
     kInputDenied,
     kInputFolder,
     kInputCannotRead,
+    // An input in no one encoding, {1} the line that shows it.
+    kInputUtf16,
+    kInputUtf8Breaks,         // UTF-8 before the line
+    kInputCp932Breaks,        // code page 932 before the line
+    kInputNoEncoding,         // neither, from the line on
     kInputNoColumnNamed,      // {1} the line, {2} the column's name
     kInputNoDate,             // {1}, {2} the field, shown, {3} first, {4} last covered year
     kInputNoSuchDay,          // {1}, {2} the field, a date's form of a day that does not exist

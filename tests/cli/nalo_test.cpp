@@ -1644,6 +1644,72 @@ TEST(Nalo, AnnotateSaysWhatItCannotAnswer)
     }
 }
 
+// An input in no one encoding is refused before a byte is written, named
+// by the line that shows it and what it seems to be: as a file or through
+// a pipe alike, --output left as it was.
+TEST(Nalo, AnnotateRefusesAnInputInNoOneEncoding)
+{
+    const std::string utf16_bom = "\xFF\xFE" + std::string("d\0a\0t\0e\0\n\0" "2\0" "0\0" "2\0" "6\0", 18);
+    const std::string utf16_le = std::string("d\0a\0t\0e\0\n\0" "2\0" "0\0" "2\0" "6\0-\0" "0\0" "5\0", 22);
+    struct Case {
+        const char* what;
+        std::string input;
+        int status;
+        std::string err;  // {in} stands for the input's name
+    };
+    const Case cases[] = {
+        {"UTF-8 with a stray Latin-1 byte", "date,name\n2026-05-06,ノート\n2026-05-07,caf\xe9\n", 2,
+         "{in}:3: the file seems to be UTF-8, but this line is not, nor is the file code page 932 (Shift_JIS): save "
+         "it in one encoding\n"},
+        {"a UTF-8 line added to a Shift JIS file, CR LF",
+         "date,name\r\n2026-05-06,\x83\x6D\x81\x5B\x83\x67\r\n2026-05-07,ノー\r\n", 2,
+         "{in}:3: the file seems to be code page 932 (Shift_JIS), but this line is not, nor is the file UTF-8: save it "
+         "in one encoding\n"},
+        {"UTF-16 with its byte-order mark", utf16_bom, 2,
+         "{in}:1: the file seems to be UTF-16, which annotate does not read: save it as UTF-8 or as Shift_JIS (code "
+         "page 932)\n"},
+        {"UTF-16 without one, all ASCII: valid UTF-8 but for its NULs", utf16_le, 2,
+         "{in}:1: the file seems to be UTF-16, which annotate does not read: save it as UTF-8 or as Shift_JIS (code "
+         "page 932)\n"},
+        {"neither from the same line, as Latin-1 is", "date,name\r\n2026-05-07,caf\xe9\r\n", 2,
+         "{in}:2: from this line on the file is neither UTF-8 nor code page 932 (Shift_JIS): save it in one of "
+         "them\n"},
+        {"lines ended by CR alone are counted as the rows are", "2026-05-06,a\r2026-05-07,b\r\r2026-05-08,caf\xe9\r",
+         2,
+         "{in}:4: from this line on the file is neither UTF-8 nor code page 932 (Shift_JIS): save it in one of "
+         "them\n"},
+        {"a stray NUL in a UTF-8 file is no UTF-16: copied as it is", std::string("2026-05-07,a\0b\n", 15), 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempDir dir;
+        const fs::path input = dir.write("in.csv", c.input);
+        const fs::path output = dir.write("out.csv", "old\n");
+        for (const bool piped : {false, true}) {
+            SCOPED_TRACE(piped ? "through a pipe" : "as a file");
+            const std::string name = piped ? "-" : Utf8Path(input);
+            const Outcome o = twnalo::testing_support::RunProcess(
+                kNalo, {"--file", kShipped.string(), "annotate", name, "--no-header", "--add", "workday"},
+                {{"LC_ALL", "C"}, {"XDG_CONFIG_HOME", kNoConfigHome}, {"APPDATA", kNoConfigHome}}, false,
+                piped ? &c.input : nullptr);
+            EXPECT_EQ(o.status, c.status);
+            std::string err = c.err;
+            for (std::size_t at; (at = err.find("{in}")) != std::string::npos;) {
+                err.replace(at, 4, name);
+            }
+            EXPECT_EQ(o.err, err);
+            if (c.status == 2) {
+                EXPECT_EQ(o.out, "") << "a byte was written";
+            }
+            const Outcome to_file = run(kNalo, {"--file", kShipped.string(), "annotate", Utf8Path(input), "--output",
+                                                Utf8Path(output), "--no-header"});
+            if (c.status == 2) {
+                EXPECT_EQ(ReadFileBytes(output), "old\n");
+            }
+        }
+    }
+}
+
 // Standard input of any size and encoding, through a pipe or named as a
 // path, is annotated as the same bytes given as a file; its copy lies in
 // the user's folder for temporary files.
