@@ -118,8 +118,8 @@ void SayIfBeyondCoveredRules(const RuleFileSet& rules, const std::vector<std::ch
     if (days.empty()) {
         return;
     }
-    const auto [first, last] = std::ranges::minmax(days);
-    SayIfBeyondCoveredRules(rules, static_cast<int>(first.year()), static_cast<int>(last.year()));
+    const auto [first, last] = std::minmax_element(days.begin(), days.end());
+    SayIfBeyondCoveredRules(rules, static_cast<int>(first->year()), static_cast<int>(last->year()));
 }
 
 std::string ProblemMessage(const RuleFileProblem& problem)
