@@ -102,6 +102,9 @@ WriteRefusal WhyNotWritten(const std::string& path, WriteFailure failure)
     if (failure == WriteFailure::kTooLarge) {
         return WriteRefusal::kTooLarge;
     }
+    if (failure == WriteFailure::kNoDevice) {
+        return WriteRefusal::kDevice;
+    }
     // The file first: on Windows a folder's read-only attribute keeps no
     // one from writing in it, so a read-only file is what refused.
     std::string unread;

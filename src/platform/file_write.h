@@ -50,6 +50,7 @@ enum class WriteFailure {
     kNone,      // nothing failed
     kDiskFull,  // no room left on the disk, or in the user's quota there
     kTooLarge,  // past the largest file the process may write (ulimit -f) or the file system holds
+    kNoDevice,  // a device or pipe named that does not open (Windows: CON without a console, a pipe in use)
     kOther,     // any other failure: no folder, no permission, a device's error
 };
 

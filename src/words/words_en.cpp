@@ -113,7 +113,7 @@ constexpr std::array kEnglish{
     Pattern{MessageId::kCannotWriteFileDiskFull, "nalo: cannot write {0}: the disk is full"},
     Pattern{MessageId::kCannotWriteFileTooLarge, "nalo: cannot write {0}: the file is too large"},
     Pattern{MessageId::kCannotWriteFileFolder, "nalo: cannot write {0}: it is a folder, not a file"},
-    Pattern{MessageId::kCannotWriteFileDevice, "nalo: cannot write {0}: the device refused the output"},
+    Pattern{MessageId::kCannotWriteFileDevice, "nalo: cannot write {0}: the device or pipe takes no output (none is there to take it, or it is in use)"},
     Pattern{MessageId::kCannotWriteFileReadOnly, "nalo: cannot write {0}: the file may not be written (read-only, or not yours)"},
     Pattern{MessageId::kCannotWriteFileNoFolder, "nalo: cannot write {0}: there is no such folder"},
     Pattern{MessageId::kCannotWriteFolderReadOnly, "nalo: cannot write {0}: its folder may not be written"},

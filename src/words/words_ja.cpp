@@ -115,7 +115,7 @@ constexpr std::array kJapanese{
     Pattern{MessageId::kCannotWriteFileDiskFull, "nalo: {0} に書き込めません。ディスクがいっぱいです"},
     Pattern{MessageId::kCannotWriteFileTooLarge, "nalo: {0} に書き込めません。ファイルが大きすぎます"},
     Pattern{MessageId::kCannotWriteFileFolder, "nalo: {0} に書き込めません。ファイルではなくフォルダーです"},
-    Pattern{MessageId::kCannotWriteFileDevice, "nalo: {0} に書き込めません。デバイスが出力を受け付けません"},
+    Pattern{MessageId::kCannotWriteFileDevice, "nalo: {0} に書き込めません。デバイスかパイプが出力を受け付けません (受け手がないか、使用中です)"},
     Pattern{MessageId::kCannotWriteFileReadOnly, "nalo: {0} に書き込めません。ファイルに書き込む権限がありません (読み取り専用など)"},
     Pattern{MessageId::kCannotWriteFileNoFolder, "nalo: {0} に書き込めません。そのフォルダーが存在しません"},
     Pattern{MessageId::kCannotWriteFolderReadOnly, "nalo: {0} に書き込めません。フォルダーに書き込む権限がありません"},

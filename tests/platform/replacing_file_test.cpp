@@ -35,6 +35,7 @@ void PrintTo(WriteFailure failure, std::ostream* os)
     *os << (failure == WriteFailure::kNone       ? "kNone"
             : failure == WriteFailure::kDiskFull ? "kDiskFull"
             : failure == WriteFailure::kTooLarge ? "kTooLarge"
+            : failure == WriteFailure::kNoDevice ? "kNoDevice"
                                                  : "kOther");
 }
 
@@ -405,6 +406,26 @@ TEST(ReplacingFile, WritesIntoAPipeInPlace)
     EXPECT_EQ(pipe.Read(), "first\nsecond\n");
     EXPECT_EQ(snapshot(dir.path()), before) << "the pipe was replaced, or a file made";
 }
+
+#ifdef _WIN32
+// A pipe that another writer holds does not open: its failure says so, as
+// the message of a console that is not there (CON under wine) does.
+TEST(ReplacingFile, APipeInUseIsADeviceThatDoesNotOpen)
+{
+    const TempDir dir;
+    NamedPipeReader pipe(dir.path());
+    ReplacingFile first(pipe.path());
+    ASSERT_TRUE(first.Ok());
+    {
+        ReplacingFile second(pipe.path());
+        EXPECT_FALSE(second.Ok());
+        EXPECT_EQ(second.Failure(), WriteFailure::kNoDevice);
+        EXPECT_EQ(WhyNotWritten(pipe.path(), second.Failure()), WriteRefusal::kDevice);
+    }
+    EXPECT_TRUE(first.Write("first\n") && first.Commit());
+    EXPECT_EQ(pipe.Read(), "first\n");
+}
+#endif
 
 // The run that AStoppedRunLeavesTheOldFileAndNoTemporary stops, as a process
 // of its own: this test program again, running only this test, with the
