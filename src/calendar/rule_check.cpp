@@ -507,6 +507,17 @@ std::vector<RuleFinding> CheckRuleFile(const RuleFile& file, std::int32_t first_
         findings.push_back(std::move(f));
     }
     take_lenient_to(std::numeric_limits<std::int64_t>::max());
+    // The mark of a file joined after another (cat a.csv b.csv) keeps its
+    // first line from being the comment it was: said as the cause.
+    if (!file.Cp932()) {
+        for (RuleFinding& f : findings) {
+            const std::string_view line = file.Lines()[static_cast<std::size_t>(f.line_number - 1)];
+            if (f.kind == Kind::kMalformed && line.starts_with(kUtf8ByteOrderMark) &&
+                line.substr(kUtf8ByteOrderMark.size()).starts_with('#')) {
+                f.kind = Kind::kMarkBeforeComment;
+            }
+        }
+    }
     return findings;
 }
 

@@ -38,6 +38,7 @@ namespace twnalo {
 struct RuleFinding {
     enum class Kind {
         kMalformed,         // cause, field
+        kMarkBeforeComment, // a malformed line that is a comment but for the byte-order mark before its "#"
         kNoSuchDay,         // date, years
         kDuplicate,         // date, earlier_line, years
         // Lenient readings. A line that never holds in the range:

@@ -105,6 +105,8 @@ std::string FindingText(const RuleFile& file, const RuleFinding& f, std::int32_t
     switch (f.kind) {
     case Kind::kMalformed:
         return malformed_text(w, f);
+    case Kind::kMarkBeforeComment:
+        return w(MessageId::kCheckMarkBeforeComment);
     case Kind::kNoSuchDay:
         return w(MessageId::kCheckNoSuchDay,
                  {IsoDateText(f.year, f.month, f.day), std::to_string(f.year), w.years(f.years)});

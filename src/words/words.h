@@ -52,6 +52,7 @@ enum class MessageId {
     kFileHasFindings,     // cosmetic only
     // nalo check: a finding, after "path:line: ".
     kCheckMalformedFields,
+    kCheckMarkBeforeComment,
     kCheckFirstYearRange,     // {0} the field
     kCheckLastYearRange,      // {0}
     kCheckMonthRange,         // {0}

@@ -24,6 +24,7 @@ constexpr std::array kEnglish{
     Pattern{MessageId::kDoubtfulReading, "nalo: {0} holds lines that may not be read as meant, so this answer may be wrong: see nalo check --file {0}"},
     Pattern{MessageId::kFileHasFindings, "nalo: {0} holds lines to mend: see nalo check --file {0}"},
     Pattern{MessageId::kCheckMalformedFields, "fewer than five fields (name,month,day rule,first year,last year)"},
+    Pattern{MessageId::kCheckMarkBeforeComment, "this line begins with a byte-order mark (U+FEFF), which does not show, as a file put after another with cat leaves it: its '#' begins no comment, so the line is read as a rule; remove the mark"},
     Pattern{MessageId::kCheckFirstYearRange, "first year out of range: '{0}'"},
     Pattern{MessageId::kCheckLastYearRange, "last year out of range: '{0}'"},
     Pattern{MessageId::kCheckMonthRange, "month out of range: '{0}'"},

@@ -25,6 +25,7 @@ constexpr std::array kJapanese{
     Pattern{MessageId::kDoubtfulReading, "nalo: {0} に意図どおりに読めない行があり、この答えは誤りかもしれません。nalo check --file {0} を参照してください"},
     Pattern{MessageId::kFileHasFindings, "nalo: {0} に直すべき行があります。nalo check --file {0} を参照してください"},
     Pattern{MessageId::kCheckMalformedFields, "項目が 5 つに足りません (名前,月,日の規則,最初の年,最後の年)"},
+    Pattern{MessageId::kCheckMarkBeforeComment, "この行の先頭に目に見えないバイトオーダーマーク (U+FEFF) があるため (cat でファイルを別のファイルの後につなぐと残ります)、'#' がコメントにならず、規則として読まれます。取り除いてください"},
     Pattern{MessageId::kCheckFirstYearRange, "最初の年が範囲外です: '{0}'"},
     Pattern{MessageId::kCheckLastYearRange, "最後の年が範囲外です: '{0}'"},
     Pattern{MessageId::kCheckMonthRange, "月が範囲外です: '{0}'"},

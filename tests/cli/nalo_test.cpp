@@ -247,6 +247,7 @@ TEST(Nalo, EveryEditedFileMistakeIsNamed)
     const std::string blanks = fixture("blank_names.csv");
     const std::string hash = fixture("blank_before_hash.csv");
     const std::string bom_inside = fixture("byte_order_mark_inside.csv");
+    const std::string bom_comment = fixture("byte_order_mark_before_comment.csv");
     const std::string one_problem = "1 definition lines, 1900 to 2099: 1 problem";
     const EditCase cases[] = {
         {"EQX: check names it and the form meant", "upper_case_eqx.csv", {"check"}, 1,
@@ -372,6 +373,15 @@ TEST(Nalo, EveryEditedFileMistakeIsNamed)
          ""},
         {"a byte-order mark inside: the day stands, said", "byte_order_mark_inside.csv", {"--date", "2026-06-01"}, 0,
          "\xef\xbb\xbf会社創立記念日\n", to_mend(bom_inside)},
+        {"a byte-order mark before a comment's #", "byte_order_mark_before_comment.csv", {"check"}, 1,
+         check_of(bom_comment,
+                  bom_comment + ":2: this line begins with a byte-order mark (U+FEFF), which does not show, as a file "
+                                "put after another with cat leaves it: its '#' begins no comment, so the line is read "
+                                "as a rule; remove the mark\n",
+                  "3 definition lines, 1900 to 2099: 1 problem"),
+         ""},
+        {"a byte-order mark before a comment's #: the listing", "byte_order_mark_before_comment.csv", {"1990"}, 2,
+         "1990/01/01(Mon)\t元日\n1990/01/15(Mon)\t成人の日\n", bad_line(bom_comment, 2)},
         {"a blank before #", "blank_before_hash.csv", {"check"}, 1,
          check_of(hash,
                   hash + ":2: a blank stands before '#', so this line is no comment: it gives a holiday named ' #X'; "
