@@ -73,6 +73,12 @@ bool FlushStandardOutput()
     return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
+std::string_view ExitStatusExampleAsNamed()
+{
+    return "if nalo --date \"$(date +%F)\" >/dev/null; then echo holiday;\n"
+           "elif [ $? -eq 1 ]; then echo 'no holiday'; else echo 'no answer'; fi";
+}
+
 void WriteErrorLine(std::string_view text) noexcept
 {
     pending().HandOver();

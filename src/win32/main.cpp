@@ -3,6 +3,7 @@
 
 #include "platform/app_assert.h"
 #include "platform/message_box.h"
+#include "platform/standard_streams.h"
 #include "window/error_report.h"
 #include "win32/main_form.h"
 #include "words/words.h"
@@ -12,6 +13,7 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command)
 {
+    twnalo::HoldStandardStreamsOpen();
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);

@@ -24,6 +24,15 @@
 
 namespace twnalo {
 
+// The eras of the Japanese calendar (元号) from 明治, and a year of one,
+// 1 for its first (元年); calendar/japanese_era.h tells which a year has.
+enum class JapaneseEra { kMeiji, kTaisho, kShowa, kHeisei, kReiwa };
+struct EraYear {
+    JapaneseEra era;
+    std::int32_t year;  // [1, ...]
+    friend bool operator==(const EraYear&, const EraYear&) = default;
+};
+
 // The title both programs set at start; every message box carries it.
 inline constexpr char kApplicationTitle[] = "Tarnwick/Holiday Ver.1.0";
 
@@ -362,8 +371,9 @@ std::string CitizensDayReason(std::string_view before, std::string_view before_d
 
 // The year's calendar page to print (calendar_page/).
 
-// "2026年 日本の祝日"
-std::string CalendarPageTitle(std::int32_t year);
+// "2026年（令和8年） 日本の祝日", "1989年（昭和64年・平成元年） 日本の祝日":
+// the year with its eras (calendar/japanese_era.h), none left out.
+std::string CalendarPageTitle(std::int32_t year, std::span<const EraYear> eras);
 
 // "1月"
 std::string CalendarMonthTitle(unsigned month);
@@ -465,7 +475,8 @@ enum class UsageId {
 std::string UsageText(UsageId id, std::initializer_list<std::string_view> args = {});
 
 // The pieces of --help, as they are: no pattern, though a piece may name
-// what differs between systems ("{user rule file}"), which nalo puts in.
+// what differs between systems ("{user rule file}") or between output
+// encodings ("{range dash}"), which nalo puts in.
 enum class HelpId {
     kUsage,            // "Usage: ", before the synopsis
     // The synopsis: its lines of each command, then the last line.

@@ -311,9 +311,20 @@ std::string CitizensDayReason(std::string_view before, std::string_view before_d
     return fmt::format("{} ({}) と{} ({}) にはさまれた日", before, before_day, after, after_day);
 }
 
-std::string CalendarPageTitle(std::int32_t year)
+std::string CalendarPageTitle(std::int32_t year, std::span<const EraYear> eras)
 {
-    return fmt::format("{}年 日本の祝日", year);
+    static constexpr const char* kEraNames[] = {"明治", "大正", "昭和", "平成", "令和"};
+    std::string era_years;
+    for (const EraYear& e : eras) {
+        if (!era_years.empty()) {
+            era_years += "・";
+        }
+        era_years += kEraNames[static_cast<std::size_t>(e.era)];
+        era_years += e.year == 1 ? std::string("元") : std::to_string(e.year);
+        era_years += "年";
+    }
+    return era_years.empty() ? fmt::format("{}年 日本の祝日", year)
+                             : fmt::format("{}年（{}） 日本の祝日", year, era_years);
 }
 
 std::string CalendarMonthTitle(unsigned month)

@@ -30,6 +30,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
   [[ "$depends" == *"$library "* ]] || fail "Depends lacks $library: $depends"
 done
+# Qt's dialogs (the save dialog) in the user's language.
+[[ ", $depends," == *", qt6-translations-l10n,"* ]] || fail "Depends lacks qt6-translations-l10n: $depends"
 lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 ||
   { cat "$work/lintian.log"; fail "lintian reports an error"; }
 echo "package: $(basename "$deb"), Depends: $depends"
