@@ -511,9 +511,14 @@ std::vector<RuleFinding> CheckRuleFile(const RuleFile& file, std::int32_t first_
     // first line from being the comment it was: said as the cause.
     if (!file.Cp932()) {
         for (RuleFinding& f : findings) {
-            const std::string_view line = file.Lines()[static_cast<std::size_t>(f.line_number - 1)];
-            if (f.kind == Kind::kMalformed && line.starts_with(kUtf8ByteOrderMark) &&
-                line.substr(kUtf8ByteOrderMark.size()).starts_with('#')) {
+            // A malformed finding is a definition's, at a line of the file;
+            // those of the whole file stand at line 0.
+            const auto index = static_cast<std::size_t>(f.line_number - 1);
+            if (f.kind != Kind::kMalformed || f.line_number < 1 || index >= file.Lines().size()) {
+                continue;
+            }
+            const std::string_view line = file.Lines()[index];
+            if (line.starts_with(kUtf8ByteOrderMark) && line.substr(kUtf8ByteOrderMark.size()).starts_with('#')) {
                 f.kind = Kind::kMarkBeforeComment;
             }
         }
