@@ -33,7 +33,10 @@ std::string ascii_only(std::string_view bytes)
 // dates and numbers, is checked at the speed of reading it. Four words at
 // a time where it can: annotate checks each byte of its input twice, once
 // for each encoding, and so each check of a million rows of dates costs
-// some 9 million instructions rather than 36 (callgrind).
+// some 9 million instructions rather than 36 (callgrind); annotate's row of
+// 23 bytes runs 846 instructions with both checks (scripts/
+// bench_instructions.sh), where eight bytes at a time it ran 859 with the
+// UTF-8 check alone, and a byte at a time 1,009.
 bool eight_ascii(const char* data)
 {
     std::uint64_t eight = 0;

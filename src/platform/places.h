@@ -111,7 +111,4 @@ struct SettingsFilePlace {
 };
 SettingsFilePlace SettingsFilePlaces();
 
-// SettingsFilePlaces().path.
-std::string SettingsFilePath();
-
 }  // namespace twnalo

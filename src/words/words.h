@@ -310,6 +310,14 @@ extern const char kSaveFileCannotBeWrittenReason[];
 extern const char kSaveWriteFailedReason[];
 // line, a line of the file as it would be, holds a character code page 932 lacks.
 std::string SaveOutsideCp932Reason(std::string_view line);
+// The file chosen is the rule file at rule_path that the window lists from.
+std::string SaveOverRuleFileReason(std::string_view rule_path);
+// The file at path, whose name the save gave its type's extension, exists:
+// replace it? The buttons: replace, and kCancelButtonText (below).
+std::string ReplaceExistingFileQuestion(std::string_view path);
+extern const char kReplaceButtonText[];
+// A file larger than max_bytes, which is no settings file of ours.
+std::string TooLargeSettingsReason(std::size_t max_bytes);
 
 // The working days' table that 稼働日数をコピー copies: its head ("2026年",
 // days off, working days), its months ("1月") and its last line.
@@ -319,8 +327,16 @@ extern const char kWorkdaysDaysOffText[];
 extern const char kWorkdaysWorkingText[];
 extern const char kWorkdaysTotalText[];
 
-// "<path> に書き込めません": the settings file cannot be written.
-std::string CannotWriteSettingsMessage(std::string_view path);
+// "<path> に書き込めません。<reason>": the settings file cannot be written;
+// the reasons are the saves' (above).
+std::string CannotWriteSettingsMessage(std::string_view path, std::string_view reason);
+// A close that could not save the settings: the failure's message, then the
+// question, and the two buttons of its box, the window kept open the default.
+std::string CloseWithoutSavingQuestion(std::string_view message);
+extern const char kCloseWithoutSavingButtonText[];
+extern const char kCancelButtonText[];
+// The settings file at path, larger than max_bytes, was not read at start.
+std::string SettingsNotReadMessage(std::string_view path, std::size_t max_bytes);
 
 // The message of the date encoder's EConvertError.
 extern const char kDateConvertErrorMessage[];
