@@ -9,7 +9,7 @@
 #include "app/main_form.h"
 #include "app/message_boxes.h"
 #include "platform/message_box.h"
-#include "words/words.h"
+#include "words/application_title.h"
 
 int main(int argc, char* argv[])
 {

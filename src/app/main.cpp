@@ -8,7 +8,7 @@
 #include "app/qt_translations.h"
 #include "platform/message_box.h"
 #include "platform/standard_streams.h"
-#include "words/words.h"
+#include "words/application_title.h"
 
 int main(int argc, char* argv[])
 {

@@ -31,7 +31,8 @@
 #include "calendar/covered_years.h"
 #include "platform/message_box.h"
 #include "window/window_layout.h"
-#include "words/words.h"
+#include "words/application_title.h"
+#include "words/window_texts.h"
 #include "window/year_text.h"
 
 namespace twnalo {

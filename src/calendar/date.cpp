@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/exception.h"
+#include "words/rule_file_messages.h"
 
 namespace twnalo {
 namespace {

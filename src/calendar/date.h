@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "words/words.h"
-
 namespace twnalo {
 
 // Days since 30 December 1899 (1 January 2000 is 36526); the fraction, which

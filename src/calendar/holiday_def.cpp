@@ -6,6 +6,7 @@
 #include "calendar/covered_years.h"
 #include "platform/app_assert.h"
 #include "platform/exception.h"
+#include "words/rule_file_messages.h"
 
 namespace twnalo {
 namespace {

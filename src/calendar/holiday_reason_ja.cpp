@@ -1,6 +1,6 @@
 #include "calendar/holiday_reason_ja.h"
 
-#include "words/words.h"
+#include "words/reasons.h"
 
 namespace twnalo {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "words/words.h"
+#include "words/era_year.h"
 
 namespace twnalo {
 

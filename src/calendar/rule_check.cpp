@@ -7,7 +7,6 @@
 
 #include "calendar/number_parse.h"
 #include "platform/code_page.h"
-#include "words/words.h"
 
 namespace twnalo {
 namespace {

@@ -24,7 +24,6 @@
 
 #include "calendar/holiday_def.h"
 #include "platform/file_read.h"
-#include "words/words.h"
 
 namespace twnalo {
 

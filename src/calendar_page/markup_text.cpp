@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "platform/code_page.h"
-#include "words/words.h"
 
 namespace twnalo {
 namespace {

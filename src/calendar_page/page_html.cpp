@@ -4,7 +4,7 @@
 
 #include "calendar/iso_date.h"
 #include "calendar_page/markup_text.h"
-#include "words/words.h"
+#include "words/calendar_page.h"
 
 namespace twnalo {
 namespace {

@@ -5,7 +5,7 @@
 #include "calendar/iso_date.h"
 #include "calendar_page/markup_text.h"
 #include "platform/code_page.h"
-#include "words/words.h"
+#include "words/calendar_page.h"
 
 namespace twnalo {
 namespace {

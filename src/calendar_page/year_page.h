@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "calendar/holiday_list.h"
-#include "words/words.h"
+#include "words/era_year.h"
 
 namespace twnalo {
 

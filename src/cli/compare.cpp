@@ -13,7 +13,8 @@
 #include "cli/rule_files.h"
 #include "cli/why.h"
 #include "platform/file_read.h"
-#include "words/words.h"
+#include "words/compare_rows.h"
+#include "words/messages.h"
 
 namespace twnalo::cli {
 namespace {

@@ -12,7 +12,8 @@
 #include "platform/console.h"
 #include "platform/message_box.h"
 #include "platform/standard_streams.h"
-#include "words/words.h"
+#include "words/application_title.h"
+#include "words/messages.h"
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// nalo's messages: the catalogue's texts (words/words.h) in the language of
-// the run, the user's (UserUiLanguage), never both. The Japanese texts are
+// nalo's messages: the catalogue's texts (words/messages.h) in the language
+// of the run, the user's (UserUiLanguage), never both. The Japanese texts are
 // the window's own, byte for byte, with the file and the line added.
 //
 // Every argument is put in as text output shows a name (ShownText): a path,
@@ -14,7 +14,7 @@
 
 #include "cli/options.h"
 #include "platform/ui_language.h"
-#include "words/words.h"
+#include "words/messages.h"
 
 namespace twnalo::cli {
 

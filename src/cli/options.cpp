@@ -19,7 +19,9 @@
 #include "platform/date_text.h"
 #include "platform/places.h"
 #include "platform/ui_language.h"
-#include "words/words.h"
+#include "words/help.h"
+#include "words/messages.h"
+#include "words/usage.h"
 
 namespace twnalo::cli {
 namespace {

@@ -7,8 +7,8 @@
 // no file and no clock, so it is tested on its own. One table in
 // options.cpp describes each command and option once (what a command takes,
 // why it refuses the rest, the paragraph of the help), naming its texts by
-// their ids in the catalogue (words/words.h, en::UsageId and en::HelpId);
-// the checks and --help are made from it.
+// their ids in the catalogue (en::UsageId of words/usage.h, en::HelpId of
+// words/help.h); the checks and --help are made from it.
 
 #include <chrono>
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "cli/messages.h"
 #include "cli/output.h"
 #include "platform/places.h"
+#include "words/names.h"
 
 namespace twnalo::cli {
 

@@ -12,7 +12,8 @@
 #include "cli/output.h"
 #include "cli/rule_files.h"
 #include "path/path_string.h"
-#include "words/words.h"
+#include "words/messages.h"
+#include "words/reasons.h"
 
 namespace twnalo::cli {
 namespace {

@@ -23,7 +23,7 @@
 #include "calendar/why_answer.h"
 #include "formats/json_format.h"
 #include "cli/options.h"
-#include "words/words.h"
+#include "platform/ui_language.h"
 
 namespace twnalo::cli {
 

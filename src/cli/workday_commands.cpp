@@ -13,7 +13,8 @@
 #include "cli/format_choice.h"
 #include "cli/rule_files.h"
 #include "cli/run.h"
-#include "words/words.h"
+#include "words/messages.h"
+#include "words/names.h"
 
 namespace twnalo::cli {
 namespace {

@@ -8,7 +8,8 @@
 #include "cli/messages.h"
 #include "cli/options.h"
 #include "formats/row_format.h"
-#include "words/words.h"
+#include "words/messages.h"
+#include "words/usage.h"
 
 namespace twnalo::cli {
 namespace {

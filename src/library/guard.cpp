@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/app_assert.h"
-#include "words/words.h"
+#include "words/messages.h"
 
 namespace twnalo::library {
 namespace {

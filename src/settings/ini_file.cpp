@@ -6,7 +6,7 @@
 #include "platform/file_read.h"
 #include "settings/ini_text.h"
 #include "settings/write_failure_reason.h"
-#include "words/words.h"
+#include "words/write_reasons.h"
 
 namespace twnalo {
 

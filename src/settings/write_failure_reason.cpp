@@ -1,7 +1,7 @@
 #include "settings/write_failure_reason.h"
 
 #include "platform/file_read.h"
-#include "words/words.h"
+#include "words/write_reasons.h"
 
 namespace twnalo {
 

@@ -7,7 +7,7 @@
 #include "window/error_report.h"
 #include "win32/choice_box.h"
 #include "win32/main_form.h"
-#include "words/words.h"
+#include "words/application_title.h"
 
 #include <windows.h>
 #include <commctrl.h>

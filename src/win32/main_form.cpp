@@ -11,7 +11,8 @@
 #include "win32/save_dialog.h"
 #include "window/error_report.h"
 #include "window/window_layout.h"
-#include "words/words.h"
+#include "words/application_title.h"
+#include "words/window_texts.h"
 #include "window/year_text.h"
 
 #include <windows.h>

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/wide_text.h"
-#include "words/words.h"
+#include "words/window_texts.h"
 
 #include <windows.h>
 

@@ -14,7 +14,8 @@
 #include "window/settings_file.h"
 #include "window/window_copy.h"
 #include "window/window_layout.h"
-#include "words/words.h"
+#include "words/message_boxes.h"
+#include "words/window_texts.h"
 
 namespace twnalo {
 

@@ -3,7 +3,7 @@
 #include "calendar/covered_years.h"
 #include "calendar/workdays.h"
 #include "platform/app_assert.h"
-#include "words/words.h"
+#include "words/window_texts.h"
 
 namespace twnalo {
 namespace {

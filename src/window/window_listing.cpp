@@ -12,6 +12,7 @@
 #include "platform/exception.h"
 #include "platform/message_box.h"
 #include "platform/places.h"
+#include "words/rule_file_messages.h"
 
 namespace twnalo {
 

@@ -14,7 +14,8 @@
 #include "platform/path_parts.h"
 #include "platform/places.h"
 #include "settings/write_failure_reason.h"
-#include "words/words.h"
+#include "words/message_boxes.h"
+#include "words/window_texts.h"
 
 namespace twnalo {
 namespace {

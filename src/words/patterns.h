@@ -1,13 +1,11 @@
 #pragma once
-// The message texts of each language, for words.cpp alone.
+// The tables of texts by id, for the catalogue's own files alone.
 
 #include <array>
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "words/words.h"
 
 namespace twnalo {
 
@@ -17,9 +15,6 @@ struct IdText {
     Id id;
     const char* text;
 };
-using Pattern = IdText<MessageId>;
-using UsagePattern = IdText<en::UsageId>;
-using HelpPattern = IdText<en::HelpId>;
 
 // True when texts lists every id of its kind once, in order, so that a text
 // is found by its id.
@@ -36,11 +31,5 @@ constexpr bool InOrder(const std::array<IdText<Id>, n>& texts)
 
 // pattern with args put in as they are; an argument not given is empty.
 std::string FormatPattern(std::string_view pattern, std::span<const std::string_view> args);
-
-std::string_view EnglishPattern(MessageId id);
-std::string_view JapanesePattern(MessageId id);
-
-// "2 月".
-std::string JapaneseMonthText(unsigned month);
 
 }  // namespace twnalo

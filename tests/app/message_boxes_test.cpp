@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "platform/message_box.h"
-#include "words/words.h"
+#include "words/application_title.h"
 
 namespace twnalo {
 namespace {

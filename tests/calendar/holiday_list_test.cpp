@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calendar/date.h"
+#include "words/rule_file_messages.h"
 
 namespace twnalo {
 namespace {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/covered_years.h"
+#include "words/calendar_page.h"
 
 namespace twnalo {
 namespace {

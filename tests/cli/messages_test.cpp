@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "words/names.h"
+
 namespace twnalo::cli {
 namespace {
 

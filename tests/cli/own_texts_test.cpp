@@ -11,7 +11,10 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "platform/output_encoding.h"
-#include "words/words.h"
+#include "words/application_title.h"
+#include "words/help.h"
+#include "words/messages.h"
+#include "words/usage.h"
 
 namespace twnalo::cli {
 namespace {

@@ -18,7 +18,6 @@
 #include "platform/exception.h"
 #include "settings/ini_file.h"
 #include "support/temp_dir.h"
-#include "words/words.h"
 
 namespace twnalo::ini_file_test {
 

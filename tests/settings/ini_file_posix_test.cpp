@@ -18,6 +18,7 @@
 
 #include "platform/places.h"
 #include "settings/ini_file_fixture.h"
+#include "words/write_reasons.h"
 
 namespace twnalo::ini_file_test {
 namespace {

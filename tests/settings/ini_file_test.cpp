@@ -10,6 +10,7 @@
 #include <string>
 
 #include "settings/ini_file_fixture.h"
+#include "words/write_reasons.h"
 
 namespace twnalo::ini_file_test {
 namespace {

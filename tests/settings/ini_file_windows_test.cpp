@@ -13,6 +13,7 @@
 #include "platform/file_read.h"
 #include "platform/wide_text.h"
 #include "settings/ini_file_fixture.h"
+#include "words/write_reasons.h"
 
 namespace twnalo::ini_file_test {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/wide_text.h"
 #include "support/temp_dir.h"
 #include "window/settings_file.h"
-#include "words/words.h"
+#include "words/application_title.h"
 
 #include <windows.h>
 

@@ -25,7 +25,7 @@
 #include "platform/places.h"
 #include "platform/wide_text.h"
 #include "win32/main_form.h"
-#include "words/words.h"
+#include "words/application_title.h"
 
 #include <windows.h>
 #include <commctrl.h>

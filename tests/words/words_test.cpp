@@ -1,4 +1,8 @@
-#include "words/words.h"
+#include "words/help.h"
+#include "words/messages.h"
+#include "words/names.h"
+#include "words/rule_file_messages.h"
+#include "words/usage.h"
 
 #include <gtest/gtest.h>
 

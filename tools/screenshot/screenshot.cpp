@@ -23,7 +23,7 @@
 #include "app/main_form.h"
 #include "platform/message_box.h"
 #include "platform/places.h"
-#include "words/words.h"
+#include "words/application_title.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,10 +1,10 @@
-#include "words/words.h"
+#include "words/messages.h"
 
 #include <array>
 
 #include <fmt/format.h>
 
-#include "words/patterns.h"
+#include "words/message_patterns.h"
 
 namespace twnalo {
 namespace {
@@ -29,19 +29,6 @@ std::string FormatPattern(std::string_view pattern, std::span<const std::string_
 std::string MessageText(MessageId id, UiLanguage language, std::span<const std::string_view> args)
 {
     return FormatPattern(language == UiLanguage::kJapanese ? JapanesePattern(id) : EnglishPattern(id), args);
-}
-
-std::string MonthText(unsigned month, UiLanguage language)
-{
-    if (month < 1 || month > 12) {
-        return std::to_string(month);
-    }
-    return language == UiLanguage::kJapanese ? JapaneseMonthText(month) : std::string(EnglishMonthName(month));
-}
-
-std::string_view WeekdayName(std::chrono::weekday day, UiLanguage language)
-{
-    return language == UiLanguage::kJapanese ? JapaneseWeekdayName(day) : EnglishWeekdayName(day);
 }
 
 }  // namespace twnalo
