@@ -10,7 +10,7 @@
 #include "cli/run.h"
 #include "cli/output.h"
 #include "cli/rule_files.h"
-#include "path/path_string.h"
+#include "platform/path_parts.h"
 #include "words/reasons/reason_words.h"
 #include "words/words.h"
 
@@ -73,9 +73,7 @@ Json json_reason(const HolidayReason& reason, std::int32_t year)
 
 std::string FileNameOf(const std::string& path)
 {
-    // A path holds no zero byte, so the text as far as the first is the path.
-    const path_string p(path.c_str());
-    return p.substr(p.file_name_pos());
+    return SplitPath(path).name;
 }
 
 std::string WhyText(const WhyAnswer& a, UiLanguage language)
