@@ -11,41 +11,6 @@ namespace {
 
 using namespace std::chrono;
 
-weekday weekday_of_rule(const HolidayRule& rule)
-{
-    return weekday{static_cast<unsigned>(rule.weekday - 1)};
-}
-
-std::string day_rule_en(const HolidayRule& rule)
-{
-    switch (rule.form) {
-    case DayRuleForm::kFixedDay:
-        return en::FixedDayRule(rule.month, rule.day);
-    case DayRuleForm::kNthWeekday:
-        return en::NthWeekdayRule(rule.month, rule.nth, weekday_of_rule(rule));
-    case DayRuleForm::kEquinox:
-        return en::EquinoxRule(rule.month);
-    case DayRuleForm::kOther:
-        break;
-    }
-    return en::OtherDayRule(rule.month, rule.rule_field);
-}
-
-std::string day_rule_ja(const HolidayRule& rule)
-{
-    switch (rule.form) {
-    case DayRuleForm::kFixedDay:
-        return ja::FixedDayRule(rule.month, rule.day);
-    case DayRuleForm::kNthWeekday:
-        return ja::NthWeekdayRule(rule.month, rule.nth, weekday_of_rule(rule));
-    case DayRuleForm::kEquinox:
-        return std::string(ja::EquinoxRule(rule.month));
-    case DayRuleForm::kOther:
-        break;
-    }
-    return ja::OtherDayRule(rule.month, rule.rule_field);
-}
-
 std::string reason_en(const HolidayReason& reason)
 {
     switch (reason.kind) {
@@ -87,12 +52,30 @@ std::string reason_ja(const HolidayReason& reason, std::int32_t year)
 
 std::string RuleWords(const HolidayRule& rule, UiLanguage language)
 {
-    if (language == UiLanguage::kJapanese) {
-        return day_rule_ja(rule) +
-               (rule.one_year() ? ja::RuleYearsOnly(rule.first_year) : ja::RuleYears(rule.first_year, rule.last_year));
+    const bool in_ja = language == UiLanguage::kJapanese;
+    const unsigned month = rule.month;
+    std::string s;
+    switch (rule.form) {
+    case DayRuleForm::kFixedDay:
+        s = in_ja ? ja::FixedDayRule(month, rule.day) : en::FixedDayRule(month, rule.day);
+        break;
+    case DayRuleForm::kNthWeekday: {
+        const weekday day{static_cast<unsigned>(rule.weekday - 1)};
+        s = in_ja ? ja::NthWeekdayRule(month, rule.nth, day) : en::NthWeekdayRule(month, rule.nth, day);
+        break;
     }
-    return day_rule_en(rule) +
-           (rule.one_year() ? en::RuleYearsOnly(rule.first_year) : en::RuleYears(rule.first_year, rule.last_year));
+    case DayRuleForm::kEquinox:
+        s = in_ja ? std::string(ja::EquinoxRule(month)) : en::EquinoxRule(month);
+        break;
+    case DayRuleForm::kOther:
+        s = in_ja ? ja::OtherDayRule(month, rule.rule_field) : en::OtherDayRule(month, rule.rule_field);
+        break;
+    }
+    if (rule.one_year()) {
+        return s + (in_ja ? ja::RuleYearsOnly(rule.first_year) : en::RuleYearsOnly(rule.first_year));
+    }
+    const std::optional<std::int32_t> last = rule.last_year;
+    return s + (in_ja ? ja::RuleYears(rule.first_year, last) : en::RuleYears(rule.first_year, last));
 }
 
 std::string ReasonWords(const HolidayReason& reason, std::int32_t year, UiLanguage language)
