@@ -1,8 +1,10 @@
 #pragma once
-// The rules and reasons of a holiday in words: in English as nalo why says
-// them, in Japanese as the window shows them when the pointer rests on the
-// holiday's row (HolidayReasonTextJa) and as nalo why says them in
-// Japanese. The English in reasons_en.cpp, the Japanese in reasons_ja.cpp.
+// The pieces of a holiday's rule and reason in words, in English as nalo
+// why says them and in Japanese as the window shows them when the pointer
+// rests on the holiday's row (and as nalo why says them in Japanese);
+// words/reasons puts either together (RuleWords, ReasonWords,
+// HolidayReasonTextJa). The English in reason_pieces_en.cpp, the Japanese in
+// reason_pieces_ja.cpp.
 
 #include <chrono>
 #include <cstdint>

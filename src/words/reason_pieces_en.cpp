@@ -1,4 +1,4 @@
-#include "words/reasons.h"
+#include "words/reason_pieces.h"
 
 #include <array>
 #include <cstddef>
