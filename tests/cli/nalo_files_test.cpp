@@ -29,11 +29,11 @@ using twnalo::testing_support::ReadFileBytes;
 using twnalo::testing_support::TempDir;
 using twnalo::testing_support::Utf8Path;
 
+#ifndef _WIN32
+// Not on Windows, which keeps named pipes out of the file system that
+// --file names.
 TEST(NaloFiles, RefusesANamedPipeBeforeReadingIt)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows keeps named pipes out of the file system that --file names";
-#else
     const TempDir dir;
     const fs::path fifo = dir.path() / "pipe.csv";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -41,8 +41,8 @@ TEST(NaloFiles, RefusesANamedPipeBeforeReadingIt)
     const Outcome pipe = RunCommand(kNalo, {"--file", fifo.string(), "2026"});
     EXPECT_EQ(pipe.status, 2);
     EXPECT_EQ(pipe.err, CannotRead(fifo.string(), "it is no regular file (a pipe, a device or a socket)"));
-#endif
 }
+#endif
 
 TEST(NaloFiles, RefusesAnOversizedFileBeforeReadingIt)
 {

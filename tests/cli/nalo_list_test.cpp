@@ -161,12 +161,12 @@ TEST(NaloList, RowsStandBeforeTheMessagesThatFollowThem)
     EXPECT_EQ(o.out, "2003/01/01(Wed)\t元日\n" + kBadLine3 + "2003/07/21(Mon)\t海の日\n" + kBadLine5);
 }
 
+#ifndef _WIN32
+// Not on Windows, where the user's locale is a setting of the user's,
+// not of the environment a process is started with (same_output_test.sh
+// runs nalo.exe under the Japanese locale).
 TEST(NaloList, WeekdayInTheUsersLocale)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "on Windows the user's locale is a setting of the user's, not of the environment a "
-                    "process is started with (same_output_test.sh runs nalo.exe under the Japanese locale)";
-#endif
     const Outcome o = RunCommand(kNalo, {"--file", Fixture("sample.csv"), "2003"}, {.locale = "ja_JP.UTF-8"});
     EXPECT_EQ(o.status, 0);
     EXPECT_NE(o.out.find("2003/07/21(月)\t海の日\n"), std::string::npos)
@@ -175,6 +175,7 @@ TEST(NaloList, WeekdayInTheUsersLocale)
     const Outcome csv = RunCommand(kNalo, {"--file", Fixture("sample.csv"), "--format", "csv", "2003"}, {.locale = "ja_JP.UTF-8"});
     EXPECT_NE(csv.out.find("\r\n2003-07-21,海の日\r\n"), std::string::npos) << csv.out;
 }
+#endif
 
 // A holiday given twice on one day, by the main file and an added one, is two
 // events with two UIDs: the second counted on, in each year of a range, and

@@ -247,11 +247,11 @@ TEST(NaloMessages, EveryEditedFileMistakeIsNamed)
 
 // The user's language: Japanese under a Japanese locale, the old Japanese
 // texts standing with the file and the line added; English otherwise.
+#ifndef _WIN32
+// Not on Windows, where the language is the user's UI language, not
+// the environment's.
 TEST(NaloMessages, InTheUsersLanguage)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "on Windows the language is the user's UI language, not the environment's";
-#else
     struct LanguageCase {
         const char* what;
         std::vector<std::string> args;
@@ -320,8 +320,8 @@ TEST(NaloMessages, InTheUsersLanguage)
         EXPECT_EQ(o.out, c.out);
         EXPECT_EQ(o.err, c.err);
     }
-#endif
 }
+#endif
 
 // A rule file is often someone else's: no byte of it reaches the terminal
 // as a control character, nor breaks a tab-separated row.
@@ -384,11 +384,11 @@ TEST(NaloMessages, ControlCharactersOfNamesAreShownEscaped)
 // The text answers speak the run's language: the user's (the locale here),
 // or that of --lang. In Japanese why's rule and reason are the window's
 // tooltip's own words; names and formats stay as they are in either.
+#ifndef _WIN32
+// Not on Windows, where the language is the user's UI language, not
+// the environment's.
 TEST(NaloMessages, AnswersInTheUsersLanguage)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "on Windows the language is the user's UI language, not the environment's";
-#else
     const std::string reasons = Fixture("reasons.csv");
     const std::string shipped = kShipped.string();
     const TempDir dir;
@@ -479,7 +479,7 @@ TEST(NaloMessages, AnswersInTheUsersLanguage)
         EXPECT_EQ(o.out, c.out);
         EXPECT_EQ(o.err, "");
     }
-#endif
 }
+#endif
 
 }  // namespace
