@@ -1,0 +1,29 @@
+"""The examples of the README's section "From Python", run as doctests from
+the source folder, as a reader types them."""
+
+import doctest
+import os
+import re
+
+from conftest import SOURCE
+
+
+def section():
+    with open(os.path.join(SOURCE, "README.md"), encoding="utf-8") as f:
+        text = f.read()
+    start = text.index("\n## From Python\n")
+    end = text.find("\n## ", start + 1)
+    return text[start:end if end >= 0 else len(text)]
+
+
+def test_the_examples_of_from_python(monkeypatch):
+    blocks = re.findall(r"```pycon\n(.*?)```", section(), re.S)
+    assert len(blocks) >= 3
+    monkeypatch.chdir(SOURCE)
+    parser = doctest.DocTestParser()
+    runner = doctest.DocTestRunner(optionflags=doctest.ELLIPSIS | doctest.NORMALIZE_WHITESPACE)
+    names = {}  # one session: a block goes on from the one before
+    for i, block in enumerate(blocks):
+        runner.run(parser.get_doctest(block, names, "README From Python, block %d" % (i + 1), "README.md", 0),
+                   clear_globs=False)
+    assert runner.failures == 0, "%d of %d examples differ (above)" % (runner.failures, runner.tries)
