@@ -2,6 +2,12 @@
 
 namespace twnalo {
 
+std::string_view HolidayName(const HolidayDef& def, NameField names)
+{
+    const bool english = names == NameField::kEnglish && !def.english_name().empty();
+    return english ? def.english_name() : def.name;
+}
+
 HolidayListing ListHolidays(const RuleFile& file, std::int32_t year, NameField names)
 {
     HolidayListing listing;
@@ -17,9 +23,8 @@ HolidayListing ListHolidays(const RuleFile& file, std::int32_t year, NameField n
         const HolidayDefDiagnosis diagnosis = EvaluateHolidayDef(d.def, year);
         switch (diagnosis.verdict) {
         case HolidayDefVerdict::kHolds: {
-            const bool english = names == NameField::kEnglish && !d.def.english_name().empty();
             listing.entries.emplace_back(
-                ListedHoliday{diagnosis.date, file.Utf8(english ? d.def.english_name() : d.def.name), d.line_number});
+                ListedHoliday{diagnosis.date, file.Utf8(HolidayName(d.def, names)), d.line_number});
             break;
         }
         case HolidayDefVerdict::kMalformed:

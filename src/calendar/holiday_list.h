@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -36,6 +37,9 @@ enum class NameField {
     kFirst,    // the name, in the shipped file Japanese
     kEnglish,  // the sixth field, the English name; the first where a line has none
 };
+
+// The name def gives its holiday in a listing by names.
+std::string_view HolidayName(const HolidayDef& def, NameField names);
 
 struct HolidayListing {
     // A line that names a day that does not exist; the date encoder's

@@ -71,6 +71,11 @@ public:
     static RuleFileSetRead Read(const std::vector<RuleFilePath>& paths, NameField names, bool check_readings,
                                 bool shipped);
 
+    // The same over files already read, such as bytes handed over in
+    // memory: a note's path is its index in files, and no file is skipped,
+    // as files in memory have no identity to compare.
+    static RuleFileSetRead Of(std::vector<NamedRuleFile> files, NameField names, bool check_readings);
+
     // The number of files whose lenient readings may drop or move a holiday.
     int Doubts() const { return doubts_; }
 
@@ -83,6 +88,10 @@ public:
     std::vector<FileListing> ListYear(std::int32_t year) const;
 
 private:
+    // Adds source, the file of paths[index], noting its lenient readings
+    // when check_readings.
+    void add(NamedRuleFile source, std::size_t index, bool check_readings, std::vector<RuleFileNote>& notes);
+
     std::vector<NamedRuleFile> sources_;
     NameField names_ = NameField::kFirst;
     int doubts_ = 0;

@@ -20,16 +20,22 @@
 #include "platform/date.h"
 #include "platform/exception.h"
 #include "platform/file_read.h"
+#include "platform/ui_language.h"
 
 namespace twnalo::cli {
 
-// The message for a rule file at shown that ReadRuleFile could not read.
+// The message for a rule file at shown that ReadRuleFile could not read,
+// in language (the run's, MessageLanguage, when not given).
+std::string FileReadMessage(FileRead read, const std::string& shown, UiLanguage language);
 std::string FileReadMessage(FileRead read, const std::string& shown);
 
 // The message for a malformed definition at line_number of source.
+std::string BadLineMessage(const NamedRuleFile& source, std::int64_t line_number, UiLanguage language);
 std::string BadLineMessage(const NamedRuleFile& source, std::int64_t line_number);
 
 // The message for the day that does not exist that ended a listing of source.
+std::string NoSuchDayMessage(const NamedRuleFile& source, const HolidayListing::NoSuchDay& day,
+                             UiLanguage language);
 std::string NoSuchDayMessage(const NamedRuleFile& source, const HolidayListing::NoSuchDay& day);
 
 // The main file's path: --file, or the rule file of HolidayFilePath (the
@@ -52,6 +58,7 @@ std::optional<RuleFileSet> ReadRuleFiles(const Options& options);
 void SayIfBeyondShippedRules(const RuleFileSet& rules, bool outside);
 
 // The message for a problem of a listing.
+std::string ProblemMessage(const RuleFileProblem& problem, UiLanguage language);
 std::string ProblemMessage(const RuleFileProblem& problem);
 
 // Reports each problem that lister met; returns their number with the

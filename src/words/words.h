@@ -179,6 +179,20 @@ enum class MessageId {
     kWhyNoNextHolidayBy,
     // workday on a working day.
     kWorkingDay,
+    // The C library's errors (src/library/), of the arguments a program
+    // passed: {0} the argument's name, {1} its index, {2} its value.
+    kLibraryNull,             // {0}
+    kLibraryUnknownFlags,     // {0} the flags
+    kLibraryUnknownRoll,      // {0} the roll
+    kLibraryBadWeekmask,      // {0} the weekmask, in hexadecimal
+    kLibraryDayOutside,       // {0}, {1}, {2}, {3} first, {4} last covered day
+    kLibraryYearOutside,      // {0}, {1} the year, {2} first, {3} last covered year
+    kLibraryYearsReversed,    // {0} first, {1} last year
+    kLibraryNoWorkingDay,     // {0}, {1}, {2} the day
+    kLibraryAnswerOutside,    // {0} the index, {1} the day, {2} the offset, {3} first, {4} last covered day
+    kLibraryTooFewHolidays,   // {0} the capacity, {1} the holidays there are
+    kLibraryBufferTooSmall,   // {0} the size, {1} the size needed
+    kLibraryOutOfMemory,
     kCount,  // not a message: how many there are
 };
 

@@ -130,6 +130,18 @@ constexpr std::array kEnglish{
     Pattern{MessageId::kWhyNextHoliday, "next: {0} {1}"},
     Pattern{MessageId::kWhyNoNextHolidayBy, "next: none by {0}"},
     Pattern{MessageId::kWorkingDay, "working day"},
+    Pattern{MessageId::kLibraryNull, "{0} is NULL"},
+    Pattern{MessageId::kLibraryUnknownFlags, "flags {0} are not known (TWNALO_LENIENT, TWNALO_JAPANESE)"},
+    Pattern{MessageId::kLibraryUnknownRoll, "roll {0} is none of TWNALO_ROLL_RAISE to TWNALO_ROLL_MODIFIED_PRECEDING"},
+    Pattern{MessageId::kLibraryBadWeekmask, "weekmask 0x{0} has no working day, or bits beyond Sunday's (bit 6)"},
+    Pattern{MessageId::kLibraryDayOutside, "{0}[{1}] = {2} lies outside {3} to {4}, the days the rules cover"},
+    Pattern{MessageId::kLibraryYearOutside, "{0} {1} lies outside {2} to {3}, the years the rules cover"},
+    Pattern{MessageId::kLibraryYearsReversed, "the first year {0} is after the last year {1}"},
+    Pattern{MessageId::kLibraryNoWorkingDay, "{0}[{1}] = {2} is no working day, and the roll is TWNALO_ROLL_RAISE"},
+    Pattern{MessageId::kLibraryAnswerOutside, "days[{0}] = {1} with offsets[{0}] = {2}: the answer lies outside {3} to {4}, the days the rules cover"},
+    Pattern{MessageId::kLibraryTooFewHolidays, "there are {1} holidays; the capacity is {0}"},
+    Pattern{MessageId::kLibraryBufferTooSmall, "the answer needs {1} bytes; the buffer has {0}"},
+    Pattern{MessageId::kLibraryOutOfMemory, "out of memory"},
 };
 static_assert(InOrder(kEnglish), "kEnglish lists every MessageId in order");
 

@@ -132,6 +132,18 @@ constexpr std::array kJapanese{
     Pattern{MessageId::kWhyNextHoliday, "次の祝日: {0} {1}"},
     Pattern{MessageId::kWhyNoNextHolidayBy, "次の祝日: {0} 年までありません"},
     Pattern{MessageId::kWorkingDay, "営業日"},
+    Pattern{MessageId::kLibraryNull, "{0} が NULL です"},
+    Pattern{MessageId::kLibraryUnknownFlags, "フラグ {0} は定義されていません (TWNALO_LENIENT, TWNALO_JAPANESE)"},
+    Pattern{MessageId::kLibraryUnknownRoll, "roll {0} は TWNALO_ROLL_RAISE から TWNALO_ROLL_MODIFIED_PRECEDING のいずれでもありません"},
+    Pattern{MessageId::kLibraryBadWeekmask, "weekmask 0x{0} には稼働日がないか、日曜日 (ビット 6) より上のビットがあります"},
+    Pattern{MessageId::kLibraryDayOutside, "{0}[{1}] = {2} は祝日定義の範囲 {3} ～ {4} の外です"},
+    Pattern{MessageId::kLibraryYearOutside, "{0} {1} は祝日定義の範囲 {2} ～ {3} 年の外です"},
+    Pattern{MessageId::kLibraryYearsReversed, "最初の年 {0} が最後の年 {1} より後です"},
+    Pattern{MessageId::kLibraryNoWorkingDay, "{0}[{1}] = {2} は稼働日ではなく、roll は TWNALO_ROLL_RAISE です"},
+    Pattern{MessageId::kLibraryAnswerOutside, "days[{0}] = {1}、offsets[{0}] = {2}: 答えが祝日定義の範囲 {3} ～ {4} の外になります"},
+    Pattern{MessageId::kLibraryTooFewHolidays, "祝日は {1} 件あり、容量は {0} です"},
+    Pattern{MessageId::kLibraryBufferTooSmall, "答えには {1} バイトが必要ですが、バッファは {0} バイトです"},
+    Pattern{MessageId::kLibraryOutOfMemory, "メモリが足りません"},
 };
 static_assert(InOrder(kJapanese), "kJapanese lists every MessageId in order");
 
