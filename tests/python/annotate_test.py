@@ -55,7 +55,8 @@ def test_the_cells_nalo_annotate_writes(twnalo, also, lang, add, roll):
 
 def test_datetime64_dates_answer_as_their_text(twnalo, cal_also):
     text = read()
-    dates = text.assign(日付=pandas.to_datetime(text["日付"], format="%Y-%m-%d", errors="coerce"))
+    iso = text["日付"].where(text["日付"].str.fullmatch(r"[0-9]{4}-[0-9]{2}-[0-9]{2}"))
+    dates = text.assign(日付=pandas.to_datetime(iso, errors="coerce"))
     with warnings.catch_warnings():
         warnings.simplefilter("ignore")
         from_text = twnalo.annotate(text[dates["日付"].notna()], "日付", ALL, calendar=cal_also)

@@ -168,18 +168,18 @@ def test_one_date_answers_a_scalar(cal, x, holiday, workday, name, next_day):
     assert cal.name(x) == name == cal.get(x)
     answer = cal.workday(x, 1)
     assert answer == next_day and type(answer) is type(next_day)
-    assert cal.workdays(x, "2026-05-12") == (1 if x == numpy.datetime64("2026-05-09") else 2) and \
-        type(cal.workdays(x, "2026-05-12")) is int
+    count = cal.workdays(x, "2026-05-12")
+    assert count == (1 if isinstance(x, numpy.datetime64) else 3) and type(count) is int
 
 
 # -- Errors ------------------------------------------------------------------
 
 @pytest.mark.parametrize("x, message", [
-    ("2100-01-01", "'2100-01-01' is outside 1900-01-01 to 2099-12-31"),
+    ("2100-01-02", "'2100-01-02' is outside 1900-01-01 to 2099-12-31"),
     (datetime.date(1899, 12, 31), "1899-12-31 is outside 1900-01-01 to 2099-12-31"),
     (["2026-01-01", "1899-12-31", "2100-01-01"], "'1899-12-31' (item 1) is outside"),
     (numpy.array(["2026-01-01", "NaT", "2100-01-01"], dtype="datetime64[D]"), "NaT (item 1) is no date"),
-    (numpy.array(["2026-01-01", "2100-01-01"], dtype="datetime64[D]"), "2100-01-01 (item 1) is outside"),
+    (numpy.array(["2026-01-01", "2100-01-02"], dtype="datetime64[D]"), "2100-01-02 (item 1) is outside"),
     (pandas.Series(pandas.to_datetime(["2026-01-01", None])), "NaT (item 1) is no date"),
     ("2026-02-30", "'2026-02-30' is no date: no such day"),
     ("2026/05/06", "'2026/05/06' is no date: a date is written YYYY-MM-DD"),
@@ -217,7 +217,7 @@ def test_a_step_that_leaves_the_covered_days(cal, x, n, roll, message):
     assert message in str(raised.value)
 
 
-def test_the_days_after_the_last_may_end_a_count(cal):
+def test_the_day_after_the_last_may_bound_a_count(cal):
     assert cal.workdays("2099-12-28", "2100-01-01") == 4
     assert cal.workdays("2100-01-01", "2099-12-31") == -1
 

@@ -63,12 +63,6 @@ def annotated_equal_to_nalo(twnalo, client, orders, cal, args, add):
     assert cells(frame) == expected[1:]
 
 
-def opened_here():
-    """The rule files this process opened for pickled calendars."""
-    import twnalo.calendar
-    return sorted(twnalo.calendar._calendars)
-
-
 def stop(process):
     if process.poll() is None:
         os.killpg(process.pid, signal.SIGTERM)
@@ -125,7 +119,9 @@ def test_a_scheduler_and_two_workers_started_as_commands(twnalo, orders, tmp_pat
         annotated_equal_to_nalo(twnalo, client, orders, cal, ["--file", SHIPPED, "--also", YEAR_END],
                                 "holiday,workday,next-workday,previous-workday")
         # Each worker opened the rules once for all its partitions.
-        opened = client.run(opened_here)
+        # (A lambda, which travels by value: this test's module is not
+        # importable in the workers.)
+        opened = client.run(lambda: sorted(__import__("twnalo.calendar").calendar._calendars))
         assert len(opened) == 2
         for files in opened.values():
             assert [spec[:2] for spec in files] in ([(SHIPPED, (YEAR_END,))], [])

@@ -69,11 +69,16 @@ def test_every_row_of_the_table(twnalo, table):
                      ["preceding" if n > 0 else "following" for n in steps])
             for r in sorted(set(rolls)):
                 pick = numpy.array([x == r for x in rolls])
-                inside = pick & (numpy.array(expected) != "none")
+                # Where the day rolls to lies outside the covered days,
+                # numpy takes the days there for working days, and answers;
+                # workday, as nalo --roll, refuses to.
+                rolled = numpy.busday_offset(starts, 0, roll=r.replace("-", ""), busdaycal=cal.busdaycalendar())
+                known = (rolled >= numpy.datetime64("1900-01-01")) & (rolled <= numpy.datetime64("2099-12-31"))
+                inside = pick & known & (numpy.array(expected) != "none")
                 answers = cal.workday(starts[inside], steps[inside], roll=r)
                 assert answers.astype(str).tolist() == numpy.array(expected)[inside].tolist(), (files_name, mask, r)
                 for i in numpy.flatnonzero(pick & ~inside):
-                    with pytest.raises(ValueError, match="outside 1900-01-01 to 2099-12-31"):
+                    with pytest.raises(ValueError, match="outside 1900-01-01 to 2099-12-31|rolls"):
                         cal.workday(starts[i], steps[i], roll=r)
 
 

@@ -14,7 +14,7 @@ pandas DataFrame; twnalo.dask does the same over a dask.dataframe.
 """
 
 from ._library import lib as _lib
-from .annotate import annotate
+from ._annotate import annotate
 from .calendar import Calendar, Holiday, RulesError
 
 __all__ = ["Calendar", "Holiday", "RulesError", "annotate", "library_version"]

@@ -5,6 +5,7 @@ import ctypes
 import datetime
 import json
 import os
+import re
 import threading
 
 import numpy
@@ -15,6 +16,7 @@ from ._library import lib
 
 FIRST_YEAR, LAST_YEAR = 1900, 2099
 _DAYS = _library.LAST_DAY - _library.FIRST_DAY + 1
+NO_DAY = numpy.iinfo(numpy.int64).min  # the library's day of NaT, which no call takes
 
 # nalo --weekend's names, Monday first as numpy's week mask counts.
 WEEKDAYS = ("mon", "tue", "wed", "thu", "fri", "sat", "sun")
@@ -72,20 +74,19 @@ def _rules_error(status, paths):
 
 
 def _file_and_line(message, paths):
-    """The file and line a message of the library names. Its forms are
-    "FILE:LINE: why", "why (line LINE of FILE)" and "FILE: why"; the
-    file is one of the paths opened, which may hold a colon themselves."""
+    """The file and line a message of the library names: "line LINE of
+    FILE", "FILE:LINE:" or FILE alone. The file is one of the paths
+    opened, which may hold a colon or a blank themselves: the longest that
+    the message names is the one."""
     for path in sorted(paths, key=len, reverse=True):
-        if message.startswith(path + ":"):
-            rest = message[len(path) + 1:]
-            number = rest.split(":", 1)[0]
-            return path, int(number) if number.isdigit() else None
-        marker = " of %s)" % path
-        if marker in message:
-            head = message[:message.rindex(marker)]
-            number = head.rsplit("line ", 1)[-1]
-            return path, int(number) if number.isdigit() else None
-    return (paths[0] if paths else None), None
+        quoted = re.escape(path)
+        found = re.search(r"\bline ([0-9]+) of " + quoted + r"(?![^\s):,])", message) or \
+            re.search(r"(?:^|\s)" + quoted + r":([0-9]+):", message)
+        if found:
+            return path, int(found.group(1))
+        if path in message:
+            return path, None
+    return None, None
 
 
 def _weekmask(weekend):
@@ -324,7 +325,8 @@ class Calendar:
         "modified-preceding" (numpy's "modifiedfollowing" ...) or "raise",
         which refuses a day off. Answers datetime.date for a datetime.date
         or str, datetime64[D] otherwise, in x's shape; ValueError where a
-        date or an answer lies outside 1900-2099.
+        date, the day it rolls to or the answer lies outside 1900-2099
+        (where numpy would take every day for a working day).
 
         nalo workday DAY +N counts differently: it does not count DAY, so
         that +1 from a day off is the working day after it; here, as in
@@ -355,13 +357,22 @@ class Calendar:
         if roll == "raise" and off.any():
             i = int(numpy.flatnonzero(off)[0])
             return ValueError("%s is no working day, which roll='raise' refuses" % d.shown(i))
-        # The first answer outside, found again by numpy's own arithmetic on
-        # this calendar, which goes on past the covered days.
-        answers = numpy.busday_offset(days.view("datetime64[D]"), offsets, roll=_numpy_roll(roll),
-                                      busdaycal=self.busdaycalendar()).view(numpy.int64)
-        bad = numpy.flatnonzero((answers < _library.FIRST_DAY) | (answers > _library.LAST_DAY))
-        i = int(bad[0]) if bad.size else 0
-        return ValueError("%+d working days from %s is %s" % (offsets[i], d.shown(i), _dates.COVERED))
+        # The first day rolled to, or answer, outside the covered days, found
+        # again by numpy's own arithmetic on this calendar, which goes on
+        # past them as if no day there were a holiday. The library answers
+        # neither: what lies outside is not known.
+        calendar = self.busdaycalendar()
+        for steps, what in ((0, "rolls"), (offsets, None)):
+            answers = numpy.busday_offset(days.view("datetime64[D]"), steps, roll=_numpy_roll(roll),
+                                          busdaycal=calendar).view(numpy.int64)
+            bad = numpy.flatnonzero((answers < _library.FIRST_DAY) | (answers > _library.LAST_DAY))
+            if bad.size:
+                i = int(bad[0])
+                if what:
+                    return ValueError("%s rolls (%s) to %s, which is %s" % (
+                        d.shown(i), roll, numpy.datetime64(int(answers[i]), "D"), _dates.COVERED))
+                return ValueError("%+d working days from %s is %s" % (offsets[i], d.shown(i), _dates.COVERED))
+        return _rules_error(status, [])
 
     def workdays(self, begin, end):
         """numpy.busday_count on this calendar: the working days from begin
@@ -518,10 +529,10 @@ class Calendar:
         return _NamesByDate(self._listing, self._lang)
 
     def _make_rolled(self, roll):
-        """The day each covered day rolls to (n = 0), or -1 where that lies
-        outside the covered days (as at the ends of the covered days)."""
+        """The day each covered day rolls to (n = 0), or NO_DAY where that
+        lies outside the covered days (as at the ends of the covered days)."""
         days = self._every_day()
-        out = numpy.full(_DAYS, -1, dtype=numpy.int64)
+        out = numpy.full(_DAYS, NO_DAY, dtype=numpy.int64)
         self._offsets_within(days, roll, out, 0, _DAYS)
         return out
 

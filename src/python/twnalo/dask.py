@@ -3,8 +3,8 @@ machine or on a cluster (dask scheduler, dask worker)."""
 
 import dask.dataframe
 
-from . import annotate as _annotate
-from .annotate import _default_calendar
+from . import _annotate
+from ._annotate import _default_calendar
 
 
 def annotate(ddf, column=None, add=("holiday", "workday"), *, roll="following", calendar=None, strict=False):

@@ -8,7 +8,7 @@ import numpy
 
 from . import _dates
 from . import _library
-from .calendar import _opened, _roll
+from .calendar import NO_DAY, _opened, _roll
 
 # The columns nalo annotate --add takes, and their header in each language.
 COLUMNS = ("holiday", "workday", "next-workday", "previous-workday", "rolled")
@@ -23,7 +23,6 @@ _ROLL_OF = {"next-workday": "following", "previous-workday": "preceding"}
 # (or 2026/05/06) and 20260506, ASCII digits only.
 _DATA_DATE = re.compile(r"([0-9]{4})-([0-9]{2})-([0-9]{2})|([0-9]{4})/([0-9]{1,2})/([0-9]{1,2})|"
                         r"([0-9]{4})([0-9]{2})([0-9]{2})")
-_NO_DAY = numpy.iinfo(numpy.int64).min
 
 
 def _default_calendar():
@@ -43,16 +42,16 @@ def _added(add):
 
 
 def _text_day(text):
-    """The day of a row's date text, as nalo annotate reads it; _NO_DAY for
+    """The day of a row's date text, as nalo annotate reads it; NO_DAY for
     text that is no date."""
     match = _DATA_DATE.fullmatch(text)
     if not match:
-        return _NO_DAY
+        return NO_DAY
     groups = [int(g) for g in match.groups() if g is not None]
     try:
         return _dates.day_of_date(datetime.date(*groups))
     except ValueError:
-        return _NO_DAY
+        return NO_DAY
 
 
 def _value_day(value):
@@ -61,27 +60,27 @@ def _value_day(value):
     if isinstance(value, str):
         return _text_day(value)
     if isinstance(value, datetime.datetime):
-        return _NO_DAY if value != value else _dates.day_of_date(value.date())  # NaT is not equal to itself
+        return NO_DAY if value != value else _dates.day_of_date(value.date())  # NaT is not equal to itself
     if isinstance(value, datetime.date):
         return _dates.day_of_date(value)
     if isinstance(value, numpy.datetime64):
-        return _NO_DAY if numpy.isnat(value) else int(value.astype("datetime64[D]").astype(numpy.int64))
+        return NO_DAY if numpy.isnat(value) else int(value.astype("datetime64[D]").astype(numpy.int64))
     if isinstance(value, (int, numpy.integer)) and not isinstance(value, bool):
         return _text_day(str(value))  # 20260506, as a CSV reader takes its text
     if isinstance(value, (float, numpy.floating)) and value == value and float(value).is_integer():
         return _text_day(str(int(value)))  # the same in a column of numbers with gaps
-    return _NO_DAY
+    return NO_DAY
 
 
 def _days_of_column(series):
-    """The day of each row of series, _NO_DAY where it holds none."""
+    """The day of each row of series, NO_DAY where it holds none."""
     import pandas
     if isinstance(series.dtype, pandas.DatetimeTZDtype):
         series = series.dt.tz_localize(None)
     if series.dtype.kind == "M":
         return series.to_numpy().astype("datetime64[D]").view(numpy.int64)
     codes, uniques = pandas.factorize(series, use_na_sentinel=True)
-    known = numpy.array([_value_day(v) for v in uniques] + [_NO_DAY], dtype=numpy.int64)
+    known = numpy.array([_value_day(v) for v in uniques] + [NO_DAY], dtype=numpy.int64)
     return known[codes]  # the sentinel -1 picks the last: no day
 
 
@@ -139,7 +138,7 @@ def annotate(df, column=None, add=("holiday", "workday"), *, roll="following", c
             cells = pandas.arrays.IntegerArray(calendar._table("workday").view(numpy.int8)[index], ~valid)
         else:
             answers = calendar._table("rolled", rolls[name])[index]
-            outside = answers < 0  # the day rolls past the covered days
+            outside = answers == NO_DAY  # the day rolls past the covered days
             if outside.any():
                 bad_rows = bad_rows | outside
                 first = int(numpy.flatnonzero(outside & valid)[0]) if (outside & valid).any() else None
@@ -161,7 +160,7 @@ def _report_rows(df, column, names, rolls, calendar, days, valid, count, first, 
     if valid[first]:
         shown = str(numpy.datetime64(int(days[first]), "D"))
         name = next(n for n in names if n in rolls and calendar._table("rolled", rolls[n])[
-            days[first] - _library.FIRST_DAY] < 0)
+            days[first] - _library.FIRST_DAY] == NO_DAY)
         why = "the %s of %s lies outside 1900 to 2099" % (name, shown)
     else:
         why = "no date from 1900 to 2099: %r" % (value,)
