@@ -18,12 +18,13 @@ def section():
 
 def test_the_examples_of_from_python(monkeypatch):
     blocks = re.findall(r"```pycon\n(.*?)```", section(), re.S)
-    assert len(blocks) >= 3
+    assert len(blocks) >= 5
     monkeypatch.chdir(SOURCE)
     parser = doctest.DocTestParser()
     runner = doctest.DocTestRunner(optionflags=doctest.ELLIPSIS | doctest.NORMALIZE_WHITESPACE)
     names = {}  # one session: a block goes on from the one before
     for i, block in enumerate(blocks):
-        runner.run(parser.get_doctest(block, names, "README From Python, block %d" % (i + 1), "README.md", 0),
-                   clear_globs=False)
+        test = parser.get_doctest(block, names, "README From Python, block %d" % (i + 1), "README.md", 0)
+        runner.run(test, clear_globs=False)
+        names = test.globs  # a copy of names, with what the block added
     assert runner.failures == 0, "%d of %d examples differ (above)" % (runner.failures, runner.tries)
