@@ -67,6 +67,8 @@ echo
 script scripts/bench_cli.sh "$build/src/cli/nalo"
 echo
 script scripts/bench_annotate.sh "$build/src/cli/nalo"
+echo
+script scripts/bench_python.sh "$build"
 
 # The worst rule files under the size bound through every command; a smoke
 # run takes files of a sixteenth of it.

@@ -28,3 +28,23 @@ def test_the_examples_of_from_python(monkeypatch):
         runner.run(test, clear_globs=False)
         names = test.globs  # a copy of names, with what the block added
     assert runner.failures == 0, "%d of %d examples differ (above)" % (runner.failures, runner.tries)
+
+
+def test_every_public_name_says_what_it_does():
+    import inspect
+
+    import twnalo
+    import twnalo.dask
+    undocumented = []
+    for module in (twnalo, twnalo.dask):
+        for name in getattr(module, "__all__", None) or [n for n in vars(module) if not n.startswith("_")]:
+            value = getattr(module, name)
+            if inspect.ismodule(value) or not getattr(value, "__module__", "").startswith("twnalo"):
+                continue  # what the module imports
+            members = vars(value).items() if inspect.isclass(value) else ()
+            for member, attribute in [(None, value)] + list(members):
+                public = member is None or not member.startswith("_") or member in ("__contains__", "__getitem__")
+                if public and (callable(attribute) or isinstance(attribute, property)) and \
+                        not inspect.getdoc(attribute):
+                    undocumented.append(".".join(filter(None, (module.__name__, name, member))))
+    assert not undocumented
