@@ -29,13 +29,10 @@ version=$(awk '/^#define TWNALO_VERSION_(MAJOR|MINOR|PATCH) / {v = v (v == "" ? 
 man_page=$(find "$prefix" -name twnalo.3.gz)
 [ -n "$man_page" ] || fail "no twnalo.3.gz installed"
 
-# The page's example: the first .EX block after the one with the command,
-# and what it prints, the block after "prints".
+# The page's example, and what the page says it prints.
 page=$source/docs/man/twnalo.3
-unroff() { sed -e 's/\\e/\\/g' -e 's/\\-/-/g' -e "s/\\\\(aq/'/g" -e 's/\\&//g'; }
-awk '/^\.SH EXAMPLE/ {e = 1} e && /^\.EX/ {n++; next} e && /^\.EE/ {if (n == 2) exit; next} e && n == 2' "$page" |
-  unroff > "$scratch/example.c"
-awk '/^prints$/ {p = 1} p && /^\.EX/ {t = 1; next} t && /^\.EE/ {exit} t' "$page" | unroff > "$scratch/expected.txt"
+bash "$source/tests/library/man_example.sh" source "$page" > "$scratch/example.c"
+bash "$source/tests/library/man_example.sh" output "$page" > "$scratch/expected.txt"
 [ -s "$scratch/example.c" ] && [ -s "$scratch/expected.txt" ] || fail "no example found in twnalo.3"
 # shellcheck disable=SC2086  # the flags are words
 (cd "$scratch" && cc example.c $(pkg-config --cflags --libs twnalo) $sanitizer_flags -o example) ||
