@@ -88,7 +88,7 @@ void BM_ListYear(benchmark::State& state)
 {
     std::size_t rows = 0;
     for (auto _ : state) {
-        const RuleFileOrMessage read = ReadRuleFile(kShippedFile);
+        const RuleFileRead read = ReadRuleFile(kShippedFile);
         if (!read.file) {
             state.SkipWithError("cannot read the shipped file");
             return;
@@ -110,7 +110,7 @@ void BM_ListAllYears(benchmark::State& state)
 {
     std::size_t total = 0;
     for (auto _ : state) {
-        const RuleFileOrMessage read = ReadRuleFile(kShippedFile);
+        const RuleFileRead read = ReadRuleFile(kShippedFile);
         if (!read.file) {
             state.SkipWithError("cannot read the shipped file");
             return;

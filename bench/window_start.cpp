@@ -9,6 +9,7 @@
 #include "app/main_form.h"
 #include "app/message_boxes.h"
 #include "platform/message_box.h"
+#include "words/words.h"
 
 int main(int argc, char* argv[])
 {

@@ -19,7 +19,7 @@
 #include "calendar/iso_date.h"
 #include "calendar/workdays.h"
 #include "cli/annotate.h"
-#include "cli/csv_format.h"
+#include "formats/csv_format.h"
 #include "cli/holiday_names.h"
 #include "fuzz_check.h"
 #include "platform/code_page.h"
@@ -180,7 +180,7 @@ void check(const std::uint8_t* data, std::size_t size)
             for (const ListedHoliday& h : holidays) {
                 if (h.date == *date) cli::AddNameOnce(names, h.name);
             }
-            expected += "," + cli::CsvField(encoded(cli::JoinedNames(names))) + "," +
+            expected += "," + CsvField(encoded(cli::JoinedNames(names))) + "," +
                         (calendar.Classify(*date).workday ? "1" : "0");
         } else {
             expected += ",,";

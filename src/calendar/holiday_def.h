@@ -21,7 +21,7 @@
 #include <string_view>
 
 #include "calendar/number_parse.h"
-#include "platform/date.h"
+#include "calendar/date.h"
 
 namespace twnalo {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/app_assert.h"
-#include "platform/date.h"
+#include "calendar/date.h"
 
 namespace twnalo {
 namespace {

@@ -119,17 +119,14 @@ std::string RuleFile::Utf8(std::string_view bytes) const
     return Cp932ToUtf8(bytes);
 }
 
-RuleFileOrMessage ReadRuleFile(const std::string& path)
+RuleFileRead ReadRuleFile(const std::string& path)
 {
     std::string bytes;
     const FileRead read = ReadRegularFile(path, kMaxHolidayFileBytes, bytes);
-    if (read == FileRead::kTooLarge) {
-        return {std::nullopt, TooLargeHolidayFileMessage(kMaxHolidayFileBytes), read};
-    }
     if (read != FileRead::kRead) {
-        return {std::nullopt, kMissingHolidayFileMessage, read};
+        return {std::nullopt, read, path};
     }
-    return {RuleFile(std::move(bytes)), {}, read};
+    return {RuleFile(std::move(bytes)), read, path};
 }
 
 }  // namespace twnalo

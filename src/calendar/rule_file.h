@@ -88,16 +88,20 @@ private:
     std::vector<Definition> definitions_;
 };
 
-// A rule file read from disk, or the message that tells why it was not.
-struct RuleFileOrMessage {
+// A rule file read from disk, or what kept it from being read: a value the
+// caller words in its own language and manner.
+struct RuleFileRead {
     std::optional<RuleFile> file;
-    std::string message;  // when there is no file
-    FileRead read = FileRead::kRead;  // why there is no file
+    // kRead with a file; else why there is none: the reason it did not open
+    // (kMissing, kDenied, kFolder, kNotRegular, kCannotOpen), or kTooLarge.
+    FileRead read = FileRead::kRead;
+    std::string path;                              // as asked for
+    std::size_t max_bytes = kMaxHolidayFileBytes;  // the bound a kTooLarge file is over
 };
 
-// Reads the rule file at path once. The message is kMissingHolidayFileMessage
-// when it cannot be opened, TooLargeHolidayFileMessage when it is larger
-// than kMaxHolidayFileBytes. A read error ends the text without a message.
-RuleFileOrMessage ReadRuleFile(const std::string& path);
+// Reads the rule file at path once: not opened when it is no regular file,
+// refused unread when it is larger than kMaxHolidayFileBytes. A read error
+// ends the text, as the end of the file would.
+RuleFileRead ReadRuleFile(const std::string& path);
 
 }  // namespace twnalo

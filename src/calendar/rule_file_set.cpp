@@ -35,7 +35,7 @@ RuleFileSetRead RuleFileSet::Read(const std::vector<RuleFilePath>& paths, NameFi
             read.notes.push_back({RuleFileNote::Kind::kReadAlready, i});
             continue;
         }
-        RuleFileOrMessage file = ReadRuleFile(path.path);
+        RuleFileRead file = ReadRuleFile(path.path);
         if (!file.file) {
             read.notes.push_back({RuleFileNote::Kind::kCannotRead, i, file.read});
             return read;

@@ -7,7 +7,7 @@
 #include "calendar/covered_years.h"
 #include "calendar/official_list.h"
 #include "cli/messages.h"
-#include "cli/row_format.h"
+#include "formats/row_format.h"
 #include "cli/run.h"
 #include "cli/output.h"
 #include "cli/rule_files.h"

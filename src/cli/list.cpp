@@ -8,7 +8,7 @@
 #include "calendar/covered_years.h"
 #include "cli/messages.h"
 #include "cli/output.h"
-#include "cli/row_format.h"
+#include "cli/format_choice.h"
 #include "cli/rule_files.h"
 #include "cli/run.h"
 #include "cli/years_asked.h"

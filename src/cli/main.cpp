@@ -11,6 +11,7 @@
 #include "cli/run.h"
 #include "platform/console.h"
 #include "platform/message_box.h"
+#include "words/words.h"
 
 int main(int argc, char** argv)
 {

@@ -9,7 +9,7 @@
 
 #include "calendar/covered_years.h"
 #include "cli/output.h"
-#include "cli/row_format.h"
+#include "cli/format_choice.h"
 #include "cli/rule_files.h"
 #include "cli/run.h"
 

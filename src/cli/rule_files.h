@@ -17,7 +17,7 @@
 #include "calendar/rule_file.h"
 #include "calendar/rule_file_set.h"
 #include "cli/options.h"
-#include "platform/date.h"
+#include "calendar/date.h"
 #include "platform/exception.h"
 #include "platform/file_read.h"
 #include "platform/ui_language.h"

@@ -14,6 +14,7 @@
 #include "cli/why.h"
 #include "cli/workday_commands.h"
 #include "platform/message_box.h"
+#include "words/words.h"
 
 namespace twnalo::cli {
 

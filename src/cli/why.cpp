@@ -5,9 +5,9 @@
 
 #include "calendar/covered_years.h"
 #include "calendar/holiday_reason_ja.h"
-#include "cli/json_format.h"
+#include "formats/json_format.h"
 #include "cli/messages.h"
-#include "cli/row_format.h"
+#include "cli/format_choice.h"
 #include "cli/run.h"
 #include "cli/output.h"
 #include "cli/rule_files.h"

@@ -21,7 +21,7 @@
 
 #include "calendar/holiday_reason.h"
 #include "calendar/why_answer.h"
-#include "cli/json_format.h"
+#include "formats/json_format.h"
 #include "cli/options.h"
 #include "words/words.h"
 

@@ -7,10 +7,10 @@
 
 #include "calendar/covered_years.h"
 #include "calendar/workdays.h"
-#include "cli/json_format.h"
+#include "formats/json_format.h"
 #include "cli/messages.h"
 #include "cli/output.h"
-#include "cli/row_format.h"
+#include "cli/format_choice.h"
 #include "cli/rule_files.h"
 #include "cli/run.h"
 #include "words/words.h"

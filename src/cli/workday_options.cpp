@@ -7,7 +7,7 @@
 #include "calendar/number_parse.h"
 #include "cli/messages.h"
 #include "cli/options.h"
-#include "cli/row_format.h"
+#include "formats/row_format.h"
 #include "words/words.h"
 
 namespace twnalo::cli {

@@ -4,7 +4,7 @@
 
 #include "cli/messages.h"
 #include "cli/output.h"
-#include "platform/date.h"
+#include "platform/local_clock.h"
 
 namespace twnalo::cli {
 namespace {

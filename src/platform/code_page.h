@@ -13,6 +13,9 @@
 
 namespace twnalo {
 
+// U+FFFD in UTF-8: what stands for a byte that begins no character.
+inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
 // True for the bytes '0' to '9'.
 constexpr bool IsAsciiDigit(char c)
 {

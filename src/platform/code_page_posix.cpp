@@ -8,7 +8,6 @@
 
 #include "platform/code_page_system.h"
 #include "platform/unique_handle.h"
-#include "words/words.h"
 
 namespace twnalo {
 namespace {

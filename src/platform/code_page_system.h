@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "words/words.h"
-
 namespace twnalo {
 
 // bytes of the character set from_code in UTF-8, each byte that begins no

@@ -21,6 +21,12 @@ char* PutZeroPadded(char* out, std::uint32_t value, std::size_t width)
     return out + size;
 }
 
+std::string_view CLocaleWeekdayAbbreviation(std::chrono::weekday day)
+{
+    static constexpr std::string_view names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    return names[day.c_encoding()];
+}
+
 std::string DateTextFormat::Format(const std::chrono::year_month_day& ymd) const
 {
     std::string text;
@@ -45,7 +51,7 @@ void DateTextFormat::Append(std::string& text, const std::chrono::year_month_day
         static_cast<char>('0' + d / 10),       static_cast<char>('0' + d % 10),
     };
     text.append(date, sizeof date);
-    text += weekday_suffixes_[static_cast<std::size_t>(DayOfWeek(ymd) - 1)];
+    text += weekday_suffixes_[std::chrono::weekday{std::chrono::sys_days{ymd}}.c_encoding()];
 }
 
 void DateTextFormat::set_weekday_name(std::size_t weekday, std::string_view name)

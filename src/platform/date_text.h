@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/date.h"
 
 namespace twnalo {
 
@@ -26,6 +25,10 @@ char* PutZeroPadded(char* out, std::uint32_t value, std::size_t width);
 // What the user sets to choose the weekday names of DateTextFormat(), as
 // help names it: "LC_TIME" on POSIX, Windows' regional format on Windows.
 std::string_view DateLocaleAsNamed();
+
+// "Sun" ... "Sat", the C locale's abbreviation of a weekday: the names when
+// the system gives none.
+std::string_view CLocaleWeekdayAbbreviation(std::chrono::weekday day);
 
 class DateTextFormat {
 public:

@@ -1,7 +1,5 @@
 #include "platform/date_text.h"
 
-#include "words/words.h"
-
 #include <langinfo.h>
 #include <locale.h>
 
@@ -45,7 +43,7 @@ DateTextFormat::DateTextFormat(const char* locale_name)
     if (locale.get() == static_cast<locale_t>(0)) {
         // Not even the C locale could be had (out of memory).
         for (std::size_t i = 0; i < weekday_suffixes_.size(); ++i) {
-            set_weekday_name(i, EnglishWeekdayAbbreviation(std::chrono::weekday{static_cast<unsigned>(i)}));
+            set_weekday_name(i, CLocaleWeekdayAbbreviation(std::chrono::weekday{static_cast<unsigned>(i)}));
         }
         return;
     }

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "words/words.h"
 #include "platform/wide_text.h"
 
 namespace twnalo {
@@ -46,7 +45,7 @@ DateTextFormat::DateTextFormat(const char* locale_name)
     }
     const bool known = users || (!name.empty() && ::IsValidLocaleName(name.c_str()));
     for (std::size_t i = 0; i < weekday_suffixes_.size(); ++i) {
-        set_weekday_name(i, EnglishWeekdayAbbreviation(std::chrono::weekday{static_cast<unsigned>(i)}));
+        set_weekday_name(i, CLocaleWeekdayAbbreviation(std::chrono::weekday{static_cast<unsigned>(i)}));
         if (!known) {
             continue;
         }

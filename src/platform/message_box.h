@@ -9,14 +9,18 @@
 #include <functional>
 #include <string>
 
-#include "words/words.h"
-
 namespace twnalo {
 
-// Message-box style bits: the error icon with a single OK button. The value
-// is <windows.h>'s, whose macro of the same name would clash with this: so
-// no header of ours includes <windows.h>.
+// Message-box style bits: the error icon with a single OK button. The name
+// and value are <windows.h>'s, which makes it a macro: where that came first
+// (a file of the Windows build, or one of our headers that includes it) the
+// macro serves, and where it comes later it stands for the same value, so
+// the order of the includes does not matter. Always used unqualified.
+#ifdef MB_ICONERROR
+static_assert(MB_ICONERROR == 0x10);
+#else
 inline constexpr std::uint32_t MB_ICONERROR = 0x10;
+#endif
 
 // The process-wide application title; empty until a program sets it.
 void SetApplicationTitle(const std::string& title);

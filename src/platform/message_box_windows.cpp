@@ -1,6 +1,5 @@
 #include "platform/message_box.h"
 
-// After message_box.h: <windows.h> defines MB_ICONERROR as a macro.
 #include <windows.h>
 
 #include "platform/wide_text.h"

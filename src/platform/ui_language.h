@@ -6,9 +6,10 @@
 
 #include <string_view>
 
-#include "words/words.h"
-
 namespace twnalo {
+
+// The two languages the programs speak.
+enum class UiLanguage { kEnglish, kJapanese };
 
 // The user's language: kJapanese when the system names Japanese, kEnglish
 // for anything else.

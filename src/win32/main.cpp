@@ -5,8 +5,8 @@
 #include "platform/message_box.h"
 #include "window/error_report.h"
 #include "win32/main_form.h"
+#include "words/words.h"
 
-// After the project's headers: <windows.h> defines MB_ICONERROR as a macro.
 #include <windows.h>
 #include <commctrl.h>
 

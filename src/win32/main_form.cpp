@@ -14,7 +14,6 @@
 #include "words/words.h"
 #include "window/year_text.h"
 
-// After the project's headers: <windows.h> defines MB_ICONERROR as a macro.
 #include <windows.h>
 // After windows.h, whose types they use.
 #include <commctrl.h>

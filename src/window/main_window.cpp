@@ -4,7 +4,7 @@
 #include "calendar/rule_file_set.h"
 #include "calendar_page/open_year_page.h"
 #include "platform/app_assert.h"
-#include "platform/date.h"
+#include "platform/local_clock.h"
 #include "platform/message_box.h"
 #include "platform/path_parts.h"
 #include "platform/places.h"

@@ -7,7 +7,7 @@
 #include "calendar/holiday_reason_ja.h"
 #include "calendar/rule_file.h"
 #include "platform/app_assert.h"
-#include "platform/date.h"
+#include "calendar/date.h"
 #include "platform/date_text.h"
 #include "platform/exception.h"
 #include "platform/message_box.h"
@@ -40,6 +40,13 @@ private:
     HolidayListView& list_;
 };
 
+// The window says one thing for every reason a file does not open.
+std::string read_failure_message(const RuleFileRead& read)
+{
+    return read.read == FileRead::kTooLarge ? TooLargeHolidayFileMessage(read.max_bytes)
+                                            : std::string(kMissingHolidayFileMessage);
+}
+
 }  // namespace
 
 std::int16_t YearOfPosition(int position)
@@ -52,9 +59,9 @@ WindowListing::~WindowListing() = default;
 
 void WindowListing::ListYear(std::int32_t year, const std::string& rule_file_path, HolidayListView& list)
 {
-    RuleFileOrMessage read = ReadRuleFile(rule_file_path);
+    RuleFileRead read = ReadRuleFile(rule_file_path);
     if (!read.file) {
-        ShowAppMessage(read.message.c_str(), MB_ICONERROR);
+        ShowAppMessage(read_failure_message(read).c_str(), MB_ICONERROR);
         return;
     }
     auto from = std::make_unique<ListedFrom>(std::move(*read.file));

@@ -4,9 +4,9 @@
 #include <memory>
 #include <utility>
 
-#include "cli/csv_format.h"
-#include "cli/ics_format.h"
-#include "cli/json_format.h"
+#include "formats/csv_format.h"
+#include "formats/ics_format.h"
+#include "formats/json_format.h"
 #include "platform/file_read.h"
 #include "platform/file_write.h"
 #include "platform/output_encoding.h"
@@ -30,15 +30,15 @@ SaveDialogHandler& save_dialog_handler()
     return handler;
 }
 
-std::unique_ptr<cli::RowFormat> row_format(SaveFormat format)
+std::unique_ptr<RowFormat> row_format(SaveFormat format)
 {
     switch (format) {
-    case SaveFormat::kIcs: return std::make_unique<cli::IcsFormat>();
-    case SaveFormat::kJson: return std::make_unique<cli::JsonFormat>();
+    case SaveFormat::kIcs: return std::make_unique<IcsFormat>();
+    case SaveFormat::kJson: return std::make_unique<JsonFormat>();
     case SaveFormat::kCsvUtf8Bom:
     case SaveFormat::kCsvCp932: break;
     }
-    return std::make_unique<cli::CsvFormat>();
+    return std::make_unique<CsvFormat>();
 }
 
 OutputEncoding encoding_of(SaveFormat format)
@@ -107,7 +107,7 @@ std::string WithSaveExtension(const std::string& path, const char* extension)
 
 SaveBytes SaveFileBytes(SaveFormat format, const std::vector<ListedHoliday>& rows)
 {
-    const std::unique_ptr<cli::RowFormat> writer = row_format(format);
+    const std::unique_ptr<RowFormat> writer = row_format(format);
     std::string text = writer->Begin();
     for (const ListedHoliday& row : rows) {
         writer->AppendRow(text, row);

@@ -1,7 +1,7 @@
 #pragma once
 // What the window's saves write: the rows of a year, or of a range of years,
-// in one of the formats nalo writes (cli's CSV, iCalendar and JSON row
-// formats, so that a saved file is byte for byte `nalo --format F
+// in one of the formats nalo writes (the CSV, iCalendar and JSON row
+// formats of formats/, so that a saved file is byte for byte `nalo --format F
 // --encoding E`'s output), the types the save dialog offers for them, and
 // the writing of the file through ReplacingFile.
 

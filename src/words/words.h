@@ -20,18 +20,15 @@
 #include <string>
 #include <string_view>
 
-namespace twnalo {
+#include "platform/ui_language.h"
 
-enum class UiLanguage { kEnglish, kJapanese };
+namespace twnalo {
 
 // The title both programs set at start; every message box carries it.
 inline constexpr char kApplicationTitle[] = "Tarnwick/Holiday Ver.1.0";
 
 // edtYear's text until udYear first shows its position.
 inline constexpr char kLayoutYearText[] = "2001";
-
-// U+FFFD in UTF-8: what stands for a byte that begins no character.
-inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 // nalo's texts that it has in both languages, by id: its messages, and the
 // words that go with the names of a listing (breaks, annotate). The texts
@@ -214,9 +211,6 @@ std::string_view EnglishMonthName(unsigned month);
 // name a weekday in full.
 std::string_view EnglishWeekdayName(std::chrono::weekday day);
 
-// "Sun" ... "Sat", the C locale's abbreviation of a weekday.
-std::string_view EnglishWeekdayAbbreviation(std::chrono::weekday day);
-
 // nalo's words that have English alone: why's rules and reasons (in Japanese
 // they are the window's, ja:: below), compare's rows.
 namespace en {
@@ -255,11 +249,6 @@ std::string ComparisonSummary(std::string_view path, int first_year, int last_ye
                               int extra, int other_names);
 
 }  // namespace en
-
-// The window program's report of a failed assertion: "Assertion failed:
-// <expression>, file <source>, line <line>", then the second line.
-std::string AssertionFailedText(std::string_view expression, std::string_view source, int line);
-extern const char kAbnormalTerminationText[];
 
 // What the Win32 window reports when the system will not make it.
 extern const char kCannotRegisterWindowClassText[];

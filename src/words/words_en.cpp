@@ -233,13 +233,6 @@ std::string ComparisonSummary(std::string_view path, int first_year, int last_ye
 
 }  // namespace en
 
-std::string AssertionFailedText(std::string_view expression, std::string_view source, int line)
-{
-    return fmt::format("Assertion failed: {}, file {}, line {}", expression, source, line);
-}
-
-const char kAbnormalTerminationText[] = "Abnormal program termination";
-
 const char kCannotRegisterWindowClassText[] = "cannot register the window class";
 const char kCannotCreateWindowText[] = "cannot create the window";
 const char kCannotCreateControlsText[] = "cannot create the window's controls";
@@ -252,11 +245,6 @@ std::string_view EnglishMonthName(unsigned month)
 std::string_view EnglishWeekdayName(std::chrono::weekday day)
 {
     return kEnglishWeekdayNames[day.c_encoding() % kEnglishWeekdayNames.size()];
-}
-
-std::string_view EnglishWeekdayAbbreviation(std::chrono::weekday day)
-{
-    return EnglishWeekdayName(day).substr(0, 3);
 }
 
 // nalo's command line.

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "platform/message_box.h"
+#include "words/words.h"
 
 namespace twnalo {
 namespace {

@@ -20,6 +20,7 @@
 #include "platform/message_box.h"
 #include "platform/places.h"
 #include "support/temp_dir.h"
+#include "words/words.h"
 
 namespace twnalo {
 namespace {

@@ -115,29 +115,30 @@ TEST(ReadRuleFile, ReadsARegularFileAndRefusesEverythingElse)
     const fs::path at_bound = dir.write("bound.csv", "");
     fs::resize_file(at_bound, kMaxHolidayFileBytes);
 
-    const RuleFileOrMessage read = ReadRuleFile(good.string());
+    const RuleFileRead read = ReadRuleFile(good.string());
     ASSERT_TRUE(read.file.has_value());
     EXPECT_EQ(read.file->Lines(), Lines{"A,1,d1,1948,"});
 
     struct Case {
         const char* what;
         fs::path path;
-        std::string message;
+        FileRead read;
     };
     const Case cases[] = {
-        {"absent", dir.path() / "absent.csv", "祝日定義ファイルが存在しません。"},
-        {"a folder", dir.path() / "folder.csv", "祝日定義ファイルが存在しません。"},
-        {"below a file", good / "Nalo_ja.csv", "祝日定義ファイルが存在しません。"},
-        {"a named pipe, which would block", fifo, "祝日定義ファイルが存在しません。"},
-        {"a device that never ends", device, "祝日定義ファイルが存在しません。"},
-        {"larger than the bound",
-         huge, "祝日定義ファイルが大きすぎます。読み込めるのは 24 KiB (24576 バイト) までです。"},
+        {"absent", dir.path() / "absent.csv", FileRead::kMissing},
+        {"a folder", dir.path() / "folder.csv", FileRead::kFolder},
+        {"below a file", good / "Nalo_ja.csv", FileRead::kMissing},
+        {"a named pipe, which would block", fifo, FileRead::kNotRegular},
+        {"a device that never ends", device, FileRead::kNotRegular},
+        {"larger than the bound", huge, FileRead::kTooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const RuleFileOrMessage refused = ReadRuleFile(c.path.string());
+        const RuleFileRead refused = ReadRuleFile(c.path.string());
         EXPECT_FALSE(refused.file.has_value());
-        EXPECT_EQ(refused.message, c.message);
+        EXPECT_EQ(refused.read, c.read);
+        EXPECT_EQ(refused.path, c.path.string());
+        EXPECT_EQ(refused.max_bytes, kMaxHolidayFileBytes);
     }
     EXPECT_TRUE(ReadRuleFile(at_bound.string()).file.has_value()) << "the bound itself is read";
 }

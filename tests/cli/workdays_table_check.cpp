@@ -40,9 +40,9 @@ std::vector<year_month_day> holidays_of(const std::vector<std::string>& paths)
 {
     std::vector<year_month_day> dates;
     for (const std::string& path : paths) {
-        const RuleFileOrMessage read = ReadRuleFile(path);
+        const RuleFileRead read = ReadRuleFile(path);
         if (!read.file) {
-            std::cerr << path << ": " << read.message << "\n";
+            std::cerr << path << ": cannot be read\n";
             std::exit(2);
         }
         for (std::int32_t year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {

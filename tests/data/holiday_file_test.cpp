@@ -17,7 +17,7 @@
 #include "calendar/holiday_def.h"
 #include "holiday_file.h"
 #include "platform/code_page.h"
-#include "platform/date.h"
+#include "calendar/date.h"
 
 namespace twnalo {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -12,6 +13,17 @@
 
 namespace twnalo {
 namespace {
+
+std::chrono::year_month_day date_of(int y, unsigned m, unsigned d)
+{
+    return std::chrono::year{y} / std::chrono::month{m} / std::chrono::day{d};
+}
+
+// [0, 6], Sunday first: the weekday as the C library counts it.
+unsigned weekday_of(std::chrono::sys_days day)
+{
+    return std::chrono::weekday{day}.c_encoding();
+}
 
 // True when the system has the locale; the set-up script generates
 // ja_JP.UTF-8. Windows has every language's locale, ja-JP among them.
@@ -47,39 +59,41 @@ TEST(DateTextFormat, JapaneseLocaleGivesJapaneseWeekdays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(format.Format(DecodeDate(EncodeDate(c.y, c.m, c.d))), c.text);
+        EXPECT_EQ(format.Format(date_of(c.y, c.m, c.d)), c.text);
     }
 }
 
 TEST(DateTextFormat, DigitsArePaddedToFourAndTwo)
 {
     const DateTextFormat format("C");
-    EXPECT_EQ(format.Format(DecodeDate(EncodeDate(1900, 1, 1))), "1900/01/01(Mon)");
-    EXPECT_EQ(format.Format(DecodeDate(EncodeDate(2099, 12, 31))), "2099/12/31(Thu)");
-    EXPECT_EQ(format.Format(DecodeDate(EncodeDate(5, 3, 9))), "0005/03/09(Wed)");
-    EXPECT_EQ(format.Format(DecodeDate(EncodeDate(1, 1, 1))), "0001/01/01(Mon)");
-    EXPECT_EQ(format.Format(DecodeDate(EncodeDate(9999, 10, 30))), "9999/10/30(Sat)");
-    EXPECT_EQ(format.Format(DecodeDate(EncodeDate(9999, 12, 31))), "9999/12/31(Fri)");
+    EXPECT_EQ(format.Format(date_of(1900, 1, 1)), "1900/01/01(Mon)");
+    EXPECT_EQ(format.Format(date_of(2099, 12, 31)), "2099/12/31(Thu)");
+    EXPECT_EQ(format.Format(date_of(5, 3, 9)), "0005/03/09(Wed)");
+    EXPECT_EQ(format.Format(date_of(1, 1, 1)), "0001/01/01(Mon)");
+    EXPECT_EQ(format.Format(date_of(9999, 10, 30)), "9999/10/30(Sat)");
+    EXPECT_EQ(format.Format(date_of(9999, 12, 31)), "9999/12/31(Fri)");
 }
 
 TEST(DateTextFormat, EveryDayFrom1900To2099ReadsBackAsItsDate)
 {
     const DateTextFormat format("C");
     const char* const weekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    for (TDateTime date = EncodeDate(1900, 1, 1); date <= EncodeDate(2099, 12, 31); date += 1) {
-        const std::string text = format.Format(DecodeDate(date));
+    using namespace std::chrono;
+    for (sys_days day = sys_days{1900y / January / 1}; day <= sys_days{2099y / December / 31}; day += days{1}) {
+        const year_month_day date{day};
+        const std::string text = format.Format(date);
         int y = 0, m = 0, d = 0;
         char weekday[4] = {};
         ASSERT_EQ(text.size(), 15u) << text;
         ASSERT_EQ(std::sscanf(text.c_str(), "%4d/%2d/%2d(%3[A-Za-z])", &y, &m, &d, weekday), 4) << text;
-        ASSERT_EQ(EncodeDate(static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m), static_cast<std::uint16_t>(d)), date) << text;
-        ASSERT_STREQ(weekday, weekdays[DayOfWeek(date) - 1]) << text;
+        ASSERT_EQ(date_of(y, static_cast<unsigned>(m), static_cast<unsigned>(d)), date) << text;
+        ASSERT_STREQ(weekday, weekdays[weekday_of(day)]) << text;
     }
 }
 
 TEST(DateTextFormat, UnknownLocaleFallsBackToC)
 {
-    EXPECT_EQ(DateTextFormat("xx_NOWHERE.UTF-8").Format(DecodeDate(EncodeDate(2003, 7, 21))), "2003/07/21(Mon)");
+    EXPECT_EQ(DateTextFormat("xx_NOWHERE.UTF-8").Format(date_of(2003, 7, 21)), "2003/07/21(Mon)");
 }
 
 TEST(DateTextFormat, UsersLocaleIsReadWithoutChangingTheProcessLocale)
@@ -91,11 +105,11 @@ TEST(DateTextFormat, UsersLocaleIsReadWithoutChangingTheProcessLocale)
     const std::string before = ::setlocale(LC_ALL, nullptr);
     {
         const ScopedEnv env("LC_ALL", "ja_JP.UTF-8");
-        EXPECT_EQ(DateTextFormat().Format(DecodeDate(EncodeDate(2003, 7, 21))), "2003/07/21(月)");
+        EXPECT_EQ(DateTextFormat().Format(date_of(2003, 7, 21)), "2003/07/21(月)");
     }
     {
         const ScopedEnv env("LC_ALL", "C");
-        EXPECT_EQ(DateTextFormat().Format(DecodeDate(EncodeDate(2003, 7, 21))), "2003/07/21(Mon)");
+        EXPECT_EQ(DateTextFormat().Format(date_of(2003, 7, 21)), "2003/07/21(Mon)");
     }
     EXPECT_EQ(::setlocale(LC_ALL, nullptr), before);
 }
@@ -106,7 +120,7 @@ TEST(DateTextFormat, LocaleInAnotherCharacterSetComesOutAsUtf8)
     if (!have_locale("ja_JP.eucJP")) {
         GTEST_SKIP() << "no ja_JP.eucJP locale";
     }
-    EXPECT_EQ(DateTextFormat("ja_JP.eucJP").Format(DecodeDate(EncodeDate(2003, 7, 21))), "2003/07/21(月)");
+    EXPECT_EQ(DateTextFormat("ja_JP.eucJP").Format(date_of(2003, 7, 21)), "2003/07/21(月)");
 }
 
 }  // namespace

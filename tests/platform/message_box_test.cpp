@@ -31,7 +31,7 @@ TEST(ShowAppMessage, HandsTextTitleAndFlagsToTheInstalledHandler)
         });
 
     ShowAppMessage("祝日定義ファイルが存在しません。", MB_ICONERROR);
-    SetApplicationTitle(kApplicationTitle);
+    SetApplicationTitle("Tarnwick/Holiday Ver.1.0");
     ShowAppMessage("", 0x30);
     SetApplicationTitle("");
 

@@ -17,6 +17,7 @@
 #include "platform/places.h"
 #include "window/window_listing.h"
 #include "window/window_save.h"
+#include "words/words.h"
 
 namespace twnalo::testing_support {
 

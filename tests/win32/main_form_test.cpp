@@ -25,7 +25,6 @@
 #include "support/window_driver.h"
 #include "window/settings_file.h"
 
-// After the project's headers: <windows.h> defines MB_ICONERROR as a macro.
 #include <windows.h>
 #include <commctrl.h>
 

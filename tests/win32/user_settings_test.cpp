@@ -19,8 +19,8 @@
 #include "platform/wide_text.h"
 #include "support/temp_dir.h"
 #include "window/settings_file.h"
+#include "words/words.h"
 
-// After the project's headers: <windows.h> defines MB_ICONERROR as a macro.
 #include <windows.h>
 
 namespace twnalo {

@@ -17,8 +17,8 @@
 #include "platform/places.h"
 #include "platform/wide_text.h"
 #include "win32/main_form.h"
+#include "words/words.h"
 
-// After the project's headers: <windows.h> defines MB_ICONERROR as a macro.
 #include <windows.h>
 #include <commctrl.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/date.h"
+#include "platform/local_clock.h"
 #include "platform/exception.h"
 #include "platform/message_box.h"
 #include "platform/places.h"

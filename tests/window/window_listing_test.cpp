@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "calendar/rule_file.h"
 #include "platform/exception.h"
 #include "platform/message_box.h"
 #include "support/scoped_env.h"
@@ -103,10 +105,29 @@ TEST_F(WindowListingTest, FileThatCannotBeReadIsReportedAndTheRowsStay)
     listing.ListYear(2003, file_, list);
     list.log.clear();
 
-    listing.ListYear(2004, (dir_.path() / "absent.csv").string(), list);
-    EXPECT_EQ(list.log, Log{"box 16: 祝日定義ファイルが存在しません。"});
-    ASSERT_EQ(listing.RowCount(), 1u);
-    EXPECT_EQ(listing.Reason(0), "Nalo_ja.csv 1 行: 元日,1,d1,1949,\n1月1日、1949年から毎年");
+    // Past the bound by one byte, and sparse: nothing of it is ever written.
+    const std::filesystem::path huge = dir_.write("huge.csv", "");
+    std::filesystem::resize_file(huge, kMaxHolidayFileBytes + 1);
+    std::filesystem::create_directory(dir_.path() / "folder.csv");
+    struct Case {
+        const char* what;
+        std::filesystem::path path;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"absent", dir_.path() / "absent.csv", "box 16: 祝日定義ファイルが存在しません。"},
+        {"a folder", dir_.path() / "folder.csv", "box 16: 祝日定義ファイルが存在しません。"},
+        {"larger than the bound", huge,
+         "box 16: 祝日定義ファイルが大きすぎます。読み込めるのは 24 KiB (24576 バイト) までです。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list.log.clear();
+        listing.ListYear(2004, c.path.string(), list);
+        EXPECT_EQ(list.log, Log{c.box});
+        ASSERT_EQ(listing.RowCount(), 1u);
+        EXPECT_EQ(listing.Reason(0), "Nalo_ja.csv 1 行: 元日,1,d1,1949,\n1月1日、1949年から毎年");
+    }
 }
 
 TEST_F(WindowListingTest, EachRowHasItsReason)

@@ -59,16 +59,14 @@ TEST(Names, MonthsAndWeekdays)
     }
     struct Day {
         unsigned c_encoding;
-        std::string_view english, abbreviation, japanese;
+        std::string_view english, japanese;
     };
-    const Day days[] = {{0, "Sunday", "Sun", "日曜日"},   {1, "Monday", "Mon", "月曜日"},
-                        {2, "Tuesday", "Tue", "火曜日"},  {3, "Wednesday", "Wed", "水曜日"},
-                        {4, "Thursday", "Thu", "木曜日"}, {5, "Friday", "Fri", "金曜日"},
-                        {6, "Saturday", "Sat", "土曜日"}};
+    const Day days[] = {{0, "Sunday", "日曜日"},   {1, "Monday", "月曜日"},   {2, "Tuesday", "火曜日"},
+                        {3, "Wednesday", "水曜日"}, {4, "Thursday", "木曜日"}, {5, "Friday", "金曜日"},
+                        {6, "Saturday", "土曜日"}};
     for (const Day& d : days) {
         const std::chrono::weekday day{d.c_encoding};
         EXPECT_EQ(EnglishWeekdayName(day), d.english);
-        EXPECT_EQ(EnglishWeekdayAbbreviation(day), d.abbreviation);
         EXPECT_EQ(JapaneseWeekdayName(day), d.japanese);
     }
 }

@@ -23,6 +23,7 @@
 #include "app/main_form.h"
 #include "platform/message_box.h"
 #include "platform/places.h"
+#include "words/words.h"
 
 int main(int argc, char* argv[])
 {

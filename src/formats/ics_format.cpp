@@ -1,11 +1,11 @@
-#include "cli/ics_format.h"
+#include "formats/ics_format.h"
 
 #include <cstdint>
 
 #include "calendar/iso_date.h"
-#include "words/words.h"
+#include "platform/code_page.h"
 
-namespace twnalo::cli {
+namespace twnalo {
 namespace {
 
 constexpr std::size_t kMaxLineOctets = 75;
@@ -187,4 +187,4 @@ std::string IcsFormat::End()
     return "END:VCALENDAR\r\n";
 }
 
-}  // namespace twnalo::cli
+}  // namespace twnalo

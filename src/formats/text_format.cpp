@@ -1,8 +1,8 @@
-#include "cli/text_format.h"
+#include "formats/text_format.h"
 
-#include "cli/output.h"
+#include "formats/shown_text.h"
 
-namespace twnalo::cli {
+namespace twnalo {
 
 void TextFormat::AppendRow(std::string& text, const ListedHoliday& row)
 {
@@ -18,4 +18,4 @@ void NameFormat::AppendRow(std::string& text, const ListedHoliday& row)
     text += '\n';
 }
 
-}  // namespace twnalo::cli
+}  // namespace twnalo

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "cli/row_format.h"
+#include "formats/row_format.h"
 
-namespace twnalo::cli {
+namespace twnalo {
 
 // text (UTF-8) as an iCalendar TEXT value: backslash, semicolon and comma
 // escaped with a backslash, LF as "\n"; a CR or another control character
@@ -64,4 +64,4 @@ private:
     std::map<Key, int> counts_;  // the rows so far of each first UID of year_
 };
 
-}  // namespace twnalo::cli
+}  // namespace twnalo

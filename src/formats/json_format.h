@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/row_format.h"
+#include "formats/row_format.h"
 
-namespace twnalo::cli {
+namespace twnalo {
 
 using Json = nlohmann::ordered_json;
 
@@ -44,4 +44,4 @@ private:
 // A day as the JSON of every command names it: {"date": ..., "name": ...}.
 Json JsonDay(const ListedHoliday& holiday);
 
-}  // namespace twnalo::cli
+}  // namespace twnalo

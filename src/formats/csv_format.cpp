@@ -1,6 +1,6 @@
-#include "cli/csv_format.h"
+#include "formats/csv_format.h"
 
-namespace twnalo::cli {
+namespace twnalo {
 
 std::string CsvField(std::string_view text)
 {
@@ -31,4 +31,4 @@ void CsvFormat::AppendRow(std::string& text, const ListedHoliday& row)
     text += "\r\n";
 }
 
-}  // namespace twnalo::cli
+}  // namespace twnalo

@@ -1,8 +1,8 @@
-#include "cli/json_format.h"
+#include "formats/json_format.h"
 
 #include "platform/code_page.h"
 
-namespace twnalo::cli {
+namespace twnalo {
 namespace {
 
 // Appends well-formed UTF-8 text as a JSON string, escaped as nlohmann's dump
@@ -110,4 +110,4 @@ Json JsonDay(const ListedHoliday& holiday)
     return {{"date", IsoDate(holiday.date)}, {"name", holiday.name}};
 }
 
-}  // namespace twnalo::cli
+}  // namespace twnalo

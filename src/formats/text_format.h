@@ -1,10 +1,10 @@
 #pragma once
 // The text format: what the window's list shows, a row a line.
 
-#include "cli/row_format.h"
+#include "formats/row_format.h"
 #include "platform/date_text.h"
 
-namespace twnalo::cli {
+namespace twnalo {
 
 // "date text<TAB>name<LF>", the date text under the user's locale.
 class TextFormat : public RowFormat {
@@ -21,4 +21,4 @@ public:
     void AppendRow(std::string& text, const ListedHoliday& row) override;
 };
 
-}  // namespace twnalo::cli
+}  // namespace twnalo

@@ -1,5 +1,6 @@
 #pragma once
-// The platform's date value and its encoder.
+// The date value of the rules (days since 30 December 1899) and its encoder:
+// date arithmetic, the same on every system.
 
 #include <chrono>
 #include <cstdint>
@@ -34,8 +35,5 @@ int DayOfWeek(const std::chrono::year_month_day& date);
 
 // The calendar day a date value falls on (its time of day ignored).
 std::chrono::year_month_day DecodeDate(TDateTime date);
-
-// This year by the local clock, or nullopt when the clock cannot be read.
-std::optional<int> LocalClockYear();
 
 }  // namespace twnalo

@@ -1,10 +1,10 @@
-#include "cli/ics_format.h"
+#include "formats/ics_format.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace twnalo::cli {
+namespace twnalo {
 namespace {
 
 using namespace std::chrono;
@@ -165,4 +165,4 @@ TEST(IcsFormat, EndsAndUids)
 }
 
 }  // namespace
-}  // namespace twnalo::cli
+}  // namespace twnalo

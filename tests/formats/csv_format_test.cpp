@@ -1,8 +1,8 @@
-#include "cli/csv_format.h"
+#include "formats/csv_format.h"
 
 #include <gtest/gtest.h>
 
-namespace twnalo::cli {
+namespace twnalo {
 namespace {
 
 using namespace std::chrono;
@@ -44,4 +44,4 @@ TEST(CsvFormat, HeaderAndRecordsWithCrLf)
 }
 
 }  // namespace
-}  // namespace twnalo::cli
+}  // namespace twnalo

@@ -1,11 +1,11 @@
-#include "cli/json_format.h"
+#include "formats/json_format.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
-namespace twnalo::cli {
+namespace twnalo {
 namespace {
 
 using namespace std::chrono;
@@ -74,4 +74,4 @@ TEST(JsonFormat, OneArrayWithAnObjectALine)
 }
 
 }  // namespace
-}  // namespace twnalo::cli
+}  // namespace twnalo

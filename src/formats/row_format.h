@@ -15,9 +15,11 @@
 
 #include "calendar/holiday_list.h"
 #include "calendar/iso_date.h"
-#include "cli/options.h"
 
-namespace twnalo::cli {
+namespace twnalo {
+
+// The formats of rows: what a listing is written as.
+enum class RowFormatType { kText, kCsv, kJson, kIcs };
 
 class RowFormat {
 public:
@@ -43,21 +45,18 @@ public:
 };
 
 // The one choice among the formats: a command that has formats names its
-// class for each, all made from Base (a format it does not take is refused
-// by the options before this).
+// class for each, all made from Base.
 template <class Base, class Text, class Csv, class Json, class Ics>
-std::unique_ptr<Base> MakeFormat(Format format)
+std::unique_ptr<Base> MakeFormat(RowFormatType type)
 {
-    switch (format) {
-    case Format::kCsv:
+    switch (type) {
+    case RowFormatType::kCsv:
         return std::make_unique<Csv>();
-    case Format::kJson:
+    case RowFormatType::kJson:
         return std::make_unique<Json>();
-    case Format::kIcs:
+    case RowFormatType::kIcs:
         return std::make_unique<Ics>();
-    case Format::kText:
-    case Format::kHtml:  // the calendar's alone, refused with rows by the options
-    case Format::kSvg:
+    case RowFormatType::kText:
         break;
     }
     return std::make_unique<Text>();
@@ -66,14 +65,14 @@ std::unique_ptr<Base> MakeFormat(Format format)
 // The same choice for a command that writes text or json only (why,
 // workday, workdays): the options refuse csv and ics before this.
 template <class Base, class Text, class Json>
-std::unique_ptr<Base> MakeFormat(Format format)
+std::unique_ptr<Base> MakeFormat(RowFormatType type)
 {
-    return MakeFormat<Base, Text, Text, Json, Text>(format);
+    return MakeFormat<Base, Text, Text, Json, Text>(type);
 }
 
 // The format of a listing or a query. A text query prints the names alone
 // (query_names); every other format writes a query's rows as it writes a
 // listing's.
-std::unique_ptr<RowFormat> MakeRowFormat(Format format, bool query_names = false);
+std::unique_ptr<RowFormat> MakeRowFormat(RowFormatType type, bool query_names = false);
 
-}  // namespace twnalo::cli
+}  // namespace twnalo

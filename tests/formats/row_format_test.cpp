@@ -1,11 +1,11 @@
-#include "cli/row_format.h"
+#include "formats/row_format.h"
 
 #include <gtest/gtest.h>
 
-#include "cli/text_format.h"
+#include "formats/text_format.h"
 #include "support/scoped_env.h"
 
-namespace twnalo::cli {
+namespace twnalo {
 namespace {
 
 using namespace std::chrono;
@@ -35,4 +35,4 @@ TEST(TextFormat, TheWindowsColumnsWithATab)
 }
 
 }  // namespace
-}  // namespace twnalo::cli
+}  // namespace twnalo

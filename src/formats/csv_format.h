@@ -2,9 +2,9 @@
 // CSV (RFC 4180) for spreadsheets and scripts: the header "date,name", then
 // a record a row with the date in ISO form; CR LF ends every record.
 
-#include "cli/row_format.h"
+#include "formats/row_format.h"
 
-namespace twnalo::cli {
+namespace twnalo {
 
 // A field as it stands in a record: within double quotes, with each quote
 // doubled, when it holds a comma, a double quote, a CR or an LF; else as is.
@@ -16,4 +16,4 @@ public:
     void AppendRow(std::string& text, const ListedHoliday& row) override;
 };
 
-}  // namespace twnalo::cli
+}  // namespace twnalo
