@@ -25,7 +25,7 @@
 #include "calendar/rule_file_set.h"
 #include "calendar/why_answer.h"
 #include "cli/check.h"
-#include "cli/json_format.h"
+#include "formats/json_format.h"
 #include "cli/messages.h"
 #include "cli/rule_files.h"
 #include "cli/why.h"
@@ -488,7 +488,7 @@ int twnalo_why_json(const twnalo_rules* rules, int64_t day, char* buf, size_t si
         for (const NamedRuleFile& source : rules->rules.Sources()) {
             listings.push_back({cli::FileNameOf(source.path), HolidayListings(source.file)});
         }
-        cli::JsonFormat json;
+        JsonFormat json;
         std::string text = json.Begin();
         text += cli::WhyJsonItems(AnswerWhy(listings, date_of(day)), json);
         text += json.End();
