@@ -582,12 +582,11 @@ _calendars_lock = threading.Lock()
 
 
 def _opened(spec):
-    """The Calendar of spec, opened once in this process."""
+    """The Calendar of spec, opened once in this process: the threads of a
+    Dask worker that unpickle it at once wait for the one that opens it."""
     with _calendars_lock:
         calendar = _calendars.get(spec)
-    if calendar is None:
-        path, also, weekend, lang, lenient = spec
-        calendar = Calendar(path, also, weekend, lang, lenient)
-        with _calendars_lock:
-            calendar = _calendars.setdefault(spec, calendar)
-    return calendar
+        if calendar is None:
+            path, also, weekend, lang, lenient = spec
+            calendar = _calendars[spec] = Calendar(path, also, weekend, lang, lenient)
+        return calendar
