@@ -67,10 +67,11 @@ def test_mapping(cal):
 
 
 def test_names_of_a_day_with_two_holidays_joined_as_annotate_joins_them(twnalo, tmp_path):
-    own = tmp_path / "own.csv"
+    own = tmp_path / "自社の休日.csv"
     own.write_text("創立記念日,1,d1,2000,,Foundation Day\n元日,1,d1,2000,\n", encoding="utf-8")
     cal = twnalo.Calendar(SHIPPED, also=[own])
     assert cal["2026-01-01"] == "元日, 創立記念日"
+    assert [(h.file, h.line) for h in cal.holidays(2026) if h.date.month == 1][-2:] == [(str(own), 1), (str(own), 2)]
     assert cal.name(["2026-01-01"]).tolist() == ["元日, 創立記念日"]
     assert twnalo.Calendar(SHIPPED, also=[own], lang="en")["2026-01-01"] == "New Year's Day, Foundation Day, 元日"
 
@@ -229,6 +230,7 @@ def test_the_day_after_the_last_may_bound_a_count(cal):
     (lambda t: t.Calendar(SHIPPED, lang="de"), "'ja' or 'en'"),
     (lambda t: t.Calendar(SHIPPED).holidays(2100), "year 2100 is outside 1900 to 2099"),
     (lambda t: t.Calendar(SHIPPED).holidays(2026, 1899), "year 1899 is outside"),
+    (lambda t: t.Calendar(SHIPPED).holidays(2026, 2025), "years 2026 to 2025: the first after the last"),
     (lambda t: t.Calendar(SHIPPED).workday("2026-01-01", 1, roll="next"), "'next' is no roll"),
     (lambda t: t.Calendar(SHIPPED).breaks(2026, 0), "min_days 0"),
 ])

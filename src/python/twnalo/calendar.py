@@ -193,7 +193,8 @@ class Calendar:
         files = {}
         listing = []
         for h in buffer[:count.value]:
-            file = files.setdefault(h.file, h.file.decode("utf-8", "replace"))
+            # The path as it was opened, in the file system's encoding.
+            file = files.setdefault(h.file, os.fsdecode(h.file))
             listing.append(Holiday(_dates.date_of_day(h.day), h.name.decode("utf-8"),
                                    h.name_en.decode("utf-8"), file, h.line))
         return listing
@@ -234,6 +235,8 @@ class Calendar:
         for a year outside 1900 to 2099."""
         first = _year(first)
         last = first if last is None else _year(last)
+        if last < first:
+            raise ValueError("years %d to %d: the first after the last" % (first, last))
         return [h for h in self._listing if first <= h.date.year <= last]
 
     def to_frame(self, first, last=None):
