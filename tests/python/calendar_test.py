@@ -250,7 +250,7 @@ def test_a_rule_file_with_faults_is_a_ruleserror_at_its_line(twnalo, fixture, li
     if line is not None:
         assert error.line == line
     assert error.line is None or str(error.line) in str(error)
-    assert path in str(error)
+    assert path in str(error) and error.message == str(error)
     lenient = twnalo.Calendar(path, lenient=True)
     assert lenient.holidays(2026) is not None and expected is not None
 

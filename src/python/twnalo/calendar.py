@@ -43,12 +43,14 @@ where the line has none), and the rule file and line it comes from."""
 class RulesError(Exception):
     """A rule file that cannot be read, or a line of it that gives no
     holiday as written: .file names the file, .line its line (None where
-    the fault is the file's as a whole), str() the whole message."""
+    the fault is the file's as a whole), .message (and str()) the library's
+    whole message, which names both."""
 
     __module__ = "twnalo"  # as users name it, in tracebacks too
 
     def __init__(self, message, file=None, line=None):
         super().__init__(message)
+        self.message = message
         self.file = file
         self.line = line
 
