@@ -2,12 +2,6 @@
 
 namespace twnalo {
 
-std::string_view HolidayName(const HolidayDef& def, NameField names)
-{
-    const bool english = names == NameField::kEnglish && !def.english_name().empty();
-    return english ? def.english_name() : def.name;
-}
-
 HolidayListing ListHolidays(const RuleFile& file, std::int32_t year, NameField names)
 {
     HolidayListing listing;

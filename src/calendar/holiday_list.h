@@ -38,8 +38,13 @@ enum class NameField {
     kEnglish,  // the sixth field, the English name; the first where a line has none
 };
 
-// The name def gives its holiday in a listing by names.
-std::string_view HolidayName(const HolidayDef& def, NameField names);
+// The name def gives its holiday in a listing by names. Inline: a listing
+// of the covered years asks it of every holiday, some 3,400 calls.
+inline std::string_view HolidayName(const HolidayDef& def, NameField names)
+{
+    const bool english = names == NameField::kEnglish && !def.english_name().empty();
+    return english ? def.english_name() : def.name;
+}
 
 struct HolidayListing {
     // A line that names a day that does not exist; the date encoder's

@@ -7,12 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
-#include <filesystem>
 #include <initializer_list>
-#include <new>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,10 +25,10 @@
 #include "cli/messages.h"
 #include "cli/rule_files.h"
 #include "cli/why.h"
+#include "formats/json_format.h"
+#include "library/guard.h"
 #include "library/rules_handle.h"
 #include "library/shipped_rules.h"
-#include "platform/app_assert.h"
-#include "platform/exception.h"
 #include "platform/file_read.h"
 
 static_assert(TWNALO_FIRST_DAY == -25567 && TWNALO_LAST_DAY == 47481);
@@ -41,40 +37,6 @@ namespace {
 
 using namespace twnalo;
 using namespace twnalo::library;
-
-// The message of this thread's last failure. A message that could not be
-// stored for want of memory is the fixed one.
-thread_local std::string t_message;
-thread_local const char* t_fixed_message = nullptr;
-
-constexpr char kOutOfMemory[] = "out of memory";
-
-// A failed assertion of the core, raised in place of ending the process.
-class InternalError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The core's assertion reporter throws: the host's process goes on, and the
-// call that met the bug answers TWNALO_E_INTERNAL with the assertion's text.
-// Set once as the library is loaded, before any call can run.
-[[noreturn]] void raise_assertion(const std::string& text)
-{
-    throw InternalError(text);
-}
-const bool g_assertion_raises = (SetAssertionReporter(raise_assertion), true);
-
-int fail(int status, std::string_view message) noexcept
-{
-    try {
-        t_message.assign(message);
-        t_fixed_message = nullptr;
-    } catch (...) {
-        t_fixed_message = kOutOfMemory;
-        return TWNALO_E_NOMEM;
-    }
-    return status;
-}
 
 // The core's messages begin with the program's name, which a library's
 // host does not want in its own.
@@ -92,25 +54,6 @@ std::string words(UiLanguage language, MessageId id, std::initializer_list<std::
     return cli::MessageText(id, language, args);
 }
 
-// Runs body, whose status it returns; an exception becomes a status.
-template <class Body>
-int guarded(UiLanguage language, Body&& body) noexcept
-{
-    try {
-        return body();
-    } catch (const std::bad_alloc&) {
-        try {
-            return fail(TWNALO_E_NOMEM, words(language, MessageId::kLibraryOutOfMemory));
-        } catch (...) {
-            return fail(TWNALO_E_NOMEM, kOutOfMemory);
-        }
-    } catch (const std::exception& e) {
-        return fail(TWNALO_E_INTERNAL, e.what());
-    } catch (...) {
-        return fail(TWNALO_E_INTERNAL, "an exception of no known type");
-    }
-}
-
 UiLanguage language_of(unsigned flags)
 {
     return (flags & TWNALO_JAPANESE) != 0 ? UiLanguage::kJapanese : UiLanguage::kEnglish;
@@ -123,17 +66,26 @@ UiLanguage language_of(const twnalo_rules* rules)
 
 int null_argument(UiLanguage language, std::string_view name)
 {
-    return fail(TWNALO_E_ARG, words(language, MessageId::kLibraryNull, {name}));
+    return Fail(TWNALO_E_ARG, words(language, MessageId::kLibraryNull, {name}));
+}
+
+std::chrono::year_month_day date_of(std::int64_t day)
+{
+    return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{day}}};
+}
+
+std::int64_t day_of(const std::chrono::year_month_day& date)
+{
+    return std::chrono::sys_days{date}.time_since_epoch().count();
 }
 
 std::string day_text(std::int64_t day)
 {
     std::string text = std::to_string(day);
-    // A day of years 1 to 9999 is shown as a date too; beyond them the
-    // calendar's arithmetic is not to be trusted.
+    // A day of years 1 to 9999 (0001-01-01 to 9999-12-31) is shown as a
+    // date too; far beyond them the calendar's arithmetic would overflow.
     if (day >= -719162 && day <= 2932896) {
-        const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
-        text += " (" + IsoDate(date) + ")";
+        text += " (" + IsoDate(date_of(day)) + ")";
     }
     return text;
 }
@@ -155,18 +107,8 @@ bool covered(std::int64_t day)
 
 int day_outside(UiLanguage language, std::string_view array, std::size_t index, std::int64_t day)
 {
-    return fail(TWNALO_E_RANGE, words(language, MessageId::kLibraryDayOutside,
+    return Fail(TWNALO_E_RANGE, words(language, MessageId::kLibraryDayOutside,
                                       {array, std::to_string(index), day_text(day), first_day_text(), last_day_text()}));
-}
-
-std::chrono::year_month_day date_of(std::int64_t day)
-{
-    return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{day}}};
-}
-
-std::int64_t day_of(const std::chrono::year_month_day& date)
-{
-    return std::chrono::sys_days{date}.time_since_epoch().count();
 }
 
 // Checks a weekmask: some working day, no bit past Sunday's.
@@ -179,7 +121,7 @@ int bad_weekmask(UiLanguage language, std::uint8_t weekmask)
 {
     constexpr char digits[] = "0123456789ABCDEF";
     const std::string hex = {digits[weekmask >> 4], digits[weekmask & 15]};
-    return fail(TWNALO_E_ARG, words(language, MessageId::kLibraryBadWeekmask, {hex}));
+    return Fail(TWNALO_E_ARG, words(language, MessageId::kLibraryBadWeekmask, {hex}));
 }
 
 constexpr unsigned kKnownFlags = TWNALO_LENIENT | TWNALO_JAPANESE;
@@ -192,7 +134,7 @@ int finish_open(twnalo_rules** out, RuleFileSetRead read, const std::vector<Rule
     const bool lenient = (flags & TWNALO_LENIENT) != 0;
     for (const RuleFileNote& note : read.notes) {
         if (note.kind == RuleFileNote::Kind::kCannotRead) {
-            return fail(TWNALO_E_READ,
+            return Fail(TWNALO_E_READ,
                         without_program(cli::FileReadMessage(note.read, paths[note.path].shown, language)));
         }
         if (note.kind == RuleFileNote::Kind::kDoubtfulReading && !lenient) {
@@ -210,7 +152,7 @@ int finish_open(twnalo_rules** out, RuleFileSetRead read, const std::vector<Rule
                         if (finding.line_number > 0) {
                             where += ":" + std::to_string(finding.line_number);
                         }
-                        return fail(TWNALO_E_RULES,
+                        return Fail(TWNALO_E_RULES,
                                     where + ": " +
                                         cli::FindingText(source->file, finding, kFirstCoveredYear,
                                                          kLastCoveredYear, language));
@@ -221,7 +163,7 @@ int finish_open(twnalo_rules** out, RuleFileSetRead read, const std::vector<Rule
     }
     auto rules = std::make_unique<twnalo_rules>(std::move(*read.set), std::move(files), language);
     if (const std::optional<OpenFailure> failure = rules->ListCoveredYears(lenient)) {
-        return fail(failure->status, without_program(failure->message));
+        return Fail(failure->status, without_program(failure->message));
     }
     *out = rules.release();
     return TWNALO_OK;
@@ -235,7 +177,7 @@ int check_open_arguments(twnalo_rules** out, unsigned flags)
     }
     *out = nullptr;
     if ((flags & ~kKnownFlags) != 0) {
-        return fail(TWNALO_E_ARG, words(language, MessageId::kLibraryUnknownFlags, {std::to_string(flags)}));
+        return Fail(TWNALO_E_ARG, words(language, MessageId::kLibraryUnknownFlags, {std::to_string(flags)}));
     }
     return TWNALO_OK;
 }
@@ -247,7 +189,7 @@ extern "C" {
 int twnalo_open(twnalo_rules** out, const char* path, const char* const* also, size_t also_count, unsigned flags)
 {
     const UiLanguage language = language_of(flags & TWNALO_JAPANESE);
-    return guarded(language, [&]() -> int {
+    return Guarded(language, [&]() -> int {
         if (const int status = check_open_arguments(out, flags); status != TWNALO_OK) {
             return status;
         }
@@ -277,7 +219,7 @@ int twnalo_open(twnalo_rules** out, const char* path, const char* const* also, s
 int twnalo_open_bytes(twnalo_rules** out, const void* bytes, size_t size, const char* name, unsigned flags)
 {
     const UiLanguage language = language_of(flags & TWNALO_JAPANESE);
-    return guarded(language, [&]() -> int {
+    return Guarded(language, [&]() -> int {
         if (const int status = check_open_arguments(out, flags); status != TWNALO_OK) {
             return status;
         }
@@ -287,7 +229,7 @@ int twnalo_open_bytes(twnalo_rules** out, const void* bytes, size_t size, const 
         const std::string shown = name != nullptr ? name : "(bytes)";
         const std::vector<RuleFilePath> paths = {{shown, shown}};
         if (size > kMaxHolidayFileBytes) {
-            return fail(TWNALO_E_READ, without_program(cli::FileReadMessage(FileRead::kTooLarge, shown, language)));
+            return Fail(TWNALO_E_READ, without_program(cli::FileReadMessage(FileRead::kTooLarge, shown, language)));
         }
         std::string text(static_cast<const char*>(bytes), size);
         std::vector<NamedRuleFile> files;
@@ -304,14 +246,14 @@ void twnalo_close(twnalo_rules* rules)
 
 const char* twnalo_last_error(void)
 {
-    return t_fixed_message != nullptr ? t_fixed_message : t_message.c_str();
+    return LastMessage();
 }
 
 int twnalo_holidays(const twnalo_rules* rules, int32_t first_year, int32_t last_year, twnalo_holiday* out,
                     size_t capacity, size_t* count)
 {
     const UiLanguage language = language_of(rules);
-    return guarded(language, [&]() -> int {
+    return Guarded(language, [&]() -> int {
         if (rules == nullptr) {
             return null_argument(language, "rules");
         }
@@ -323,13 +265,13 @@ int twnalo_holidays(const twnalo_rules* rules, int32_t first_year, int32_t last_
         }
         for (const auto& [what, year] : {std::pair{"first_year", first_year}, std::pair{"last_year", last_year}}) {
             if (!IsCoveredYear(year)) {
-                return fail(TWNALO_E_RANGE, words(language, MessageId::kLibraryYearOutside,
+                return Fail(TWNALO_E_RANGE, words(language, MessageId::kLibraryYearOutside,
                                                   {what, std::to_string(year), std::to_string(kFirstCoveredYear),
                                                    std::to_string(kLastCoveredYear)}));
             }
         }
         if (first_year > last_year) {
-            return fail(TWNALO_E_ARG, words(language, MessageId::kLibraryYearsReversed,
+            return Fail(TWNALO_E_ARG, words(language, MessageId::kLibraryYearsReversed,
                                             {std::to_string(first_year), std::to_string(last_year)}));
         }
         const twnalo_holiday* begin = rules->YearsBegin(first_year);
@@ -338,7 +280,7 @@ int twnalo_holidays(const twnalo_rules* rules, int32_t first_year, int32_t last_
         *count = there;
         std::copy(begin, begin + std::min(there, capacity), out);
         if (there > capacity) {
-            return fail(TWNALO_E_BUFFER, words(language, MessageId::kLibraryTooFewHolidays,
+            return Fail(TWNALO_E_BUFFER, words(language, MessageId::kLibraryTooFewHolidays,
                                                {std::to_string(capacity), std::to_string(there)}));
         }
         return TWNALO_OK;
@@ -348,7 +290,7 @@ int twnalo_holidays(const twnalo_rules* rules, int32_t first_year, int32_t last_
 int twnalo_is_holiday(const twnalo_rules* rules, const int64_t* days, size_t n, uint8_t* out)
 {
     const UiLanguage language = language_of(rules);
-    return guarded(language, [&]() -> int {
+    return Guarded(language, [&]() -> int {
         if (rules == nullptr || (n > 0 && (days == nullptr || out == nullptr))) {
             return null_argument(language, rules == nullptr ? "rules" : days == nullptr ? "days" : "out");
         }
@@ -370,7 +312,7 @@ int twnalo_is_holiday(const twnalo_rules* rules, const int64_t* days, size_t n, 
 int twnalo_is_busday(const twnalo_rules* rules, const int64_t* days, size_t n, uint8_t weekmask, uint8_t* out)
 {
     const UiLanguage language = language_of(rules);
-    return guarded(language, [&]() -> int {
+    return Guarded(language, [&]() -> int {
         if (rules == nullptr || (n > 0 && (days == nullptr || out == nullptr))) {
             return null_argument(language, rules == nullptr ? "rules" : days == nullptr ? "days" : "out");
         }
@@ -392,7 +334,7 @@ int twnalo_busday_offset(const twnalo_rules* rules, const int64_t* days, const i
                          uint8_t weekmask, int64_t* out)
 {
     const UiLanguage language = language_of(rules);
-    return guarded(language, [&]() -> int {
+    return Guarded(language, [&]() -> int {
         if (rules == nullptr || (n > 0 && (days == nullptr || offsets == nullptr || out == nullptr))) {
             return null_argument(language, rules == nullptr     ? "rules"
                                            : days == nullptr    ? "days"
@@ -400,7 +342,7 @@ int twnalo_busday_offset(const twnalo_rules* rules, const int64_t* days, const i
                                                                 : "out");
         }
         if (roll < TWNALO_ROLL_RAISE || roll > TWNALO_ROLL_MODIFIED_PRECEDING) {
-            return fail(TWNALO_E_ARG, words(language, MessageId::kLibraryUnknownRoll, {std::to_string(roll)}));
+            return Fail(TWNALO_E_ARG, words(language, MessageId::kLibraryUnknownRoll, {std::to_string(roll)}));
         }
         if (!weekmask_ok(weekmask)) {
             return bad_weekmask(language, weekmask);
@@ -419,14 +361,14 @@ int twnalo_busday_offset(const twnalo_rules* rules, const int64_t* days, const i
                 return day_outside(language, "days", i, days[i]);
             }
             if (!by && !calendar.WorkdayAt(days[i] - TWNALO_FIRST_DAY)) {
-                return fail(TWNALO_E_ARG, words(language, MessageId::kLibraryNoWorkingDay,
+                return Fail(TWNALO_E_ARG, words(language, MessageId::kLibraryNoWorkingDay,
                                                 {"days", std::to_string(i), day_text(days[i])}));
             }
             // From a working day numpy's offset is the step alone, which no
             // roll changes: the walk without a roll.
             const WalkEnd end = calendar.Walk(date_of(days[i]), offsets[i], by);
             if (!end.day) {
-                return fail(TWNALO_E_RANGE,
+                return Fail(TWNALO_E_RANGE,
                             words(language, MessageId::kLibraryAnswerOutside,
                                   {std::to_string(i), day_text(days[i]), std::to_string(offsets[i]),
                                    first_day_text(), last_day_text()}));
@@ -441,7 +383,7 @@ int twnalo_busday_count(const twnalo_rules* rules, const int64_t* begin, const i
                         uint8_t weekmask, int64_t* out)
 {
     const UiLanguage language = language_of(rules);
-    return guarded(language, [&]() -> int {
+    return Guarded(language, [&]() -> int {
         if (rules == nullptr || (n > 0 && (begin == nullptr || end == nullptr || out == nullptr))) {
             return null_argument(language, rules == nullptr   ? "rules"
                                            : begin == nullptr ? "begin"
@@ -474,7 +416,7 @@ int twnalo_busday_count(const twnalo_rules* rules, const int64_t* begin, const i
 int twnalo_why_json(const twnalo_rules* rules, int64_t day, char* buf, size_t size, size_t* needed)
 {
     const UiLanguage language = language_of(rules);
-    return guarded(language, [&]() -> int {
+    return Guarded(language, [&]() -> int {
         if (rules == nullptr) {
             return null_argument(language, "rules");
         }
@@ -501,7 +443,7 @@ int twnalo_why_json(const twnalo_rules* rules, int64_t day, char* buf, size_t si
             buf[fits] = '\0';
         }
         if (size < text.size() + 1) {
-            return fail(TWNALO_E_BUFFER, words(language, MessageId::kLibraryBufferTooSmall,
+            return Fail(TWNALO_E_BUFFER, words(language, MessageId::kLibraryBufferTooSmall,
                                                {std::to_string(size), std::to_string(text.size() + 1)}));
         }
         return TWNALO_OK;

@@ -115,13 +115,15 @@ typedef struct twnalo_holiday {
  * failure *out is NULL and the status is TWNALO_E_READ (a file that cannot
  * be read), TWNALO_E_RULES (a malformed line, a day that does not exist, or
  * a line read otherwise than written: the message names the file and line;
- * TWNALO_LENIENT lets them pass), TWNALO_E_ARG, or TWNALO_E_NOMEM. */
+ * TWNALO_LENIENT lets them pass), TWNALO_E_ARG, or TWNALO_E_NOMEM. Any
+ * number of threads may open at once; each handle is its own. */
 TWNALO_API int twnalo_open(twnalo_rules** out, const char* path, const char* const* also, size_t also_count,
                            unsigned flags);
 
 /* twnalo_open over size bytes in memory, a rule file's content (copied;
  * bytes may be freed on return). name, which may be NULL ("(bytes)"), is
- * what messages and twnalo_holiday.file call them. */
+ * what messages and twnalo_holiday.file call them. The same errors but
+ * TWNALO_E_READ for more than 24 KiB; any thread. */
 TWNALO_API int twnalo_open_bytes(twnalo_rules** out, const void* bytes, size_t size, const char* name,
                                  unsigned flags);
 
@@ -131,7 +133,8 @@ TWNALO_API void twnalo_close(twnalo_rules* rules);
 
 /* The message of the last failure in this thread, UTF-8, naming the file
  * and line where there is one; "" when none failed yet. Owned by the
- * library, valid until this thread's next call. */
+ * library, valid until this thread's next call; another thread's failures
+ * never change it. */
 TWNALO_API const char* twnalo_last_error(void);
 
 /* The holidays of first_year to last_year (each 1900 to 2099, first_year
@@ -139,15 +142,22 @@ TWNALO_API const char* twnalo_last_error(void);
  * file's holidays and then each added file's, each in its file's order.
  * Fills out[0 .. min(count, capacity)) and sets *count to the number there
  * are; when capacity is too small, out holds what fits and the status is
- * TWNALO_E_BUFFER (capacity 0 with out NULL asks for the number). */
+ * TWNALO_E_BUFFER (capacity 0 with out NULL asks for the number). Years
+ * outside 1900-2099 are TWNALO_E_RANGE, first_year after last_year
+ * TWNALO_E_ARG. The strings are owned by rules. Any thread, on a shared
+ * handle too. */
 TWNALO_API int twnalo_holidays(const twnalo_rules* rules, int32_t first_year, int32_t last_year,
                                twnalo_holiday* out, size_t capacity, size_t* count);
 
-/* out[i] = 1 where days[i] is a holiday, else 0, for i < n. */
+/* out[i] = 1 where days[i] is a holiday, else 0, for i < n (the caller's
+ * arrays; NULL only when n is 0). A day outside the covered ones is
+ * TWNALO_E_RANGE, out filled before it. Any thread, on a shared handle too. */
 TWNALO_API int twnalo_is_holiday(const twnalo_rules* rules, const int64_t* days, size_t n, uint8_t* out);
 
 /* out[i] = 1 where days[i] is a working day by weekmask and not a holiday,
- * else 0: numpy's is_busday. weekmask 0, or with bit 7, is TWNALO_E_ARG. */
+ * else 0: numpy's is_busday. weekmask 0, or with bit 7, is TWNALO_E_ARG; a
+ * day outside, TWNALO_E_RANGE. Any thread, on a shared handle too: the
+ * first call with a weekmask makes its calendar (some microseconds), once. */
 TWNALO_API int twnalo_is_busday(const twnalo_rules* rules, const int64_t* days, size_t n, uint8_t weekmask,
                                 uint8_t* out);
 
@@ -155,14 +165,15 @@ TWNALO_API int twnalo_is_busday(const twnalo_rules* rules, const int64_t* days, 
  * then offsets[i] working days on (back when negative). Under
  * TWNALO_ROLL_RAISE a day off is TWNALO_E_ARG; an answer, or the rolled
  * day, outside the covered days is TWNALO_E_RANGE. On an error out is
- * filled before the index named only. */
+ * filled before the index named only. Any thread, on a shared handle too. */
 TWNALO_API int twnalo_busday_offset(const twnalo_rules* rules, const int64_t* days, const int64_t* offsets,
                                     size_t n, int roll, uint8_t weekmask, int64_t* out);
 
 /* numpy's busday_count: out[i] = the working days in [begin[i], end[i]),
  * negative (minus those of [end[i], begin[i])) when end[i] < begin[i]. As
  * the end is left out, either bound may be the day after the last covered
- * one, 2100-01-01 (TWNALO_LAST_DAY + 1). */
+ * one, 2100-01-01 (TWNALO_LAST_DAY + 1); beyond it, TWNALO_E_RANGE. Any
+ * thread, on a shared handle too. */
 TWNALO_API int twnalo_busday_count(const twnalo_rules* rules, const int64_t* begin, const int64_t* end, size_t n,
                                    uint8_t weekmask, int64_t* out);
 
@@ -171,7 +182,9 @@ TWNALO_API int twnalo_busday_count(const twnalo_rules* rules, const int64_t* beg
  * reason), or of one object naming the next holiday for a day without one.
  * *needed (when needed is not NULL) is the size it takes, NUL included;
  * when size is smaller, buf holds what fits, NUL-terminated when size > 0,
- * and the status is TWNALO_E_BUFFER. */
+ * and the status is TWNALO_E_BUFFER (buf may be NULL when size is 0). A day
+ * outside the covered ones is TWNALO_E_RANGE. Any thread, on a shared
+ * handle too. */
 TWNALO_API int twnalo_why_json(const twnalo_rules* rules, int64_t day, char* buf, size_t size, size_t* needed);
 
 /* The library's version, "MAJOR.MINOR.PATCH": that of the library loaded,

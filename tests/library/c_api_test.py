@@ -46,7 +46,8 @@ WHY_DAYS = {
 def nalo(*args, ok=(0,)):
     done = subprocess.run([NALO, *args], capture_output=True, env={**os.environ, "LC_ALL": "C"})
     if done.returncode not in ok or done.stderr:
-        raise AssertionError(f"nalo {' '.join(args)}: exit {done.returncode}, {done.stderr.decode()!r}")
+        shown = " ".join(args[:12]) + (" ..." if len(args) > 12 else "")
+        raise AssertionError(f"nalo {shown}: exit {done.returncode}, {done.stderr.decode()!r}")
     return done.stdout.decode("utf-8")
 
 
@@ -72,7 +73,11 @@ def write_holidays(folder, set_name):
     days = sorted({day for day, _ in ja})
     # why lists each holiday of a day with its file and line, in the order
     # the listing has them on that day.
-    why = json.loads(nalo(*files_of(set_name), "why", "--format", "json", *days))
+    # In runs of some hundred days: Windows bounds a command line to 32767
+    # characters.
+    why = []
+    for i in range(0, len(days), 500):
+        why += json.loads(nalo(*files_of(set_name), "why", "--format", "json", *days[i:i + 500]))
     on_day = {}
     for item in why:
         on_day.setdefault(item["date"], []).append(item)
