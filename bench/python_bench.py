@@ -77,7 +77,7 @@ def is_holiday(cal):
     offsets = days.view(numpy.int64) - FIRST.astype(numpy.int64)
     table = best(lambda: bitmap[offsets]) / n * 1e9
     assert (cal.is_holiday(days) == bitmap[offsets]).all()
-    row("is_holiday, %d M datetime64[D]" % (n // 1_000_000 or 1), "%.2f ns/day" % ours, "<= 5 ns", ours <= 5,
+    row("is_holiday, %s datetime64[D]" % ("10 M" if not SMOKE else n), "%.2f ns/day" % ours, "<= 5 ns", ours <= 5,
         "numpy.isin %.0f ns, numpy bitmap %.2f ns" % (isin, table))
 
 
