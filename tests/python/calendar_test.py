@@ -239,20 +239,21 @@ def test_wrong_arguments_are_valueerrors(twnalo, make, message):
         make(twnalo)
 
 
-@pytest.mark.parametrize("fixture, line", [("bad_lines.csv", 3), ("no_such_day.csv", None)])
-def test_a_rule_file_with_faults_is_a_ruleserror_at_its_line(twnalo, fixture, line):
+@pytest.mark.parametrize("fixture, line", [("bad_lines.csv", 3), ("no_such_day.csv", 2), ("trailing_text.csv", 2)])
+@pytest.mark.parametrize("locale", ["C", "ja_JP.UTF-8"])
+def test_a_rule_file_with_faults_is_a_ruleserror_at_its_line(twnalo, monkeypatch, fixture, line, locale):
+    monkeypatch.setenv("LC_ALL", locale)  # the message's language, as nalo's
     path = FIXTURES + "/" + fixture
-    expected = nalo("--file", path, "2026", ok=(2,))  # nalo reports the same line
     with pytest.raises(twnalo.RulesError) as raised:
         twnalo.Calendar(path)
     error = raised.value
-    assert error.file == path
-    if line is not None:
-        assert error.line == line
-    assert error.line is None or str(error.line) in str(error)
-    assert path in str(error) and error.message == str(error)
-    lenient = twnalo.Calendar(path, lenient=True)
-    assert lenient.holidays(2026) is not None and expected is not None
+    assert (error.file, error.line) == (path, line)
+    assert str(line) in str(error) and path in str(error) and error.message == str(error)
+    assert str(error).isascii() == (locale == "C")
+    # Read as the window reads it, the file lists what nalo lists of it.
+    listed = csv_rows(nalo("--file", path, "--format", "csv", "--from", "1940", "--to", "2030", ok=(0, 2)))[1:]
+    lenient = twnalo.Calendar(path, lenient=True).holidays(1940, 2030)
+    assert [[h.date.isoformat(), h.name] for h in lenient] == listed and listed
 
 
 def test_ruleserror_of_a_file_that_cannot_be_read(twnalo, tmp_path):

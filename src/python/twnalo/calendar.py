@@ -178,7 +178,16 @@ class Calendar:
         also = (ctypes.c_char_p * max(1, len(self._also)))(*(os.fsencode(p) for p in self._also))
         status = lib.twnalo_open(ctypes.byref(rules), path, also, len(self._also), flags)
         if status != _library.OK:
-            raise _rules_error(status, [p for p in (self._path,) + self._also if p])
+            error = _rules_error(status, [p for p in (self._path,) + self._also if p])
+            if isinstance(error, RulesError) and flags & _library.JAPANESE:
+                # The file and line are read from the English message, of one
+                # form a fault; the same open again says it.
+                again = _library.RulesPointer()
+                lib.twnalo_open(ctypes.byref(again), path, also, len(self._also), flags & ~_library.JAPANESE)
+                lib.twnalo_close(again)
+                english = _rules_error(status, [p for p in (self._path,) + self._also if p])
+                error.file, error.line = english.file, english.line
+            raise error
         return rules
 
     def _list(self):
