@@ -13,6 +13,8 @@ namespace {
 // stored for want of memory is the fixed one.
 thread_local std::string t_message;
 thread_local const char* t_fixed_message = nullptr;
+thread_local std::string t_file;
+thread_local std::int32_t t_line = 0;
 
 constexpr char kOutOfMemory[] = "out of memory";
 
@@ -35,19 +37,40 @@ const bool g_assertion_raises = (SetAssertionHandler(raise_assertion), true);
 
 int Fail(int status, std::string_view message) noexcept
 {
+    return FailAt(status, message, {}, 0);
+}
+
+int FailAt(int status, std::string_view message, std::string_view file, std::int64_t line) noexcept
+{
+    t_file.clear();
+    t_line = 0;
     try {
         t_message.assign(message);
         t_fixed_message = nullptr;
+        t_file.assign(file);
     } catch (...) {
         t_fixed_message = kOutOfMemory;
         return TWNALO_E_NOMEM;
     }
+    // A line number past int32_t would need a file of 2 GiB; files are
+    // bounded to 24 KiB.
+    t_line = static_cast<std::int32_t>(line);
     return status;
 }
 
 const char* LastMessage() noexcept
 {
     return t_fixed_message != nullptr ? t_fixed_message : t_message.c_str();
+}
+
+const char* LastFile() noexcept
+{
+    return t_file.c_str();
+}
+
+std::int32_t LastLine() noexcept
+{
+    return t_line;
 }
 
 int FailOutOfMemory(UiLanguage language) noexcept

@@ -5,6 +5,7 @@
 // core is one of them (guard.cpp sets the core's assertion handler as the
 // library is loaded): TWNALO_E_INTERNAL, and the host's process goes on.
 
+#include <cstdint>
 #include <exception>
 #include <new>
 #include <string_view>
@@ -14,12 +15,20 @@
 
 namespace twnalo::library {
 
-// Keeps message as this thread's last and returns status; TWNALO_E_NOMEM,
-// with a fixed message, when the message cannot be kept.
+// Keeps message as this thread's last, about no file, and returns status;
+// TWNALO_E_NOMEM, with a fixed message, when the message cannot be kept.
 int Fail(int status, std::string_view message) noexcept;
+
+// Fail, about line of file (0: the file as a whole).
+int FailAt(int status, std::string_view message, std::string_view file, std::int64_t line) noexcept;
 
 // This thread's last message: "" before the first failure.
 const char* LastMessage() noexcept;
+
+// The file and line of this thread's last failure: "" and 0 for one about
+// no file.
+const char* LastFile() noexcept;
+std::int32_t LastLine() noexcept;
 
 // The words of an exception the guard met, in language.
 int FailOutOfMemory(UiLanguage language) noexcept;

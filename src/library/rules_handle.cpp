@@ -60,8 +60,8 @@ std::optional<OpenFailure> twnalo_rules::ListCoveredYears(bool lenient)
             for (const HolidayListing::Entry& entry : part.listing.entries) {
                 if (const auto* bad = std::get_if<BadHolidayLine>(&entry)) {
                     if (!lenient) {
-                        return OpenFailure{TWNALO_E_RULES,
-                                           cli::ProblemMessage({part.source, *bad}, language)};
+                        return OpenFailure{TWNALO_E_RULES, cli::ProblemMessage({part.source, *bad}, language),
+                                           files[s], bad->line_number};
                     }
                     continue;
                 }
@@ -79,7 +79,9 @@ std::optional<OpenFailure> twnalo_rules::ListCoveredYears(bool lenient)
                 dates_.push_back(holiday.date);
             }
             if (part.listing.no_such_day && !lenient) {
-                return OpenFailure{TWNALO_E_RULES, cli::ProblemMessage({part.source, *part.listing.no_such_day}, language)};
+                const HolidayListing::NoSuchDay& day = *part.listing.no_such_day;
+                return OpenFailure{TWNALO_E_RULES, cli::ProblemMessage({part.source, day}, language), files[s],
+                                   day.line_number};
             }
         }
     }

@@ -34,10 +34,12 @@ inline constexpr std::size_t kWeekmasks = 128;
 // as the weekend it leaves out.
 WeekdaySet WeekendOf(std::uint8_t weekmask);
 
-// A failure of an open: a status and its message.
+// A failure of an open: a status, its message, and the file and line it is about.
 struct OpenFailure {
     int status;
     std::string message;
+    std::string file;
+    std::int64_t line = 0;
 };
 
 }  // namespace twnalo::library

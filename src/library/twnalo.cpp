@@ -134,8 +134,9 @@ int finish_open(twnalo_rules** out, RuleFileSetRead read, const std::vector<Rule
     const bool lenient = (flags & TWNALO_LENIENT) != 0;
     for (const RuleFileNote& note : read.notes) {
         if (note.kind == RuleFileNote::Kind::kCannotRead) {
-            return Fail(TWNALO_E_READ,
-                        without_program(cli::FileReadMessage(note.read, paths[note.path].shown, language)));
+            return FailAt(TWNALO_E_READ,
+                          without_program(cli::FileReadMessage(note.read, paths[note.path].shown, language)),
+                          paths[note.path].path, 0);
         }
         if (note.kind == RuleFileNote::Kind::kDoubtfulReading && !lenient) {
             // The first reading that may change a holiday, at its line.
@@ -152,10 +153,11 @@ int finish_open(twnalo_rules** out, RuleFileSetRead read, const std::vector<Rule
                         if (finding.line_number > 0) {
                             where += ":" + std::to_string(finding.line_number);
                         }
-                        return Fail(TWNALO_E_RULES,
-                                    where + ": " +
-                                        cli::FindingText(source->file, finding, kFirstCoveredYear,
-                                                         kLastCoveredYear, language));
+                        return FailAt(TWNALO_E_RULES,
+                                      where + ": " +
+                                          cli::FindingText(source->file, finding, kFirstCoveredYear,
+                                                           kLastCoveredYear, language),
+                                      source->path, finding.line_number);
                     }
                 }
             }
@@ -163,7 +165,7 @@ int finish_open(twnalo_rules** out, RuleFileSetRead read, const std::vector<Rule
     }
     auto rules = std::make_unique<twnalo_rules>(std::move(*read.set), std::move(files), language);
     if (const std::optional<OpenFailure> failure = rules->ListCoveredYears(lenient)) {
-        return Fail(failure->status, without_program(failure->message));
+        return FailAt(failure->status, without_program(failure->message), failure->file, failure->line);
     }
     *out = rules.release();
     return TWNALO_OK;
@@ -229,7 +231,8 @@ int twnalo_open_bytes(twnalo_rules** out, const void* bytes, size_t size, const 
         const std::string shown = name != nullptr ? name : "(bytes)";
         const std::vector<RuleFilePath> paths = {{shown, shown}};
         if (size > kMaxHolidayFileBytes) {
-            return Fail(TWNALO_E_READ, without_program(cli::FileReadMessage(FileRead::kTooLarge, shown, language)));
+            return FailAt(TWNALO_E_READ, without_program(cli::FileReadMessage(FileRead::kTooLarge, shown, language)),
+                          shown, 0);
         }
         std::string text(static_cast<const char*>(bytes), size);
         std::vector<NamedRuleFile> files;
@@ -247,6 +250,16 @@ void twnalo_close(twnalo_rules* rules)
 const char* twnalo_last_error(void)
 {
     return LastMessage();
+}
+
+void twnalo_last_error_location(const char** file, int32_t* line)
+{
+    if (file != nullptr) {
+        *file = LastFile();
+    }
+    if (line != nullptr) {
+        *line = LastLine();
+    }
 }
 
 int twnalo_holidays(const twnalo_rules* rules, int32_t first_year, int32_t last_year, twnalo_holiday* out,
@@ -424,7 +437,8 @@ int twnalo_why_json(const twnalo_rules* rules, int64_t day, char* buf, size_t si
             return null_argument(language, "buf");
         }
         if (!covered(day)) {
-            return day_outside(language, "day", 0, day);
+            return Fail(TWNALO_E_RANGE, words(language, MessageId::kLibraryOneDayOutside,
+                                              {"day", day_text(day), first_day_text(), last_day_text()}));
         }
         std::vector<NamedListings> listings;
         for (const NamedRuleFile& source : rules->rules.Sources()) {

@@ -137,6 +137,13 @@ TWNALO_API void twnalo_close(twnalo_rules* rules);
  * never change it. */
 TWNALO_API const char* twnalo_last_error(void);
 
+/* Where the last failure in this thread was found, for a program that
+ * shows it in its own words: *file the rule file (the path opened, or the
+ * name given to twnalo_open_bytes; "" for a failure about no file) and
+ * *line its line, from 1 (0 for the file as a whole, or no file). Either
+ * pointer may be NULL. Valid as twnalo_last_error's message is. */
+TWNALO_API void twnalo_last_error_location(const char** file, int32_t* line);
+
 /* The holidays of first_year to last_year (each 1900 to 2099, first_year
  * not after last_year) in nalo's order: year by year, in each the main
  * file's holidays and then each added file's, each in its file's order.

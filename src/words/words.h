@@ -183,6 +183,7 @@ enum class MessageId {
     kLibraryUnknownRoll,      // {0} the roll
     kLibraryBadWeekmask,      // {0} the weekmask, in hexadecimal
     kLibraryDayOutside,       // {0}, {1}, {2}, {3} first, {4} last covered day
+    kLibraryOneDayOutside,    // {0} the argument's name, {1} its value, {2} first, {3} last covered day
     kLibraryYearOutside,      // {0}, {1} the year, {2} first, {3} last covered year
     kLibraryYearsReversed,    // {0} first, {1} last year
     kLibraryNoWorkingDay,     // {0}, {1}, {2} the day

@@ -135,6 +135,7 @@ constexpr std::array kEnglish{
     Pattern{MessageId::kLibraryUnknownRoll, "roll {0} is none of TWNALO_ROLL_RAISE to TWNALO_ROLL_MODIFIED_PRECEDING"},
     Pattern{MessageId::kLibraryBadWeekmask, "weekmask 0x{0} has no working day, or bits beyond Sunday's (bit 6)"},
     Pattern{MessageId::kLibraryDayOutside, "{0}[{1}] = {2} lies outside {3} to {4}, the days the rules cover"},
+    Pattern{MessageId::kLibraryOneDayOutside, "{0} = {1} lies outside {2} to {3}, the days the rules cover"},
     Pattern{MessageId::kLibraryYearOutside, "{0} {1} lies outside {2} to {3}, the years the rules cover"},
     Pattern{MessageId::kLibraryYearsReversed, "the first year {0} is after the last year {1}"},
     Pattern{MessageId::kLibraryNoWorkingDay, "{0}[{1}] = {2} is no working day, and the roll is TWNALO_ROLL_RAISE"},

@@ -137,6 +137,7 @@ constexpr std::array kJapanese{
     Pattern{MessageId::kLibraryUnknownRoll, "roll {0} は TWNALO_ROLL_RAISE から TWNALO_ROLL_MODIFIED_PRECEDING のいずれでもありません"},
     Pattern{MessageId::kLibraryBadWeekmask, "weekmask 0x{0} には稼働日がないか、日曜日 (ビット 6) より上のビットがあります"},
     Pattern{MessageId::kLibraryDayOutside, "{0}[{1}] = {2} は祝日定義の範囲 {3} ～ {4} の外です"},
+    Pattern{MessageId::kLibraryOneDayOutside, "{0} = {1} は祝日定義の範囲 {2} ～ {3} の外です"},
     Pattern{MessageId::kLibraryYearOutside, "{0} {1} は祝日定義の範囲 {2} ～ {3} 年の外です"},
     Pattern{MessageId::kLibraryYearsReversed, "最初の年 {0} が最後の年 {1} より後です"},
     Pattern{MessageId::kLibraryNoWorkingDay, "{0}[{1}] = {2} は稼働日ではなく、roll は TWNALO_ROLL_RAISE です"},

@@ -364,6 +364,19 @@ static void expect(const char* what, int status, int expected, const char* words
     }
 }
 
+/* The last failure's file (by its name's end) and line. */
+static void expect_location(const char* what, const char* file_end, int32_t line)
+{
+    const char* file = NULL;
+    int32_t at = -1;
+    size_t length, end_length = strlen(file_end);
+    twnalo_last_error_location(&file, &at);
+    length = strlen(file);
+    if (length < end_length || strcmp(file + length - end_length, file_end) != 0 || at != line) {
+        fail("%s: the failure is located at %s:%d, not at ...%s:%d", what, file, (int)at, file_end, (int)line);
+    }
+}
+
 static void test_errors(void)
 {
     twnalo_rules* rules = open_set("shipped");
@@ -403,6 +416,7 @@ static void test_errors(void)
     /* TWNALO_E_READ */
     snprintf(path, sizeof path, "%s/no_such_file.csv", fixtures_dir);
     expect("missing file", twnalo_open(&other, path, NULL, 0, 0), TWNALO_E_READ, "there is no such file");
+    expect_location("missing file", "no_such_file.csv", 0);
     expect("missing file named", TWNALO_E_READ, TWNALO_E_READ, "no_such_file.csv");
     {
         const char* none[1];
@@ -426,10 +440,12 @@ static void test_errors(void)
             const char* file;
             const char* words;
             const char* words_ja;
+            int32_t line;
         } cases[] = {
-            {"bad_lines.csv", "line 3 of ", "祝日定義ファイル 3 行の祝日定義に誤りがありました"},
-            {"no_such_day.csv", "does not exist in", "日付に変換できない値が渡されました"},
-            {"upper_case_eqx.csv", "upper_case_eqx.csv:", "upper_case_eqx.csv:"},
+            {"bad_lines.csv", "line 3 of ", "祝日定義ファイル 3 行の祝日定義に誤りがありました", 3},
+            {"no_such_day.csv", "does not exist in", "日付に変換できない値が渡されました", 2},
+            {"upper_case_eqx.csv", "upper_case_eqx.csv:2: never holds", "upper_case_eqx.csv:2:", 2},
+            {"utf16.csv", "the file is UTF-16", "utf16.csv:", 0},
         };
         size_t i;
         for (i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
@@ -437,8 +453,10 @@ static void test_errors(void)
             snprintf(path, sizeof path, "%s", file);
             expect(cases[i].file, twnalo_open(&other, path, NULL, 0, 0), TWNALO_E_RULES, cases[i].words);
             expect(cases[i].file, TWNALO_E_RULES, TWNALO_E_RULES, cases[i].file);
+            expect_location(cases[i].file, cases[i].file, cases[i].line);
             expect(cases[i].file, twnalo_open(&other, path, NULL, 0, TWNALO_JAPANESE), TWNALO_E_RULES,
                    cases[i].words_ja);
+            expect_location(cases[i].file, cases[i].file, cases[i].line);
             expect(cases[i].file, twnalo_open(&other, path, NULL, 0, TWNALO_LENIENT), TWNALO_OK, "");
             twnalo_close(other);
             other = NULL;
@@ -446,10 +464,12 @@ static void test_errors(void)
     }
     expect("no such day in bytes", twnalo_open_bytes(&other, "a,2,d30,2000,\n", 14, "mine.csv", 0), TWNALO_E_RULES,
            "day 30 of February does not exist in 2000 (line 1 of mine.csv)");
+    expect_location("no such day in bytes", "mine.csv", 1);
 
     /* TWNALO_E_RANGE, naming the first index outside */
     expect("day before", twnalo_is_holiday(rules, &before, 1, verdicts), TWNALO_E_RANGE,
            "days[0] = -25568 (1899-12-31) lies outside 1900-01-01 to 2099-12-31");
+    expect_location("day before, about no file", "", 0);
     expect("first index outside", twnalo_is_holiday(rules, many_days, 3, verdicts), TWNALO_E_RANGE,
            "days[2] = 47482 (2100-01-01) lies outside");
     expect("busday after", twnalo_is_busday(rules, &after, 1, 0x1F, verdicts), TWNALO_E_RANGE, "days[0] = 47482");
@@ -462,7 +482,8 @@ static void test_errors(void)
            TWNALO_E_RANGE, "days[0] = 47481 (2099-12-31) with offsets[0] = 1: the answer lies outside");
     expect("year before", twnalo_holidays(rules, 1899, 2026, holidays, 2, &count), TWNALO_E_RANGE,
            "first_year 1899 lies outside 1900 to 2099");
-    expect("why after", twnalo_why_json(rules, after, buf, sizeof buf, NULL), TWNALO_E_RANGE, "lies outside");
+    expect("why after", twnalo_why_json(rules, after, buf, sizeof buf, NULL), TWNALO_E_RANGE,
+           "day = 47482 (2100-01-01) lies outside 1900-01-01 to 2099-12-31");
 
     /* TWNALO_E_BUFFER: what fits, and the number needed */
     expect("capacity short", twnalo_holidays(rules, 2026, 2026, holidays, 2, &count), TWNALO_E_BUFFER,
@@ -524,6 +545,29 @@ static void test_errors(void)
     twnalo_close(rules);
 }
 
+/* A file named twice is read once: its holidays are listed once. */
+static void test_named_twice(void)
+{
+    twnalo_rules* once = NULL;
+    twnalo_rules* twice = NULL;
+    const char* also[2];
+    size_t count_once = 0, count_twice = 0;
+    also[0] = also_path;
+    also[1] = also_path;
+    if (twnalo_open(&once, also_path, NULL, 0, 0) != TWNALO_OK ||
+        twnalo_open(&twice, also_path, also, 2, 0) != TWNALO_OK) {
+        fail("named twice: %s", twnalo_last_error());
+        return;
+    }
+    twnalo_holidays(once, TWNALO_FIRST_YEAR, TWNALO_LAST_YEAR, NULL, 0, &count_once);
+    twnalo_holidays(twice, TWNALO_FIRST_YEAR, TWNALO_LAST_YEAR, NULL, 0, &count_twice);
+    if (count_once == 0 || count_once != count_twice) {
+        fail("named three times: %lu holidays, once: %lu", (unsigned long)count_twice, (unsigned long)count_once);
+    }
+    twnalo_close(once);
+    twnalo_close(twice);
+}
+
 static void test_version(void)
 {
     char expected[32];
@@ -548,6 +592,7 @@ int main(int argc, char** argv)
     test_numpy_table();
     test_why();
     test_errors();
+    test_named_twice();
     printf("%d failures\n", failures);
     return failures == 0 ? 0 : 1;
 }
