@@ -1,13 +1,16 @@
 // The holiday calendar's costs: one definition line of each rule form, the
 // listing of the shipped file for one year (as the window reads and lists
-// it) and for every year the window offers (as nalo does), and reading the
-// file alone, the floor no listing can beat.
+// it) and for every year the window offers (as nalo does), reading the
+// file alone, and reading and parsing it, the floor no listing from the file
+// can beat.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calendar/covered_years.h"
@@ -83,17 +86,44 @@ void BM_ReadShippedFile(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(definitions);
 }
 
+// The shipped file read as every listing reads it; none, the run marked as
+// failed, when it cannot be.
+std::optional<RuleFile> read_shipped_rules(benchmark::State& state)
+{
+    RuleFileRead read = ReadRuleFile(kShippedFile);
+    if (!read.file) {
+        state.SkipWithError("cannot read the shipped file");
+    }
+    return std::move(read.file);
+}
+
+// The work every listing from the file does before it lists a day: read the
+// file, cut it into lines, decide its encoding and parse every definition
+// line (each line's years decide whether it holds in a year).
+void BM_ReadRuleFile(benchmark::State& state)
+{
+    std::size_t definitions = 0;
+    for (auto _ : state) {
+        const std::optional<RuleFile> file = read_shipped_rules(state);
+        if (!file) {
+            return;
+        }
+        definitions = file->Definitions().size();
+        benchmark::DoNotOptimize(file->Definitions().data());
+    }
+    state.counters["lines"] = static_cast<double>(definitions);
+}
+
 // What the window does for a change of the year: read the file, list the year.
 void BM_ListYear(benchmark::State& state)
 {
     std::size_t rows = 0;
     for (auto _ : state) {
-        const RuleFileRead read = ReadRuleFile(kShippedFile);
-        if (!read.file) {
-            state.SkipWithError("cannot read the shipped file");
+        const std::optional<RuleFile> file = read_shipped_rules(state);
+        if (!file) {
             return;
         }
-        const HolidayListing listing = ListHolidays(*read.file, kYear);
+        const HolidayListing listing = ListHolidays(*file, kYear);
         if (listing.holidays().size() != listing.entries.size() || listing.no_such_day) {
             state.SkipWithError("the shipped file has a bad line");
             return;
@@ -110,14 +140,13 @@ void BM_ListAllYears(benchmark::State& state)
 {
     std::size_t total = 0;
     for (auto _ : state) {
-        const RuleFileRead read = ReadRuleFile(kShippedFile);
-        if (!read.file) {
-            state.SkipWithError("cannot read the shipped file");
+        const std::optional<RuleFile> file = read_shipped_rules(state);
+        if (!file) {
             return;
         }
         total = 0;
         for (std::int32_t year = kFirstCoveredYear; year <= kLastCoveredYear; ++year) {
-            const HolidayListing listing = ListHolidays(*read.file, year);
+            const HolidayListing listing = ListHolidays(*file, year);
             total += listing.entries.size();
             benchmark::DoNotOptimize(listing.entries.data());
         }
@@ -137,6 +166,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((std::string("EvalHolidayDef/") + c.what).c_str(), twnalo::BM_EvalHolidayDef, c);
     }
     benchmark::RegisterBenchmark("ReadShippedFile", twnalo::BM_ReadShippedFile)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("ReadRuleFile", twnalo::BM_ReadRuleFile)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ListYear", twnalo::BM_ListYear)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ListAllYears", twnalo::BM_ListAllYears)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

@@ -51,10 +51,13 @@ def main():
 
     if "ListYear" in figures:
         goal("ListYear", "< 50 us", figures["ListYear"][0] < 50)
-    if "ListYear" in figures and "ReadShippedFile" in figures:
-        ratio_wall = figures["ListYear"][0] / figures["ReadShippedFile"][0]
-        ratio_cpu = figures["ListYear"][1] / figures["ReadShippedFile"][1]
-        rows.append(["ListYear / ReadShippedFile", f"{ratio_wall:.2f}x", f"{ratio_cpu:.2f}x", "< 2x", ratio_wall < 2])
+    # A year's listing against the reading and parsing of every line that it
+    # cannot do without, both timed in this one process: what the year's own
+    # rows add. Judged by CPU time, which the machine's load moves less.
+    if "ListYear" in figures and "ReadRuleFile" in figures:
+        ratio_wall = figures["ListYear"][0] / figures["ReadRuleFile"][0]
+        ratio_cpu = figures["ListYear"][1] / figures["ReadRuleFile"][1]
+        rows.append(["ListYear / ReadRuleFile", f"{ratio_wall:.2f}x", f"{ratio_cpu:.2f}x", "< 1.15x", ratio_cpu < 1.15])
     if "Window/YearChangePainted" in figures:
         goal("Window/YearChangePainted", "< 2 ms", figures["Window/YearChangePainted"][0] < 2000)
 

@@ -1,9 +1,15 @@
-# add_twnalo_test(<name> LIBS <targets...>) builds <name>.cpp of the current
-# folder into one test executable and registers each of its cases with CTest.
+# add_twnalo_test(<name> [OWN_MAIN] LIBS <targets...>) builds <name>.cpp of
+# the current folder into one test executable and registers each of its cases
+# with CTest. OWN_MAIN: the file has its own main, for a test program that is
+# started again as a helper process of its own tests.
 function(add_twnalo_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "LIBS" ${ARGN})
   add_executable(${name} ${name}.cpp)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  if(ARG_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   # Cross-built tests are listed when CTest runs, under wine, not at build
   # time: the build needs no wine then.

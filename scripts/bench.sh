@@ -72,6 +72,8 @@ echo
 script scripts/bench_annotate.sh "$build/src/cli/nalo"
 echo
 script scripts/bench_python.sh "$build"
+echo
+script scripts/bench_instructions.sh "$build/src/cli/nalo"
 
 # The worst rule files under the size bound through every command; a smoke
 # run takes files of a sixteenth of it.

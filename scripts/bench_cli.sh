@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Times nalo as a whole process with hyperfine and prints the medians against
-# the goals: listing 1900-2099 of the shipped file
-# within 1.5 x the process start (nalo --version), nalo check of it under
-# 50 ms, and nalo why of a day, nalo compare of an official list of 1955-2027
-# counting the working days of 1900-2099, the breaks of 1900-2099 and a
-# working-day roll each within 2 x the process start.
+# Times nalo as a whole process with hyperfine and prints the medians: the
+# listings of 1900-2099 of the shipped file in each format, a query, nalo
+# check (goal: under 50 ms), why of a day, compare of an official list of
+# 1955-2027, the working days and breaks of 1900-2099 and working-day rolls.
+# A process start is mostly the dynamic loader, and its time moves by up to
+# 1.5 x with the machine's load: so but for check, whose goal is far above
+# any load, these commands are judged by their instructions
+# (bench_instructions.sh), and their times here are only shown.
 #
 #   scripts/bench_cli.sh [NALO]
 #
@@ -31,58 +33,43 @@ fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-# An official list of 1955-2027 in the published form (code page 932, CR LF,
-# "1955/1/1"), made from the shipped file's own listing.
 official=$out/syukujitsu.csv
-{
-  printf '国民の祝日・休日月日,国民の祝日・休日名称\n'
-  "$nalo" --file "$rules" --format csv --from 1955 --to 2027 | tail -n +2 | tr -d '\r' | sort |
-    awk -F, '{ split($1, d, "-"); printf "%d/%d/%d,%s\n", d[1], d[2], d[3], $2 }'
-} | sed 's/$/\r/' | iconv -f UTF-8 -t CP932 >"$official"
+bash scripts/official_list.sh "$nalo" "$rules" >"$official"
 
 echo "nalo: $nalo; load average:$(cut -d' ' -f1-3 /proc/loadavg | sed 's/^/ /')"
 
-# name | goal in ms, or a factor of the process start ("2x"; - for none) | arguments
+# name | goal in ms (- for none) | arguments
 benchmarks=(
   "process start (--version)|-|--version"
-  "list 1900-2099, text|1.5x|--file $rules --from 1900 --to 2099"
+  "list 1900-2099, text|-|--file $rules --from 1900 --to 2099"
   "list 1900-2099, csv|-|--file $rules --from 1900 --to 2099 --format csv"
   "list 1900-2099, json|-|--file $rules --from 1900 --to 2099 --format json"
   "list 1900-2099, ics|-|--file $rules --from 1900 --to 2099 --format ics"
   "query one date|-|--file $rules --date 2025-05-05"
   "check|50|check --file $rules"
-  "why of one day|2x|why --file $rules 2026-09-22"
-  "compare 1955-2027|2x|compare --file $rules $official"
-  "workdays 1900-2099|2x|workdays --file $rules --from 1900-01-01 --to 2099-12-31"
-  "breaks 1900-2099|2x|breaks --file $rules --from 1900 --to 2099"
-  "workday --roll modified-following|2x|workday --file $rules 2026-05-03 --roll modified-following"
-  "workday +20 --roll following|2x|workday --file $rules 2026-12-27 +20 --roll following"
+  "why of one day|-|why --file $rules 2026-09-22"
+  "compare 1955-2027|-|compare --file $rules $official"
+  "workdays 1900-2099|-|workdays --file $rules --from 1900-01-01 --to 2099-12-31"
+  "breaks 1900-2099|-|breaks --file $rules --from 1900 --to 2099"
+  "workday --roll modified-following|-|workday --file $rules 2026-05-03 --roll modified-following"
+  "workday +20 --roll following|-|workday --file $rules 2026-12-27 +20 --roll following"
 )
 
 printf '%-32s %12s %8s\n' "benchmark" "median (ms)" "goal"
 status=0
 for entry in "${benchmarks[@]}"; do
   IFS='|' read -r name goal args <<<"$entry"
-  # A goal relative to the process start times the start again in the same
-  # run, so that both see the same load of a busy machine.
-  commands=("$nalo $args")
-  [[ "$goal" != *x ]] || commands=("$nalo --version" "$nalo $args")
   # A run that fails is no timing: hyperfine stops on a non-zero status.
   # Its warnings (outliers on a busy machine) would break up the table.
   if ! hyperfine -N --style none --warmup "$warmup" --runs "$runs" --export-csv "$out/result.csv" \
-    "${commands[@]}" >/dev/null 2>"$out/log"; then
+    "$nalo $args" >/dev/null 2>"$out/log"; then
     cat "$out/log" >&2
     exit 1
   fi
-  # The last row is the command's; a relative goal's first is the start's.
-  median=$(awk -F, 'NR > 1 { m = $4 } END { printf "%.2f", m * 1000 }' "$out/result.csv")
+  median=$(awk -F, 'NR == 2 { printf "%.2f", $4 * 1000 }' "$out/result.csv")
   verdict=""
   if [[ "$goal" != "-" ]]; then
-    limit=$goal
-    if [[ "$goal" == *x ]]; then
-      limit=$(awk -F, -v f="${goal%x}" 'NR == 2 { print f * $4 * 1000 }' "$out/result.csv")
-    fi
-    if awk -v m="$median" -v g="$limit" 'BEGIN { exit !(m < g) }'; then
+    if awk -v m="$median" -v g="$goal" 'BEGIN { exit !(m < g) }'; then
       verdict="< $goal ok"
     else
       verdict="< $goal MISSED"

@@ -34,6 +34,8 @@ SetCompressor /SOLID lzma
 
 Name "TWNalo ${VERSION}"
 Caption "Tarnwick/Holiday Ver.${VERSION}"
+; No "Nullsoft Install System" line along the bottom of every page.
+BrandingText " "
 OutFile "${OUTFILE}"
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=0 "ProductName" "TWNalo"
@@ -49,6 +51,9 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "${COPYRIGHT}"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+; The last page says it is done and offers to start the program, ticked.
+!define MUI_FINISHPAGE_RUN "$INSTDIR\TWNalo.exe"
+!insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 

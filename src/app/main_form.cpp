@@ -154,7 +154,7 @@ public:
                                      ? QString::fromStdString(question.file_name)
                                      : QDir(QString::fromStdString(question.folder))
                                            .filePath(QString::fromStdString(question.file_name));
-        QString chosen_filter = filters.front();
+        QString chosen_filter = filters.value(static_cast<qsizetype>(question.type), filters.front());
         const QString path = QFileDialog::getSaveFileName(&form_, QString::fromUtf8(kSaveDialogTitleText), proposed,
                                                           filters.join(QStringLiteral(";;")), &chosen_filter);
         if (path.isEmpty()) {
@@ -199,7 +199,7 @@ TfrmTWHoliday::TfrmTWHoliday(QWidget* Owner)
     resizeToOuter(requestedOuterSize_);
 
     // Connected only now: the layout's own year text lists nothing.
-    connect(edtYear, &QLineEdit::textChanged, this, &TfrmTWHoliday::yearTextChanged);
+    connect(udYear, &TUpDown::associateTextTaken, this, &TfrmTWHoliday::yearTextChanged);
     edtYear->installEventFilter(this);
     lvHoliday->installEventFilter(this);
     // The columns follow the width inside the vertical scroll bar, which
@@ -219,6 +219,7 @@ TfrmTWHoliday::~TfrmTWHoliday()
 {
     // The children outlive this class's part of the object; no change of the
     // year field may call into it any more, and no row ask for its reason.
+    disconnect(udYear, nullptr, this, nullptr);
     disconnect(edtYear, nullptr, this, nullptr);
     edtYear->removeEventFilter(this);
     // The field goes before its arrows, and the focus it loses on the way
@@ -300,9 +301,9 @@ void TfrmTWHoliday::FormCreate(QObject* /*Sender*/)
     logic_.Create();
 }
 
-void TfrmTWHoliday::FormClose(QObject* /*Sender*/, QCloseEvent* /*Action*/)
+void TfrmTWHoliday::FormClose(QObject* /*Sender*/, QCloseEvent* Action)
 {
-    logic_.Close();
+    Action->setAccepted(logic_.Close());
 }
 
 void TfrmTWHoliday::FormResize(QObject* /*Sender*/)
@@ -362,16 +363,6 @@ void TfrmTWHoliday::setWindowTop(int top)
     if (shown_) {
         placeAt(QPoint(pos().x(), top));
     }
-}
-
-void TfrmTWHoliday::setWindowWidth(int width)
-{
-    resizeToOuter(QSize(width, windowHeight()));
-}
-
-void TfrmTWHoliday::setWindowHeight(int height)
-{
-    resizeToOuter(QSize(windowWidth(), height));
 }
 
 void TfrmTWHoliday::setVisible(bool visible)
@@ -443,34 +434,42 @@ bool TfrmTWHoliday::event(QEvent* event)
 
 bool TfrmTWHoliday::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edtYear && refusesInput(*event)) {
-        return true;
-    }
-    if (watched == lvHoliday && event->type() == QEvent::KeyPress) {
+    if ((watched == lvHoliday || watched == edtYear) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+        if (watched == lvHoliday &&
+            (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier))) {
             showCurrentRowMenu();
             return true;
         }
-        // Before the list's own Ctrl+C, which would copy one cell.
-        if (key->key() == Qt::Key_C && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
-            RunReportingErrors([this] { logic_.Copy(MenuCommand::kCopyAllRows, -1); });
+        // Before the control's own keys: the list's Ctrl+C would copy one cell.
+        if (windowKey(*key, watched == lvHoliday)) {
             return true;
         }
-        if (key->matches(QKeySequence::Copy)) {
-            RunReportingErrors([this] { logic_.Copy(MenuCommand::kCopyRow, selectedRow()); });
-            return true;
-        }
-        if (key->key() == Qt::Key_S && key->modifiers() == Qt::ControlModifier) {
-            RunReportingErrors([this] { logic_.Save(MenuCommand::kSaveYear); });
-            return true;
-        }
+    }
+    if (watched == edtYear && refusesInput(*event)) {
+        return true;
     }
     if (watched == lvHoliday->verticalScrollBar() &&
         (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         RunReportingErrors([this] { FormResize(this); });
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool TfrmTWHoliday::windowKey(const QKeyEvent& key, bool onList)
+{
+    const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+    KeyChord chord;
+    chord.letter = key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z ? static_cast<char>(key.key()) : 0;
+    chord.control = held.testFlag(Qt::ControlModifier);
+    chord.shift = held.testFlag(Qt::ShiftModifier);
+    chord.alt = held.testFlag(Qt::AltModifier) || held.testFlag(Qt::MetaModifier);
+    const MenuCommand command = ShortcutCommand(chord, onList);
+    if (command == MenuCommand::kNone) {
+        return false;
+    }
+    RunReportingErrors([this, command] { logic_.Choose(command, selectedRow()); });
+    return true;
 }
 
 bool TfrmTWHoliday::refusesInput(const QEvent& event) const
@@ -480,6 +479,10 @@ bool TfrmTWHoliday::refusesInput(const QEvent& event) const
     QString text;
     if (event.type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(event);
+        // A key with Ctrl held is the field's command (Ctrl+C, Ctrl+A), not text.
+        if (!key.matches(QKeySequence::Paste) && key.modifiers().testFlag(Qt::ControlModifier)) {
+            return false;
+        }
         text = key.matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text() : key.text();
     } else if (event.type() == QEvent::InputMethod) {
         text = static_cast<const QInputMethodEvent&>(event).commitString();
@@ -556,11 +559,9 @@ void TfrmTWHoliday::resizeEvent(QResizeEvent* event)
 
 void TfrmTWHoliday::closeEvent(QCloseEvent* event)
 {
-    if (RunReportingErrors([this, event] { FormClose(this, event); })) {
-        event->accept();
-    } else {
-        // The bounds were not saved: the window stays, and closing it again
-        // tries again.
+    // Unless FormClose lets it, the window stays, and closing it again
+    // tries again.
+    if (!RunReportingErrors([this, event] { FormClose(this, event); })) {
         event->ignore();
     }
 }
@@ -580,13 +581,8 @@ std::int16_t TfrmTWHoliday::Year() const
     return logic_.Year();
 }
 
-void TfrmTWHoliday::yearTextChanged(const QString& text)
+void TfrmTWHoliday::yearTextChanged()
 {
-    // A change that the year control answered with ASCII digits has been
-    // listed already, by the change that brought them.
-    if (text != edtYear->text()) {
-        return;
-    }
     RunReportingErrors([this] { edtYearChange(edtYear); });
 }
 

@@ -14,6 +14,7 @@
 #include "window/window_bounds.h"
 
 class QCloseEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPoint;
@@ -66,8 +67,6 @@ public:
     int windowHeight() const;
     void setWindowLeft(int left);
     void setWindowTop(int top);
-    void setWindowWidth(int width);
-    void setWindowHeight(int height);
 
     // The year listed: udYear's position, a 16-bit value.
     std::int16_t Year() const;
@@ -92,8 +91,11 @@ private:
 
     void createHolidayList();
     void createYearRow();
-    void yearTextChanged(const QString& text);
+    void yearTextChanged();
     bool refusesInput(const QEvent& event) const;
+    // Carries out key's command of the window (ShortcutCommand); false
+    // for a key that is none, which the control keeps.
+    bool windowKey(const QKeyEvent& key, bool onList);
     int selectedRow() const;  // -1: none
     void showRowMenu(QTreeWidgetItem* item, QPoint at);
     void showCurrentRowMenu();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 #include "platform/app_assert.h"
@@ -39,9 +40,28 @@ void ShowQtMessageBox(const std::string& text, const std::string& caption, std::
     box.exec();
 }
 
+bool AskQtChoice(const std::string& text, const std::string& caption, std::uint32_t flags, const std::string& accept,
+                 const std::string& refuse)
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        WriteErrorLine(text);
+        return false;
+    }
+    QMessageBox box(icon_for(flags), QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(QString::fromStdString(accept), QMessageBox::AcceptRole);
+    QPushButton* no = box.addButton(QString::fromStdString(refuse), QMessageBox::RejectRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 void InstallWindowMessageBoxes()
 {
     SetMessageBoxHandler(ShowQtMessageBox);
+    SetChoiceBoxHandler(AskQtChoice);
     SetAssertionReporter(ReportAssertionInABox);
 }
 

@@ -13,7 +13,14 @@ namespace twnalo {
 // a QApplication the text goes to standard error instead.
 void ShowQtMessageBox(const std::string& text, const std::string& caption, std::uint32_t flags);
 
-// Installs ShowQtMessageBox as ShowAppMessage's box, and routes the
+// A modal box as ShowQtMessageBox's with two buttons, accept and refuse,
+// refuse the default and Esc's; true when accept was clicked. Without a
+// QApplication the text goes to standard error and the answer is refuse.
+bool AskQtChoice(const std::string& text, const std::string& caption, std::uint32_t flags, const std::string& accept,
+                 const std::string& refuse);
+
+// Installs ShowQtMessageBox as ShowAppMessage's box, AskQtChoice as
+// AskAppChoice's, and routes the
 // assertion's text through ShowAppMessage, with the error icon, before the
 // program ends: a test that replaces the box captures both.
 void InstallWindowMessageBoxes();

@@ -131,11 +131,13 @@ void TUpDown::associateTextChanged(const QString& text)
     const auto shown = position_.TakeText(text.toStdU16String());
     if (shown && associate_ != nullptr) {
         // The edit shows the year in ASCII digits; the change that brings
-        // them is the one the edit's other readers act on.
+        // them, handled here in turn, is the one that is taken.
         const int cursor = associate_->cursorPosition();
         associate_->setText(QString::fromStdU16String(*shown));
         associate_->setCursorPosition(cursor);
+        return;
     }
+    emit associateTextTaken();
 }
 
 void TUpDown::showPositionOnLeaving()

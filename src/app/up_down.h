@@ -47,6 +47,13 @@ public:
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
 
+signals:
+    // A change of the edit's text has been taken: emitted once a change,
+    // after the edit shows it in ASCII digits, so that the edit's text is
+    // then the one to read. The one signal to act on a change of the year
+    // by, whatever else is connected to the edit and in whichever order.
+    void associateTextTaken();
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -39,18 +39,20 @@ RuleFile::Shape shape_of(std::string_view bytes)
     }
     shape.utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
                   (head.size() >= 2 && nuls * 3 >= head.size());
-    // From CR to CR: a file has about one a line, when it has any.
+    // A line end as the lines are read: LF, with any CRs before it dropped
+    // (CR LF, CR CR LF). A run of CRs before anything but LF ends no line,
+    // and where such runs are as many as the LFs, the CRs were meant as the
+    // line ends. A run at the very end ends the last line either way.
     std::size_t lone_crs = 0;
-    for (std::size_t i = bytes.find('\r'); i != std::string_view::npos; i = bytes.find('\r', i + 1)) {
-        if (i + 1 == bytes.size() || bytes[i + 1] != '\n') {
+    for (std::size_t i = bytes.find('\r'); i != std::string_view::npos; i = bytes.find('\r', i)) {
+        while (i < bytes.size() && bytes[i] == '\r') {
+            ++i;
+        }
+        if (i < bytes.size() && bytes[i] != '\n') {
             ++lone_crs;
         }
     }
     const auto lfs = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-    // A CR at the very end ends the last line either way.
-    if (bytes.ends_with('\r') && lone_crs > 0) {
-        --lone_crs;
-    }
     shape.cr_only = lone_crs > 0 && lone_crs >= lfs;
     return shape;
 }

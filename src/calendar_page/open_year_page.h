@@ -13,13 +13,14 @@ namespace twnalo {
 
 struct OpenedYearPage {
     std::optional<std::string> path;  // the page's file; nullopt when it could not be written
-    bool opened = false;              // the desktop was asked to open it
+    bool opened = false;              // the desktop's opener took it (OpenDocument)
 };
 
 // Writes the HTML page of year (covered, asserted) from the holidays its
 // listing gave to a new file in the user's temporary folder
 // ("twnalo-2026-….html", WriteTemporaryDocument) and asks the desktop to
-// open it (OpenDocument). A caller shows a failure with the path, when
+// open it (OpenDocument), once the pages that earlier runs left there are
+// removed (RemoveEarlierDocuments). A caller shows a failure with the path, when
 // there is one.
 OpenedYearPage OpenYearPage(std::int32_t year, const std::vector<ListedHoliday>& holidays);
 

@@ -10,19 +10,24 @@
 namespace twnalo {
 namespace {
 
-// Millimetres, as the HTML page's style sheet lays it out.
+// Millimetres, as the HTML page's style sheet lays it out in print: six
+// months across and two down, each with its holidays below its table.
 constexpr double kMargin = 8, kPageWidth = 297;
 constexpr double kMonthsTop = 22, kMonthsBottom = 202;
-constexpr double kColumnGap = 6, kRowGap = 3;
-constexpr double kMonthWidth = (kPageWidth - 2 * kMargin - 3 * kColumnGap) / 4;
-constexpr double kMonthHeight = (kMonthsBottom - kMonthsTop - 2 * kRowGap) / 3;
-constexpr double kCellWidth = 5.6, kCellHeight = 6;
+constexpr double kColumnGap = 4, kRowGap = 3;
+constexpr std::size_t kMonthsAcross = 6;
+constexpr double kMonthWidth = (kPageWidth - 2 * kMargin - (kMonthsAcross - 1) * kColumnGap) / kMonthsAcross;
+constexpr double kMonthHeight = (kMonthsBottom - kMonthsTop - kRowGap) / 2;
+constexpr double kCellWidth = kMonthWidth / 7, kCellHeight = 6;
 constexpr double kTableTop = 7.5;  // below the month's top
-constexpr double kListLeft = 7 * kCellWidth + 1.5, kListDateWidth = 8.5;
-// The list's type and line height, and the smaller ones of a month with
-// more holidays than its block holds at full size.
-constexpr double kListSize = 2.65, kListLine = 3.44, kManySize = 1.94, kManyLine = 2.5;
-constexpr std::size_t kHolidaysAtFullSize = 14;
+// The list's first baseline below the month's top, its type (8 pt) and
+// line; its date's width, 3.3 em.
+constexpr double kListTop = kTableTop + 7 * kCellHeight + 1.5 + 2.9;
+constexpr double kListSize = 2.82, kListLine = 3.67, kListDateWidth = 3.3 * kListSize;
+// As many lines as fit below the table; a month with more holidays (only
+// a user's own file gives one) lists them in two columns.
+constexpr std::size_t kHolidaysInOneColumn = 10;
+constexpr double kListColumnGap = 2;
 
 constexpr char kRed[] = "#d40000", kBlue[] = "#0047c8", kInk[] = "#1a1a1a";
 
@@ -82,7 +87,7 @@ void append_month(std::string& svg, std::int32_t year, const PageMonth& m, doubl
            mm(top + 6) + "\" stroke=\"#999\" stroke-width=\"0.3\"/>\n";
     const double table_top = top + kTableTop;
     for (unsigned c = 0; c < 7; ++c) {
-        svg += text_element(left + (c + 0.5) * kCellWidth, table_top + 4.2, 2.65, fill_of(ColourOf(PageDay{}, c)),
+        svg += text_element(left + (c + 0.5) * kCellWidth, table_top + 4.2, 2.82, fill_of(ColourOf(PageDay{}, c)),
                             " text-anchor=\"middle\"", ja::CalendarWeekdayHead(std::chrono::weekday{c}));
     }
     for (std::size_t w = 0; w < m.weeks.size(); ++w) {
@@ -102,18 +107,20 @@ void append_month(std::string& svg, std::int32_t year, const PageMonth& m, doubl
                                 std::to_string(day->day));
         }
     }
-    const bool many = m.holidays.size() > kHolidaysAtFullSize;
-    const double size = many ? kManySize : kListSize, line = many ? kManyLine : kListLine;
-    const double name_left = left + kListLeft + kListDateWidth * size / kListSize;
-    const double name_width = left + kMonthWidth - name_left;
+    const std::size_t columns = m.holidays.size() > kHolidaysInOneColumn ? 2 : 1;
+    const std::size_t per_column = (m.holidays.size() + columns - 1) / columns;
+    const double column_width = (kMonthWidth - (columns - 1) * kListColumnGap) / columns;
+    const double name_width = column_width - kListDateWidth;
     for (std::size_t i = 0; i < m.holidays.size(); ++i) {
         const PageHoliday& h = m.holidays[i];
-        const double y = table_top + 3.6 + i * line;
-        svg += text_element(left + kListLeft, y, size, kRed, "", ja::CalendarShortDate(static_cast<unsigned>(h.date.month()), static_cast<unsigned>(h.date.day())));
-        const std::string pressed = guessed_width(h.name, size) > name_width
+        const double x = left + (i / per_column) * (column_width + kListColumnGap);
+        const double y = top + kListTop + (i % per_column) * kListLine;
+        svg += text_element(x, y, kListSize, kRed, "", ja::CalendarShortDate(static_cast<unsigned>(h.date.month()), static_cast<unsigned>(h.date.day())));
+        // Pressed into its place rather than cut or broken: a name stays whole.
+        const std::string pressed = guessed_width(h.name, kListSize) > name_width
                                         ? " textLength=\"" + mm(name_width) + "\" lengthAdjust=\"spacingAndGlyphs\""
                                         : "";
-        svg += text_element(name_left, y, size, kInk, pressed, MarkupText(h.name));
+        svg += text_element(x + kListDateWidth, y, kListSize, kInk, pressed, MarkupText(h.name));
     }
     svg += "</g>\n";
 }
@@ -122,7 +129,7 @@ void append_month(std::string& svg, std::int32_t year, const PageMonth& m, doubl
 
 std::string YearPageSvg(const YearPage& page)
 {
-    const std::string title = ja::CalendarPageTitle(page.year);
+    const std::string title = ja::CalendarPageTitle(page.year, page.eras);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"297mm\" height=\"210mm\" "
                       "viewBox=\"0 0 297 210\" font-family=\"sans-serif\">\n"
@@ -133,8 +140,8 @@ std::string YearPageSvg(const YearPage& page)
     svg += "<line x1=\"" + mm(kMargin) + "\" y1=\"18.5\" x2=\"" + mm(kPageWidth - kMargin) +
            "\" y2=\"18.5\" stroke=\"#333\" stroke-width=\"0.5\"/>\n";
     for (std::size_t i = 0; i < page.months.size(); ++i) {
-        const double left = kMargin + (i % 4) * (kMonthWidth + kColumnGap);
-        const double top = kMonthsTop + (i / 4) * (kMonthHeight + kRowGap);
+        const double left = kMargin + (i % kMonthsAcross) * (kMonthWidth + kColumnGap);
+        const double top = kMonthsTop + (i / kMonthsAcross) * (kMonthHeight + kRowGap);
         append_month(svg, page.year, page.months[i], left, top);
     }
     svg += "</svg>\n";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calendar/covered_years.h"
+#include "calendar/japanese_era.h"
 #include "calendar/rule_file_set.h"
 #include "calendar/workdays.h"
 #include "platform/app_assert.h"
@@ -55,6 +56,7 @@ YearPage MakeYearPage(std::int32_t year, const std::vector<ListedHoliday>& holid
     const WorkdayCalendar calendar(HolidayDates(by_date), WeekdaySet::SaturdaySunday());
     YearPage page;
     page.year = year;
+    page.eras = ErasOfYear(year);
     for (unsigned m = 1; m <= 12; ++m) {
         page.months[m - 1] = make_month(std::chrono::year{year} / month{m}, by_date, calendar);
         page.days_off += page.months[m - 1].days_off;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calendar/holiday_list.h"
+#include "words/words.h"
 
 namespace twnalo {
 
@@ -42,6 +43,7 @@ struct PageMonth {
 
 struct YearPage {
     std::int32_t year = 0;
+    std::vector<EraYear> eras;  // the year's eras, which its title names
     std::array<PageMonth, 12> months;
     std::int64_t days_off = 0;
 };

@@ -388,6 +388,9 @@ public:
         // Its two words read one by one: the reader has just stored them one by
         // one, and a single wider load of both would wait for the stores to
         // reach the cache (no store forwards to a load it only partly covers).
+        // Copied whole (field = record.field), a row runs 28 instructions
+        // fewer and yet 10 M rows take 0.61 s instead of 0.53 s, 15 % more
+        // (scripts/bench_annotate.sh, Release build, AMD EPYC).
         std::string_view field(record.field.data(), record.field.size());
         if (record.first_fields) {
             bool ok = true;

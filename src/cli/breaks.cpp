@@ -52,12 +52,10 @@ std::string length_text(const DaysOffRun& run, UiLanguage language)
 }
 
 // "2025-12-27 – 2026-01-04", with "…" on a side where the run is cut by
-// an end of the covered days: "2099-12-29 – 2099-12-31…". Code page 932 has
-// no en dash: there the range is written as Japanese writes one, with "～".
+// an end of the covered days: "2099-12-29 – 2099-12-31…" (RangeDash).
 std::string days_text(const DaysOffRun& run)
 {
-    const char* dash = OutputEncodingHolds("\u2013") ? " \u2013 " : " \uFF5E ";
-    return (run.cut_at_start ? "\u2026" : "") + IsoDate(run.first) + dash + IsoDate(run.last) +
+    return (run.cut_at_start ? "\u2026" : "") + IsoDate(run.first) + std::string(RangeDash()) + IsoDate(run.last) +
            (run.cut_at_end ? "\u2026" : "");
 }
 

@@ -30,9 +30,9 @@ std::unique_ptr<Base> MakeFormat(Format format)
     return twnalo::MakeFormat<Base, Classes...>(RowFormatTypeOf(format));
 }
 
-inline std::unique_ptr<RowFormat> MakeRowFormat(Format format, bool query_names = false)
+inline std::unique_ptr<RowFormat> MakeRowFormat(Format format, RowsOf rows = RowsOf::kListing)
 {
-    return twnalo::MakeRowFormat(RowFormatTypeOf(format), query_names);
+    return twnalo::MakeRowFormat(RowFormatTypeOf(format), rows);
 }
 
 }  // namespace twnalo::cli

@@ -11,10 +11,12 @@
 #include "cli/run.h"
 #include "platform/console.h"
 #include "platform/message_box.h"
+#include "platform/standard_streams.h"
 #include "words/words.h"
 
 int main(int argc, char** argv)
 {
+    twnalo::HoldStandardStreamsOpen();  // before any file is opened
     twnalo::SetApplicationTitle(twnalo::kApplicationTitle);
     const std::vector<std::string> arg_strings = twnalo::CommandLineArguments(argc, argv);
     const std::vector<std::string_view> args(arg_strings.begin(), arg_strings.end());

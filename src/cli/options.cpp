@@ -13,7 +13,9 @@
 #include "calendar/number_parse.h"
 #include "calendar/workdays.h"
 #include "cli/messages.h"
+#include "cli/output.h"
 #include "platform/code_page.h"
+#include "platform/console.h"
 #include "platform/date_text.h"
 #include "platform/places.h"
 #include "platform/ui_language.h"
@@ -787,21 +789,30 @@ namespace {
 
 // The help's words for what differs between systems, put in where the
 // table's texts name them ("{user rule file}"): the places and settings of
-// the system nalo runs on. A text of several lines keeps the help's indent.
+// the system nalo runs on, and the dash of a range as the output's encoding
+// holds it (breaks' own). A text of several lines keeps the indent of its
+// place: a paragraph's, or an example's.
 std::string with_system_words(std::string help)
 {
-    const std::pair<std::string_view, std::string_view> kWords[] = {
-        {"{user rule file}", UserRuleFileAsNamed()},
-        {"{date locale}", DateLocaleAsNamed()},
-        {"{ui language}", UiLanguageSourceAsNamed()},
-        {"{default encoding}", DefaultOutputEncodingAsNamed()},
+    constexpr std::size_t kParagraph = 17;
+    constexpr std::size_t kExample = 2;
+    const struct {
+        std::string_view name, words;
+        std::size_t indent;
+    } kWords[] = {
+        {"{user rule file}", UserRuleFileAsNamed(), kParagraph},
+        {"{date locale}", DateLocaleAsNamed(), kParagraph},
+        {"{ui language}", UiLanguageSourceAsNamed(), kParagraph},
+        {"{default encoding}", DefaultOutputEncodingAsNamed(), kParagraph},
+        {"{exit status example}", ExitStatusExampleAsNamed(), kExample},
+        {"{range dash}", RangeDash(), 0},
     };
-    for (const auto& [name, words] : kWords) {
+    for (const auto& [name, words, indent] : kWords) {
         std::string indented;
         for (const char c : words) {
             indented += c;
             if (c == '\n') {
-                indented += "                 ";
+                indented.append(indent, ' ');
             }
         }
         for (std::size_t at = help.find(name); at != std::string::npos; at = help.find(name, at + indented.size())) {

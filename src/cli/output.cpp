@@ -53,13 +53,21 @@ std::string unwritable_message(const std::string& failed_line)
 void ChooseOutputEncoding(std::optional<OutputEncoding> asked)
 {
     Output& o = output();
-    o.encoding = asked.value_or(DefaultOutputEncoding());
-    o.encoder = OutputEncoder(o.encoding, StandardOutputTakesCharacters());
+    // A console window takes characters (WriteConsoleW) and shows each one
+    // whatever its code page: an encoding and its limits are for bytes, a
+    // file's or a pipe's.
+    o.encoding = StandardOutputTakesCharacters() ? OutputEncoding::kUtf8 : asked.value_or(DefaultOutputEncoding());
+    o.encoder = OutputEncoder(o.encoding);
 }
 
 bool OutputEncodingHolds(std::string_view text)
 {
     return output().encoding != OutputEncoding::kCp932 || Cp932FromUtf8(text).has_value();
+}
+
+std::string_view RangeDash()
+{
+    return OutputEncodingHolds("\u2013") ? " \u2013 " : " \uFF5E ";
 }
 
 void NoteUnwritableNames(const RuleFileSet& rules)

@@ -24,6 +24,11 @@ void ChooseOutputEncoding(std::optional<OutputEncoding> asked);
 // Whether the output's encoding holds every character of text (UTF-8).
 bool OutputEncodingHolds(std::string_view text);
 
+// The dash between the first and the last day of a range, with its blanks:
+// " – ", or where the output's encoding lacks the en dash (code page 932)
+// " ～ ", as Japanese writes a range.
+std::string_view RangeDash();
+
 // Takes note of the rule lines of rules whose name (either of them) the
 // output's encoding cannot hold, so that an output that stops at one names
 // the holiday and its line. ReadRuleFiles calls it.

@@ -68,7 +68,8 @@ int RunQuery(const Options& options)
     }
     // An iCalendar object needs an event: none is written without one.
     if (messages == 0 && (options.format != Format::kIcs || any_holiday)) {
-        const std::unique_ptr<RowFormat> format = MakeRowFormat(options.format, true);
+        const std::unique_ptr<RowFormat> format =
+            MakeRowFormat(options.format, options.dates.size() > 1 ? RowsOf::kSeveralDays : RowsOf::kOneDay);
         std::map<std::chrono::sys_days, int> asked;  // each day's answers so far
         WriteOut(format->Begin());
         for (const std::chrono::year_month_day& date : options.dates) {
@@ -76,6 +77,9 @@ int RunQuery(const Options& options)
             format->Repeat(rows, asked[std::chrono::sys_days{date}]++);
             for (const ListedHoliday& row : rows) {
                 WriteOut(format->Row(row));  // a day's rows are few
+            }
+            if (rows.empty()) {
+                WriteOut(format->DayWithoutRows(date));
             }
         }
         WriteOut(format->End());

@@ -7,10 +7,13 @@
 
 namespace twnalo {
 
-std::unique_ptr<RowFormat> MakeRowFormat(RowFormatType type, bool query_names)
+std::unique_ptr<RowFormat> MakeRowFormat(RowFormatType type, RowsOf rows)
 {
-    if (query_names) {
+    if (rows == RowsOf::kOneDay) {
         return MakeFormat<RowFormat, NameFormat, CsvFormat, JsonFormat, IcsFormat>(type);
+    }
+    if (rows == RowsOf::kSeveralDays) {
+        return MakeFormat<RowFormat, DatedNameFormat, CsvFormat, JsonFormat, IcsFormat>(type);
     }
     return MakeFormat<RowFormat, TextFormat, CsvFormat, JsonFormat, IcsFormat>(type);
 }

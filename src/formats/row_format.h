@@ -42,6 +42,9 @@ public:
     // numbers the rows of a day (the iCalendar UIDs) counts on from there;
     // the others need not know.
     virtual void Repeat(const std::vector<ListedHoliday>& /*rows*/, int /*times*/) {}
+    // What a query writes for a day it asks about that has no row: nothing,
+    // but where the answers of several days must be told apart.
+    virtual std::string DayWithoutRows(const std::chrono::year_month_day& /*date*/) { return ""; }
 };
 
 // The one choice among the formats: a command that has formats names its
@@ -70,9 +73,13 @@ std::unique_ptr<Base> MakeFormat(RowFormatType type)
     return MakeFormat<Base, Text, Text, Json, Text>(type);
 }
 
-// The format of a listing or a query. A text query prints the names alone
-// (query_names); every other format writes a query's rows as it writes a
-// listing's.
-std::unique_ptr<RowFormat> MakeRowFormat(RowFormatType type, bool query_names = false);
+// What the rows are of: a listing, or a query of one day or of several.
+enum class RowsOf { kListing, kOneDay, kSeveralDays };
+
+// The format of a listing or a query. A text query of one day prints the
+// names alone, one of several days each name after its day, and a day
+// without one as its day alone; every other format writes a query's rows as
+// it writes a listing's.
+std::unique_ptr<RowFormat> MakeRowFormat(RowFormatType type, RowsOf rows = RowsOf::kListing);
 
 }  // namespace twnalo

@@ -18,4 +18,17 @@ void NameFormat::AppendRow(std::string& text, const ListedHoliday& row)
     text += '\n';
 }
 
+void DatedNameFormat::AppendRow(std::string& text, const ListedHoliday& row)
+{
+    text += IsoDate(row.date);
+    text += '\t';
+    AppendShownText(text, row.name);
+    text += '\n';
+}
+
+std::string DatedNameFormat::DayWithoutRows(const std::chrono::year_month_day& date)
+{
+    return IsoDate(date) + '\n';
+}
+
 }  // namespace twnalo

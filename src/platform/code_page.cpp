@@ -34,7 +34,9 @@ std::size_t ValidUtf8Prefix(std::string_view bytes)
     std::size_t length = 0;
     while (length < bytes.size()) {
         // Eight ASCII bytes at a time: a file of mostly ASCII, such as a CSV
-        // of dates and numbers, is checked at the speed of reading it.
+        // of dates and numbers, is checked at the speed of reading it. A
+        // byte at a time, annotate's row of 23 bytes runs 1,009 instructions
+        // instead of 859 (scripts/bench_instructions.sh).
         if (bytes.size() - length >= 8) {
             std::uint64_t eight = 0;
             std::memcpy(&eight, bytes.data() + length, 8);

@@ -37,6 +37,11 @@ bool StandardOutputTakesCharacters();
 // could not be written.
 bool FlushStandardOutput();
 
+// The help's example of telling "no" (exit status 1) from an error (2)
+// after a --date, in the words of the system's own shell: lines joined by
+// LF, none of them indented.
+std::string_view ExitStatusExampleAsNamed();
+
 // The one way a message line reaches standard error: standard output is
 // flushed first, so that what was written before stays before, then text
 // and a line end are written and flushed. Never throws.

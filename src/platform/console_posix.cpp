@@ -10,6 +10,10 @@ namespace {
 // a row at a time, millions of them over a long range, and an fwrite a row
 // (its lock, its buffer of a few KiB, a write(2) for each) costs more than
 // making the row; the bytes go on in pieces of kPiece, each in few writes.
+// Handed on a row at a time, the listing of 1900-2099 runs 1,753
+// instructions a row beyond the start instead of 1,656
+// (scripts/bench_instructions.sh), and 1 to 9999 into a pipe takes 23 ms
+// instead of 15.
 class Pending {
 public:
     static constexpr std::size_t kPiece = std::size_t{1} << 16;
@@ -71,6 +75,12 @@ bool FlushStandardOutput()
 {
     pending().HandOver();
     return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
+std::string_view ExitStatusExampleAsNamed()
+{
+    return "if nalo --date \"$(date +%F)\" >/dev/null; then echo holiday;\n"
+           "elif [ $? -eq 1 ]; then echo 'no holiday'; else echo 'no answer'; fi";
 }
 
 void WriteErrorLine(std::string_view text) noexcept

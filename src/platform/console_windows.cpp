@@ -112,6 +112,14 @@ bool FlushStandardOutput()
     return std::fflush(out.file) == 0 && !std::ferror(out.file) && !g_console_failed;
 }
 
+// cmd has no ISO date of today, and its "if errorlevel N" holds for N and
+// above, so the test of 2 comes first.
+std::string_view ExitStatusExampleAsNamed()
+{
+    return "nalo --date 2025-05-05 >nul\n"
+           "if errorlevel 2 (echo no answer) else if errorlevel 1 (echo no) else echo yes";
+}
+
 void WriteErrorLine(std::string_view text) noexcept
 {
     try {

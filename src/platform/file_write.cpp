@@ -13,6 +13,7 @@ bool WriteAll(std::string_view text, std::size_t offset, FileWriteFunction write
         const std::ptrdiff_t allowed =
             write != nullptr ? write(offset, text.size()) : static_cast<std::ptrdiff_t>(text.size());
         if (allowed <= 0 || static_cast<std::size_t>(allowed) > text.size()) {
+            SetDiskFullError();
             return false;
         }
         const std::ptrdiff_t n = write_some(text.data(), static_cast<std::size_t>(allowed));
@@ -52,8 +53,11 @@ bool RewriteInPlace(const std::string& path, std::size_t old_size, std::string_v
 }
 
 bool RewriteFile(const std::string& path, std::size_t max_bytes, const FileEdit& edit, FileWriteFunction write,
-                 MissingFolder missing_folder)
+                 MissingFolder missing_folder, WriteFailure* failure)
 {
+    if (failure != nullptr) {
+        *failure = WriteFailure::kOther;
+    }
     RewriteTarget target;
     if (!ResolveRewriteTarget(path, target)) {
         return false;
@@ -67,9 +71,21 @@ bool RewriteFile(const std::string& path, std::size_t max_bytes, const FileEdit&
         return false;
     }
     if (target.exists && *new_text == old_text) {
+        if (failure != nullptr) {
+            *failure = WriteFailure::kNone;
+        }
         return true;
     }
-    return StoreText(target, old_text, *new_text, write, missing_folder);
+    if (StoreText(target, old_text, *new_text, write, missing_folder)) {
+        if (failure != nullptr) {
+            *failure = WriteFailure::kNone;
+        }
+        return true;
+    }
+    if (failure != nullptr) {
+        *failure = LastWriteFailure();
+    }
+    return false;
 }
 
 ReplacingFile::ReplacingFile(const std::string& path) : state_(nullptr, DeleteReplacement)

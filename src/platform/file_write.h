@@ -21,6 +21,14 @@ namespace twnalo {
 // the same way on every system; null lets every byte through.
 using FileWriteFunction = std::ptrdiff_t (*)(std::size_t offset, std::size_t size);
 
+// Why writing a file failed: a full disk asks the user for room, anything
+// else for a look at the path.
+enum class WriteFailure {
+    kNone,      // nothing failed
+    kDiskFull,  // no room left on the disk, or in the user's quota there
+    kOther,     // any other failure: no folder, no permission, a device's error
+};
+
 // What a rewrite does when the file's folder is missing.
 enum class MissingFolder {
     fail,    // the rewrite fails, as any write to a folder that is not there
@@ -40,17 +48,11 @@ using FileEdit = std::function<std::optional<std::string>(std::string_view old_c
 // alone and the rewrite fails. A content that stays the same leaves the file
 // alone. Its temporary is removed on a failure and when the process is
 // stopped, as ReplacingFile's is (below). Returns whether the new content is
-// in place.
+// in place; when it is not and failure is given, *failure tells a full disk
+// (kDiskFull) from every other reason (kOther).
 bool RewriteFile(const std::string& path, std::size_t max_bytes, const FileEdit& edit, FileWriteFunction write,
-                 MissingFolder missing_folder);
+                 MissingFolder missing_folder, WriteFailure* failure = nullptr);
 
-// Why writing a file failed: a full disk asks the user for room, anything
-// else for a look at the path.
-enum class WriteFailure {
-    kNone,      // nothing failed
-    kDiskFull,  // no room left on the disk, or in the user's quota there
-    kOther,     // any other failure: no folder, no permission, a device's error
-};
 
 // The kind of failure that a system error code stands for: errno on POSIX
 // (ENOSPC and EDQUOT are a full disk), GetLastError()'s code on Windows

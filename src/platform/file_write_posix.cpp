@@ -310,6 +310,16 @@ WriteFailure WriteFailureFromError(int error)
     return error == ENOSPC || error == EDQUOT ? WriteFailure::kDiskFull : WriteFailure::kOther;
 }
 
+WriteFailure LastWriteFailure()
+{
+    return WriteFailureFromError(errno);
+}
+
+void SetDiskFullError()
+{
+    errno = ENOSPC;
+}
+
 namespace {
 
 // kNone for a step that was done, else why it failed, from errno.

@@ -31,6 +31,13 @@ bool ResolveRewriteTarget(const std::string& path, RewriteTarget& target);
 bool StoreText(const RewriteTarget& target, std::string_view old_text, std::string_view text, FileWriteFunction write,
                MissingFolder missing_folder);
 
+// Why the system call that failed last failed (errno, GetLastError()), as
+// WriteFailureFromError reads it.
+WriteFailure LastWriteFailure();
+// Sets the system's last error to a full disk's, for a write that a
+// FileWriteFunction refused.
+void SetDiskFullError();
+
 // Writes up to size bytes of data: the count written, less than 0 on failure.
 using WriteSome = std::function<std::ptrdiff_t(const char* data, std::size_t size)>;
 

@@ -227,6 +227,16 @@ WriteFailure WriteFailureFromError(int error)
     }
 }
 
+WriteFailure LastWriteFailure()
+{
+    return WriteFailureFromError(static_cast<int>(::GetLastError()));
+}
+
+void SetDiskFullError()
+{
+    ::SetLastError(ERROR_DISK_FULL);
+}
+
 namespace {
 
 // kNone for a step that was done, else why it failed, from the last error.

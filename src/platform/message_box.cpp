@@ -25,16 +25,24 @@ MessageBoxHandler& handler()
     return h;
 }
 
+bool refuse_on_stderr(const std::string& text, const std::string&, std::uint32_t, const std::string&,
+                      const std::string&)
+{
+    WriteErrorLine(text);
+    return false;
+}
+
+ChoiceBoxHandler& choice_handler()
+{
+    static ChoiceBoxHandler h = refuse_on_stderr;
+    return h;
+}
+
 }  // namespace
 
 void SetApplicationTitle(const std::string& new_title)
 {
     title() = new_title;
-}
-
-const std::string& ApplicationTitle()
-{
-    return title();
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler new_handler)
@@ -43,6 +51,19 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler new_handler)
         new_handler = write_to_stderr;
     }
     return std::exchange(handler(), std::move(new_handler));
+}
+
+ChoiceBoxHandler SetChoiceBoxHandler(ChoiceBoxHandler new_handler)
+{
+    if (!new_handler) {
+        new_handler = refuse_on_stderr;
+    }
+    return std::exchange(choice_handler(), std::move(new_handler));
+}
+
+bool AskAppChoice(const std::string& text, std::uint32_t flags, const std::string& accept, const std::string& refuse)
+{
+    return choice_handler()(text, title(), flags, accept, refuse);
 }
 
 void ShowAppMessage(const char* pszMessage, std::uint32_t flags)

@@ -21,10 +21,16 @@ static_assert(MB_ICONERROR == 0x10);
 #else
 inline constexpr std::uint32_t MB_ICONERROR = 0x10;
 #endif
+// The warning icon, <windows.h>'s likewise.
+#ifdef MB_ICONWARNING
+static_assert(MB_ICONWARNING == 0x30);
+#else
+inline constexpr std::uint32_t MB_ICONWARNING = 0x30;
+#endif
 
-// The process-wide application title; empty until a program sets it.
+// The process-wide application title that captions every box; empty until
+// a program sets it.
 void SetApplicationTitle(const std::string& title);
-const std::string& ApplicationTitle();
 
 // Shows one message: text, caption and style flags. Returns when the user
 // has dismissed it. Must not throw (it runs while errors are being reported).
@@ -38,6 +44,22 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 // Shows pszMessage (not null; asserted) captioned with the application title,
 // with flags handed to the box as they are.
 void ShowAppMessage(const char* pszMessage, std::uint32_t flags);
+
+// A box that asks before something is given up: text, caption and style
+// flags as a message's, and two buttons, accept's text and refuse's.
+// Returns true when the user chose accept; refuse is the default, taken by
+// Enter, Esc and a box closed from its frame. Must not throw.
+using ChoiceBoxHandler = std::function<bool(const std::string& text, const std::string& caption, std::uint32_t flags,
+                                            const std::string& accept, const std::string& refuse)>;
+
+// Installs handler and returns the one it replaces; an empty handler brings
+// back the default, which writes the text to standard error as the message
+// box's default does and refuses: nothing is given up without a user to ask.
+ChoiceBoxHandler SetChoiceBoxHandler(ChoiceBoxHandler handler);
+
+// Asks text (captioned with the application title) with the buttons accept
+// and refuse; true when the user chose accept.
+bool AskAppChoice(const std::string& text, std::uint32_t flags, const std::string& accept, const std::string& refuse);
 
 // The system's own message box, a MessageBoxHandler for a window program
 // that has no toolkit's: MessageBoxW on Windows (message_box_windows.cpp);

@@ -23,10 +23,7 @@ OutputEncoding OutputEncodingForConsoleCodePage(unsigned console_code_page)
     return console_code_page == 932 ? OutputEncoding::kCp932 : OutputEncoding::kUtf8;
 }
 
-OutputEncoder::OutputEncoder(OutputEncoding encoding, bool characters)
-    : encoding_(encoding), characters_(characters)
-{
-}
+OutputEncoder::OutputEncoder(OutputEncoding encoding) : encoding_(encoding) {}
 
 bool OutputEncoder::Add(std::string_view piece, std::string& out)
 {
@@ -38,7 +35,7 @@ bool OutputEncoder::Add(std::string_view piece, std::string& out)
     }
     if (!started_) {
         started_ = true;
-        if (encoding_ == OutputEncoding::kUtf8WithBom && !characters_) {
+        if (encoding_ == OutputEncoding::kUtf8WithBom) {
             out += kUtf8ByteOrderMark;
         }
     }
@@ -75,7 +72,7 @@ bool OutputEncoder::convert(std::string_view lines, std::string& out)
         return true;
     }
     if (std::optional<std::string> converted = Cp932FromUtf8(lines)) {
-        out += characters_ ? std::string(lines) : std::move(*converted);
+        out += *converted;
         return true;
     }
     // Rare: line by line, to write every line before the one that fails.
@@ -89,7 +86,7 @@ bool OutputEncoder::convert(std::string_view lines, std::string& out)
             failed_line_.assign(line.substr(0, line.size() - (line.back() == '\n' ? 1 : 0)));
             return false;
         }
-        out += characters_ ? std::string(line) : std::move(*converted);
+        out += *converted;
         start = end;
     }
     return true;  // a line failed above: '\n' is no part of a multi-byte character

@@ -32,7 +32,8 @@ OutputEncoding OutputEncodingForConsoleCodePage(unsigned console_code_page);
 
 // The encoding of standard output when the user names none: UTF-8 on
 // POSIX; on Windows OutputEncodingForConsoleCodePage(GetConsoleOutputCP()).
-// (A console window itself takes characters, whatever this says.)
+// (A console window itself takes characters, whatever this says, and every
+// character: no encoding is a console's.)
 OutputEncoding DefaultOutputEncoding();
 
 // DefaultOutputEncoding() as help words it, lines of at most 60 characters
@@ -48,10 +49,7 @@ std::string_view DefaultOutputEncodingAsNamed();
 // a row, and nothing is ever replaced by a stand-in.
 class OutputEncoder {
 public:
-    // characters: the output takes characters, not bytes (a console window):
-    // the text stays UTF-8, with no byte-order mark, and the encoding only
-    // decides which characters may be written, as it would for a file.
-    explicit OutputEncoder(OutputEncoding encoding, bool characters = false);
+    explicit OutputEncoder(OutputEncoding encoding);
 
     // Appends to out what of piece may be written now. False once a line
     // holds a character the encoding lacks (or is no well-formed UTF-8):
@@ -69,7 +67,6 @@ private:
     bool convert(std::string_view lines, std::string& out);
 
     OutputEncoding encoding_;
-    bool characters_;
     bool started_ = false;  // the byte-order mark, if any, is written
     bool failed_ = false;
     std::string waiting_;   // a cut-off line, code page 932 only

@@ -76,9 +76,4 @@ SettingsFilePlace SettingsFilePlaces()
     return {utf8_of(path_of(folder) / beside.filename()), utf8_of(beside)};
 }
 
-std::string SettingsFilePath()
-{
-    return SettingsFilePlaces().path;
-}
-
 }  // namespace twnalo

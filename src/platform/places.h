@@ -117,7 +117,4 @@ struct SettingsFilePlace {
 };
 SettingsFilePlace SettingsFilePlaces();
 
-// SettingsFilePlaces().path.
-std::string SettingsFilePath();
-
 }  // namespace twnalo

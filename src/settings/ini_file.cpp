@@ -5,6 +5,7 @@
 #include "platform/exception.h"
 #include "platform/file_read.h"
 #include "settings/ini_text.h"
+#include "settings/write_failure_reason.h"
 #include "words/words.h"
 
 namespace twnalo {
@@ -29,10 +30,22 @@ std::optional<std::string> TIniFile::read_text() const
     return text;
 }
 
+std::optional<std::string> TIniFile::TooLargeFile() const
+{
+    std::string text;
+    const FileRead read = ReadRegularFile(path_, kMaxSettingsFileBytes, text);
+    if (read == FileRead::kMissing && !read_instead_.empty() &&
+        ReadRegularFile(read_instead_, kMaxSettingsFileBytes, text) == FileRead::kTooLarge) {
+        return read_instead_;
+    }
+    return read == FileRead::kTooLarge ? std::optional<std::string>(path_) : std::nullopt;
+}
+
 void TIniFile::edit(const FileEdit& edit) const
 {
-    if (!RewriteFile(path_, kMaxSettingsFileBytes, edit, write_, missing_folder_)) {
-        throw Exception(CannotWriteSettingsMessage(path_));
+    WriteFailure failure = WriteFailure::kNone;
+    if (!RewriteFile(path_, kMaxSettingsFileBytes, edit, write_, missing_folder_, &failure)) {
+        throw Exception(CannotWriteSettingsMessage(path_, WriteFailureReason(path_, failure, kMaxSettingsFileBytes)));
     }
 }
 

@@ -39,8 +39,9 @@ public:
     // the old file as it was. A file that can be written in a folder that
     // cannot is rewritten in place; its part that needs new room on the disk
     // is written first, so a full disk too leaves the old file as it was
-    // (RewriteFile). Throws Exception "<path> に書き込めません" when the
-    // file cannot be written, read whole, or a name could not be read back.
+    // (RewriteFile). Throws Exception "<path> に書き込めません。<reason>"
+    // (WriteFailureReason) when the file cannot be written, read whole, or a
+    // name could not be read back.
     void WriteInteger(const std::string& section, const std::string& key, int value) const;
 
     // The text under key in section (ReadIniString), read and written as the
@@ -48,6 +49,11 @@ public:
     // WriteString throws as WriteInteger does, and for a value with a line end.
     std::string ReadString(const std::string& section, const std::string& key, const std::string& default_value) const;
     void WriteString(const std::string& section, const std::string& key, const std::string& value) const;
+
+    // The path of the file read in this one's place (path's, else
+    // read_instead's) when it is larger than kMaxSettingsFileBytes, so that
+    // every read gives the defaults; nullopt for a file that is not.
+    std::optional<std::string> TooLargeFile() const;
 
 private:
     // The file's text, or nullopt when neither it nor read_instead_ can be read whole.

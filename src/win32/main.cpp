@@ -3,7 +3,9 @@
 
 #include "platform/app_assert.h"
 #include "platform/message_box.h"
+#include "platform/standard_streams.h"
 #include "window/error_report.h"
+#include "win32/choice_box.h"
 #include "win32/main_form.h"
 #include "words/words.h"
 
@@ -12,10 +14,12 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command)
 {
+    twnalo::HoldStandardStreamsOpen();
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
     twnalo::SetMessageBoxHandler(twnalo::ShowSystemMessageBox);
+    twnalo::SetChoiceBoxHandler(twnalo::AskChoiceWithTaskDialog);
     twnalo::SetAssertionReporter(twnalo::ReportAssertionInABox);
     // Before the window exists: boxes shown while it is created carry it too.
     twnalo::SetApplicationTitle(twnalo::kApplicationTitle);

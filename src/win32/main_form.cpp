@@ -416,9 +416,9 @@ void TfrmTWHoliday::FormCreate()
     logic_.Create();
 }
 
-void TfrmTWHoliday::FormClose()
+bool TfrmTWHoliday::FormClose()
 {
-    logic_.Close();
+    return logic_.Close();
 }
 
 void TfrmTWHoliday::FormResize()
@@ -592,12 +592,14 @@ std::intptr_t TfrmTWHoliday::WindowProcedure(unsigned message, std::uintptr_t wp
         }
         return 0;
     }
-    case WM_CLOSE:
-        // A save that fails keeps the window open; closing it again tries again.
-        if (RunReportingErrors([this] { FormClose(); })) {
+    case WM_CLOSE: {
+        // Unless FormClose lets it, the window stays; closing it again tries again.
+        bool closes = false;
+        if (RunReportingErrors([this, &closes] { closes = FormClose(); }) && closes) {
             ::DestroyWindow(handle_);
         }
         return 0;
+    }
     case WM_NCDESTROY:
         handle_ = nullptr;
         return 0;
@@ -717,20 +719,6 @@ std::intptr_t TfrmTWHoliday::UpDownProcedure(unsigned message, std::uintptr_t wp
 
 std::intptr_t TfrmTWHoliday::ListProcedure(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
 {
-    if (message == WM_KEYDOWN && wparam == 'C' && ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0) {
-        if (::GetKeyState(VK_SHIFT) < 0) {
-            RunReportingErrors([this] { logic_.Copy(MenuCommand::kCopyAllRows, -1); });
-        } else {
-            const int row = ListView_GetNextItem(lvHoliday, -1, LVNI_SELECTED);
-            RunReportingErrors([this, row] { logic_.Copy(MenuCommand::kCopyRow, row); });
-        }
-        return 0;
-    }
-    if (message == WM_KEYDOWN && wparam == 'S' && ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0 &&
-        ::GetKeyState(VK_SHIFT) >= 0) {
-        RunReportingErrors([this] { logic_.Save(MenuCommand::kSaveYear); });
-        return 0;
-    }
     const LRESULT result = ::DefSubclassProc(lvHoliday, message, wparam, lparam);
     // The columns follow the width inside the vertical scroll bar, which
     // comes and goes with the rows and the height.
@@ -742,7 +730,25 @@ std::intptr_t TfrmTWHoliday::ListProcedure(unsigned message, std::uintptr_t wpar
 
 bool TfrmTWHoliday::HandleDialogKey(tagMSG& message)
 {
-    return handle_ != nullptr && ::IsDialogMessageW(handle_, &message) != FALSE;
+    if (handle_ == nullptr) {
+        return false;
+    }
+    // The window's keys, from whichever control has the focus, before that
+    // control sees them: taken here, the key makes no character either.
+    if (message.message == WM_KEYDOWN && (message.hwnd == handle_ || ::IsChild(handle_, message.hwnd))) {
+        KeyChord key;
+        key.letter = message.wParam >= 'A' && message.wParam <= 'Z' ? static_cast<char>(message.wParam) : 0;
+        key.control = ::GetKeyState(VK_CONTROL) < 0;
+        key.shift = ::GetKeyState(VK_SHIFT) < 0;
+        key.alt = ::GetKeyState(VK_MENU) < 0;
+        if (const MenuCommand command = ShortcutCommand(key, message.hwnd == lvHoliday);
+            command != MenuCommand::kNone) {
+            const int row = ListView_GetNextItem(lvHoliday, -1, LVNI_SELECTED);
+            RunReportingErrors([this, command, row] { logic_.Choose(command, row); });
+            return true;
+        }
+    }
+    return ::IsDialogMessageW(handle_, &message) != FALSE;
 }
 
 void RunMessageLoop(TfrmTWHoliday& form)

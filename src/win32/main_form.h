@@ -43,7 +43,7 @@ public:
 
     // The handlers, each entered through RunReportingErrors.
     void FormCreate();
-    void FormClose();
+    bool FormClose();  // true when the window may close
     void FormResize();
     void edtYearChange();
 
@@ -74,10 +74,10 @@ public:
     // default GUI font, at 9 points.
     HFONT__* Font() const { return font_; }
 
-    // The dialog keys of the window for a message taken from the queue: Tab
-    // and Shift+Tab between the list and the year field, Alt+Y to the year
-    // field, Esc ignored. True when it was handled (and must not be
-    // dispatched again).
+    // The keys of the window for a message taken from the queue: its
+    // commands (ShortcutCommand), then the dialog keys, Tab and Shift+Tab
+    // between the list and the year field, Alt+Y to the year field, Esc
+    // ignored. True when it was handled (and must not be dispatched again).
     bool HandleDialogKey(tagMSG& message);
 
     // The window's message procedure and those of the controls it subclasses.

@@ -75,9 +75,11 @@ std::optional<SaveAnswer> AskSaveFileWithDialog(HWND__* owner, const SaveQuestio
         specs.push_back({names[i].c_str(), patterns[i].c_str()});
     }
     dialog->SetFileTypes(static_cast<UINT>(specs.size()), specs.data());
-    dialog->SetFileTypeIndex(1);  // from 1
-    // The extension follows the type chosen, for a name typed without one.
-    dialog->SetDefaultExtension(WideFromUtf8(SaveFileTypes().front().extension).c_str());
+    const std::size_t first = question.type < SaveFileTypes().size() ? question.type : 0;
+    // No default extension: the window gives a name its type's extension
+    // itself (ChooseSaveTarget), by the same rule as the Qt window, so that
+    // a name typed with another type's extension is not given this one's.
+    dialog->SetFileTypeIndex(static_cast<UINT>(first + 1));  // from 1
     dialog->SetFileName(WideFromUtf8(question.file_name).c_str());
     dialog->SetTitle(WideFromUtf8(kSaveDialogTitleText).c_str());
     if (!question.folder.empty()) {

@@ -4,6 +4,9 @@
 #include "calendar/rule_file_set.h"
 #include "calendar_page/open_year_page.h"
 #include "platform/app_assert.h"
+#include "platform/exception.h"
+#include "platform/file_identity.h"
+#include "platform/file_read.h"
 #include "platform/local_clock.h"
 #include "platform/message_box.h"
 #include "platform/path_parts.h"
@@ -32,6 +35,44 @@ private:
     MainWindowLogic& logic_;
 };
 
+namespace {
+
+// Whether a save may write target, the file of the name typed (typed_path)
+// as ChooseSaveTarget made it; a box says why not.
+bool may_be_written(const SaveTarget& target, const std::string& typed_path)
+{
+    // The dialog's own overwrite prompt knows nothing of the rule file; by
+    // identity, so that a link or another spelling of its path is refused too.
+    if (const std::string rule_file = HolidayFilePath(); SameFile(target.path, rule_file)) {
+        ShowAppMessage(
+            CannotSaveFileMessage(PathAsShown(target.path), SaveOverRuleFileReason(PathAsShown(rule_file))).c_str(),
+            MB_ICONERROR);
+        return false;
+    }
+    // The dialog asked about the name as typed: a file of the name the
+    // extension made is asked about here, before it is replaced.
+    std::string unread;
+    return target.path == typed_path || ReadRegularFile(target.path, 0, unread) == FileRead::kMissing ||
+           AskAppChoice(ReplaceExistingFileQuestion(PathAsShown(target.path)), MB_ICONWARNING, kReplaceButtonText,
+                        kCancelButtonText);
+}
+
+}  // namespace
+
+MenuCommand ShortcutCommand(const KeyChord& key, bool on_list)
+{
+    if (!key.control || key.alt) {
+        return MenuCommand::kNone;
+    }
+    if (key.letter == 'C') {
+        return key.shift ? MenuCommand::kCopyAllRows : on_list ? MenuCommand::kCopyRow : MenuCommand::kNone;
+    }
+    if (key.letter == 'S' && !key.shift) {
+        return MenuCommand::kSaveYear;
+    }
+    return MenuCommand::kNone;
+}
+
 MainWindowLogic::MainWindowLogic(MainWindowShell& shell) : shell_(shell) {}
 
 void MainWindowLogic::Create()
@@ -49,13 +90,24 @@ void MainWindowLogic::ListYear()
     listing_.ListYear(Year(), HolidayFilePath(), list);
 }
 
-void MainWindowLogic::Close()
+bool MainWindowLogic::Close()
 {
-    SaveBounds();
+    try {
+        SaveBounds();
+        return true;
+    } catch (const Exception& error) {
+        return AskAppChoice(CloseWithoutSavingQuestion(error.Message()), MB_ICONERROR, kCloseWithoutSavingButtonText,
+                            kCancelButtonText);
+    }
 }
 
 void MainWindowLogic::LoadBounds()
 {
+    // Unread, the file would give the defaults without a word, and every
+    // close would fail to rewrite it.
+    if (const std::optional<std::string> path = GetIniFile().TooLargeFile()) {
+        ShowAppMessage(SettingsNotReadMessage(PathAsShown(*path), kMaxSettingsFileBytes).c_str(), MB_ICONWARNING);
+    }
     const ScreenRect current = shell_.OuterBounds();
     // The layout's position stands for none, as in the settings file: where
     // the file gives none, the desktop places the window.
@@ -130,7 +182,7 @@ std::string MainWindowLogic::CopyText(MenuCommand command, int row)
     const std::string_view line_end = shell_.ClipboardLineEnd();
     switch (command) {
     case MenuCommand::kCopyReason:
-        return has_row ? listing_.Reason(static_cast<std::size_t>(row)) : std::string();
+        return has_row ? LinesText(listing_.Reason(static_cast<std::size_t>(row)), line_end) : std::string();
     case MenuCommand::kCopyRow:
         return has_row ? RowsText({copied_row(static_cast<std::size_t>(row))}, line_end) : std::string();
     case MenuCommand::kCopyAllRows: {
@@ -175,19 +227,30 @@ void MainWindowLogic::Save(MenuCommand command)
     if (rows.empty()) {
         return;
     }
-    const SaveQuestion question{ReadSaveFolder(GetIniFile()), SaveFileName(first, last)};
+    const TIniFile& settings = GetIniFile();
+    const SaveQuestion question{ReadSaveFolder(settings), SaveFileName(first, last),
+                                SaveFileTypeOfKey(ReadSaveType(settings))};
     const SaveDialogHandler& handler = CurrentSaveDialogHandler();
     const std::optional<SaveAnswer> answer = handler ? handler(question) : shell_.AskSaveFile(question);
     if (!answer || answer->path.empty() || answer->type >= SaveFileTypes().size()) {
         return;
     }
-    const SaveFileType& type = SaveFileTypes()[answer->type];
-    const std::string path = WithSaveExtension(answer->path, type.extension);
-    if (const std::optional<std::string> failed = SaveRows(path, type.format, rows)) {
+    const SaveTarget target = ChooseSaveTarget(answer->path, answer->type);
+    if (!may_be_written(target, answer->path)) {
+        return;
+    }
+    const SaveFileType& type = SaveFileTypes()[target.type];
+    if (const std::optional<std::string> failed = SaveRows(target.path, type.format, rows)) {
         ShowAppMessage(failed->c_str(), MB_ICONERROR);
         return;
     }
-    WriteSaveFolder(GetIniFile(), SplitPath(path).folder);
+    try {
+        WriteSaveFolder(settings, SplitPath(target.path).folder);
+        WriteSaveType(settings, type.key);
+    } catch (const Exception& error) {
+        // The file is saved; only the next dialog's folder and type are lost.
+        ShowAppMessage(error.Message().c_str(), MB_ICONERROR);
+    }
 }
 
 void MainWindowLogic::PrintCalendar()

@@ -74,6 +74,21 @@ enum class MenuCommand {
     kPrintCalendar,     // the year's calendar page in the browser, to print
 };
 
+// A key pressed as both windows see it: its letter ('A' to 'Z'; 0 for any
+// other key) and the modifiers held.
+struct KeyChord {
+    char letter = 0;
+    bool control = false;
+    bool shift = false;
+    bool alt = false;
+};
+
+// What key does in the window: Ctrl+Shift+C and Ctrl+S wherever the focus
+// is, Ctrl+C with the focus on the list (on_list); kNone for every other
+// key, which the control with the focus keeps (Ctrl+C in the year field
+// copies the field's text).
+MenuCommand ShortcutCommand(const KeyChord& key, bool on_list);
+
 // An item of the row menu: a line of text, or the separator.
 struct RowMenuItem {
     std::string text;  // empty for the separator
@@ -97,12 +112,16 @@ public:
     // whose messages and errors these are).
     void ListYear();
 
-    // FormClose: SaveBounds, nothing else.
-    void Close();
+    // FormClose: SaveBounds; true when the window may close. When the
+    // settings cannot be written, a box names the file and says why, and
+    // asks whether to close without saving: false, the window kept open,
+    // unless the user chooses so.
+    bool Close();
 
     // The bounds from the settings file: a bound that is absent is the
     // window's own, with the layout's position standing for none; applied
-    // as ChooseStartBounds makes them, with the layout's size at Dpi().
+    // as ChooseStartBounds makes them, with the layout's size at Dpi(). A
+    // settings file too large to read is said in a box, as it is not read.
     void LoadBounds();
     // Writes the window's bounds as BoundsOnAScreen makes them. Throws
     // Exception when the settings file cannot be written.
@@ -140,11 +159,16 @@ public:
     void Copy(MenuCommand command, int row);
 
     // Saves the year listed (kSaveYear) or every covered year
-    // (kSaveCoveredYears) to the file the save dialog names, in the type
-    // chosen there (SaveRows); a failure is shown in a message box. The
-    // dialog opens in the folder of the last save, which a save that
-    // succeeds remembers in the settings file (and throws as SaveBounds
-    // when it cannot). Nothing happens without rows to save.
+    // (kSaveCoveredYears) to the file the save dialog names, in the type its
+    // name says (ChooseSaveTarget, SaveRows); a failure is shown in a
+    // message box, and so is a file that is the rule file the window lists
+    // from (by identity, SameFile), which is never written; a file of the
+    // name that the type's extension made is replaced only once the user
+    // says so in a box, as the dialog asked about the name typed. The dialog
+    // opens in the folder of the last save with the type of the last save
+    // chosen, both of which a save that succeeds remembers in the settings
+    // file (a box says so when it cannot). Nothing happens without rows to
+    // save.
     void Save(MenuCommand command);
 
     // Opens the calendar page of the year listed, a covered one, in the

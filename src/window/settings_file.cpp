@@ -11,6 +11,7 @@ namespace {
 constexpr char kSection[] = "Window";
 constexpr char kSaveSection[] = "Save";
 constexpr char kSaveFolderKey[] = "Folder";
+constexpr char kSaveTypeKey[] = "Type";
 
 }  // namespace
 
@@ -52,6 +53,16 @@ std::string ReadSaveFolder(const TIniFile& file)
 void WriteSaveFolder(const TIniFile& file, const std::string& folder)
 {
     file.WriteString(kSaveSection, kSaveFolderKey, folder);
+}
+
+std::string ReadSaveType(const TIniFile& file)
+{
+    return file.ReadString(kSaveSection, kSaveTypeKey, "");
+}
+
+void WriteSaveType(const TIniFile& file, const std::string& key)
+{
+    file.WriteString(kSaveSection, kSaveTypeKey, key);
 }
 
 }  // namespace twnalo

@@ -31,4 +31,10 @@ void WriteWindowBounds(const TIniFile& file, const ScreenRect& bounds);
 std::string ReadSaveFolder(const TIniFile& file);
 void WriteSaveFolder(const TIniFile& file, const std::string& folder);
 
+// The type of the last save, beside its folder: key "Type", a type's key
+// (SaveFileType::key); empty when the file names none. Writing throws as
+// WriteWindowBounds.
+std::string ReadSaveType(const TIniFile& file);
+void WriteSaveType(const TIniFile& file, const std::string& key);
+
 }  // namespace twnalo

@@ -35,6 +35,17 @@ std::string RowsText(const std::vector<CopiedRow>& rows, std::string_view line_e
     return text;
 }
 
+std::string LinesText(std::string_view text, std::string_view line_end)
+{
+    std::string lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines.append(text.substr(0, end)).append(line_end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return lines;
+}
+
 std::string WorkdaysText(std::int32_t year, const std::vector<std::chrono::year_month_day>& holidays,
                          std::string_view line_end)
 {

@@ -22,6 +22,10 @@ struct CopiedRow {
 // inside a field would start another column or line there: each is a blank.
 std::string RowsText(const std::vector<CopiedRow>& rows, std::string_view line_end);
 
+// text's lines ("\n" apart, as a tooltip's), each ended by line_end, the
+// last too: a reason copied ends as a row copied does.
+std::string LinesText(std::string_view text, std::string_view line_end);
+
 // The days off and working days of each month of year and of the whole
 // year, as `nalo workdays` counts them by default: Saturday, Sunday and
 // holidays are off. A table of 14 lines: "<year>年", "休日", "稼働日"; a line

@@ -1,5 +1,6 @@
 #include "window/window_save.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -12,17 +13,26 @@
 #include "platform/output_encoding.h"
 #include "platform/path_parts.h"
 #include "platform/places.h"
+#include "settings/write_failure_reason.h"
 #include "words/words.h"
 
 namespace twnalo {
 namespace {
 
 constexpr std::array kTypes{
-    SaveFileType{SaveFormat::kCsvUtf8Bom, kSaveCsvUtf8TypeText, "csv"},
-    SaveFileType{SaveFormat::kCsvCp932, kSaveCsvCp932TypeText, "csv"},
-    SaveFileType{SaveFormat::kIcs, kSaveIcsTypeText, "ics"},
-    SaveFileType{SaveFormat::kJson, kSaveJsonTypeText, "json"},
+    SaveFileType{SaveFormat::kCsvUtf8Bom, kSaveCsvUtf8TypeText, "csv", "csv-utf-8-bom"},
+    SaveFileType{SaveFormat::kCsvCp932, kSaveCsvCp932TypeText, "csv", "csv-cp932"},
+    SaveFileType{SaveFormat::kIcs, kSaveIcsTypeText, "ics", "ics"},
+    SaveFileType{SaveFormat::kJson, kSaveJsonTypeText, "json", "json"},
 };
+
+bool same_ascii_letters(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return lower(x) == lower(y);
+           });
+}
 
 SaveDialogHandler& save_dialog_handler()
 {
@@ -52,24 +62,6 @@ OutputEncoding encoding_of(SaveFormat format)
     return OutputEncoding::kUtf8;
 }
 
-// Why the file at path could not be written, as far as the system lets us tell.
-const char* failure_reason(const std::string& path, WriteFailure failure)
-{
-    if (failure == WriteFailure::kDiskFull) {
-        return kSaveDiskFullReason;
-    }
-    // The file first: on Windows a folder's read-only attribute keeps no
-    // one from writing in it, so a read-only file is what refused the save.
-    std::string unread;
-    if (ReadRegularFile(path, 0, unread) != FileRead::kMissing && !FileCanBeWritten(path)) {
-        return kSaveFileCannotBeWrittenReason;
-    }
-    if (!FolderCanBeWritten(SplitPath(path).folder)) {
-        return kSaveFolderCannotBeWrittenReason;
-    }
-    return kSaveWriteFailedReason;
-}
-
 }  // namespace
 
 std::span<const SaveFileType> SaveFileTypes()
@@ -96,13 +88,33 @@ std::string SaveFileName(std::int32_t first, std::int32_t last)
     return name;
 }
 
-std::string WithSaveExtension(const std::string& path, const char* extension)
+std::size_t SaveFileTypeOfKey(std::string_view key)
+{
+    for (std::size_t i = 0; i < kTypes.size(); ++i) {
+        if (key == kTypes[i].key) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+SaveTarget ChooseSaveTarget(const std::string& path, std::size_t chosen)
 {
     const std::string name = SplitPath(path).name;
-    if (name.find('.') != std::string::npos) {
-        return path;
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos) {
+        const std::string_view extension = std::string_view(name).substr(dot + 1);
+        // The type chosen first, so that a CSV keeps the variant chosen.
+        if (same_ascii_letters(extension, kTypes[chosen].extension)) {
+            return {path, chosen};
+        }
+        for (std::size_t i = 0; i < kTypes.size(); ++i) {
+            if (same_ascii_letters(extension, kTypes[i].extension)) {
+                return {path, i};
+            }
+        }
     }
-    return path + "." + extension;
+    return {path + "." + kTypes[chosen].extension, chosen};
 }
 
 SaveBytes SaveFileBytes(SaveFormat format, const std::vector<ListedHoliday>& rows)
@@ -137,7 +149,7 @@ std::optional<std::string> SaveRows(const std::string& path, SaveFormat format,
     if (file.Write(saved.bytes) && file.Commit()) {
         return std::nullopt;
     }
-    return CannotSaveFileMessage(PathAsShown(path), failure_reason(path, file.Failure()));
+    return CannotSaveFileMessage(PathAsShown(path), WriteFailureReason(path, file.Failure()));
 }
 
 }  // namespace twnalo

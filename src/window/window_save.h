@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -24,23 +25,29 @@ enum class SaveFormat {
     kJson,
 };
 
-// A type of file the save dialog offers: its name and the extension
-// (without the dot) its files take.
+// A type of file the save dialog offers: its name, the extension (without
+// the dot) its files take, and the key the settings file remembers it by.
 struct SaveFileType {
     SaveFormat format;
     const char* name;
     const char* extension;
+    const char* key;
 };
 
 // The dialog's types in the order it offers them, Excel's CSV first.
 std::span<const SaveFileType> SaveFileTypes();
 
+// The index in SaveFileTypes() of the type whose key is key; 0, the first,
+// for a key of no type.
+std::size_t SaveFileTypeOfKey(std::string_view key);
+
 // What the save dialog is asked: the folder it opens in (empty: its own
-// choice) and the file name it proposes, without extension; the types are
-// SaveFileTypes().
+// choice), the file name it proposes, without extension, and the type it
+// has chosen at first (an index in SaveFileTypes(), which it offers).
 struct SaveQuestion {
     std::string folder;
     std::string file_name;
+    std::size_t type = 0;
 };
 
 // What the user chose: the path (UTF-8) and the index of the type in
@@ -59,9 +66,21 @@ const SaveDialogHandler& CurrentSaveDialogHandler();
 // The name a save of first to last proposes: "holidays-2026", "holidays-1900-2099".
 std::string SaveFileName(std::int32_t first, std::int32_t last);
 
-// path with "." extension after it when its file name has no extension of
-// its own (a dialog that adds none, or a name typed without one).
-std::string WithSaveExtension(const std::string& path, const char* extension);
+// The file a save writes and its type (an index in SaveFileTypes()).
+struct SaveTarget {
+    std::string path;
+    std::size_t type = 0;
+    friend bool operator==(const SaveTarget&, const SaveTarget&) = default;
+};
+
+// What a save writes for the path the dialog gave and the type chosen there
+// (< SaveFileTypes().size()), so that the file's contents are what its name
+// says: an extension of a type's (csv, ics, json, in any letter case)
+// chooses that type, for csv the CSV chosen when one is, else the first;
+// a name without an extension keeps the type chosen and gets its extension;
+// so does a name with an extension of no type, its extension kept before
+// the type's ("x.txt" as CSV: "x.txt.csv").
+SaveTarget ChooseSaveTarget(const std::string& path, std::size_t chosen);
 
 // The bytes of a save of rows in format; or, when a row's line holds a
 // character that code page 932 lacks, that line (UTF-8) as failed_line.

@@ -24,6 +24,15 @@
 
 namespace twnalo {
 
+// The eras of the Japanese calendar (元号) from 明治, and a year of one,
+// 1 for its first (元年); calendar/japanese_era.h tells which a year has.
+enum class JapaneseEra { kMeiji, kTaisho, kShowa, kHeisei, kReiwa };
+struct EraYear {
+    JapaneseEra era;
+    std::int32_t year;  // [1, ...]
+    friend bool operator==(const EraYear&, const EraYear&) = default;
+};
+
 // The title both programs set at start; every message box carries it.
 inline constexpr char kApplicationTitle[] = "Tarnwick/Holiday Ver.1.0";
 
@@ -298,6 +307,14 @@ extern const char kSaveFileCannotBeWrittenReason[];
 extern const char kSaveWriteFailedReason[];
 // line, a line of the file as it would be, holds a character code page 932 lacks.
 std::string SaveOutsideCp932Reason(std::string_view line);
+// The file chosen is the rule file at rule_path that the window lists from.
+std::string SaveOverRuleFileReason(std::string_view rule_path);
+// The file at path, whose name the save gave its type's extension, exists:
+// replace it? The buttons: replace, and kCancelButtonText (below).
+std::string ReplaceExistingFileQuestion(std::string_view path);
+extern const char kReplaceButtonText[];
+// A file larger than max_bytes, which is no settings file of ours.
+std::string TooLargeSettingsReason(std::size_t max_bytes);
 
 // The working days' table that 稼働日数をコピー copies: its head ("2026年",
 // days off, working days), its months ("1月") and its last line.
@@ -307,8 +324,16 @@ extern const char kWorkdaysDaysOffText[];
 extern const char kWorkdaysWorkingText[];
 extern const char kWorkdaysTotalText[];
 
-// "<path> に書き込めません": the settings file cannot be written.
-std::string CannotWriteSettingsMessage(std::string_view path);
+// "<path> に書き込めません。<reason>": the settings file cannot be written;
+// the reasons are the saves' (above).
+std::string CannotWriteSettingsMessage(std::string_view path, std::string_view reason);
+// A close that could not save the settings: the failure's message, then the
+// question, and the two buttons of its box, the window kept open the default.
+std::string CloseWithoutSavingQuestion(std::string_view message);
+extern const char kCloseWithoutSavingButtonText[];
+extern const char kCancelButtonText[];
+// The settings file at path, larger than max_bytes, was not read at start.
+std::string SettingsNotReadMessage(std::string_view path, std::size_t max_bytes);
 
 // The message of the date encoder's EConvertError.
 extern const char kDateConvertErrorMessage[];
@@ -359,8 +384,9 @@ std::string CitizensDayReason(std::string_view before, std::string_view before_d
 
 // The year's calendar page to print (calendar_page/).
 
-// "2026年 日本の祝日"
-std::string CalendarPageTitle(std::int32_t year);
+// "2026年（令和8年） 日本の祝日", "1989年（昭和64年・平成元年） 日本の祝日":
+// the year with its eras (calendar/japanese_era.h), none left out.
+std::string CalendarPageTitle(std::int32_t year, std::span<const EraYear> eras);
 
 // "1月"
 std::string CalendarMonthTitle(unsigned month);
@@ -462,7 +488,8 @@ enum class UsageId {
 std::string UsageText(UsageId id, std::initializer_list<std::string_view> args = {});
 
 // The pieces of --help, as they are: no pattern, though a piece may name
-// what differs between systems ("{user rule file}"), which nalo puts in.
+// what differs between systems ("{user rule file}") or between output
+// encodings ("{range dash}"), which nalo puts in.
 enum class HelpId {
     kUsage,            // "Usage: ", before the synopsis
     // The synopsis: its lines of each command, then the last line.

@@ -369,7 +369,9 @@ constexpr std::array kHelp{
                 "                 print the name of each holiday on that day, one a line\n"
                 "                 (with --format csv, json or ics: its rows in that format).\n"
                 "                 May be given more than once; the days are answered in\n"
-                "                 the order given.\n"},
+                "                 the order given, and in text each line then begins with\n"
+                "                 its day and a tab (2026-05-06<TAB>振替休日), a day without a\n"
+                "                 holiday being its day alone (2026-05-07).\n"},
     HelpPattern{HelpId::kFormat,
                 "  --format FORMAT\n"
                 "                 text   the date text, a tab and the name (the default)\n"
@@ -475,7 +477,7 @@ constexpr std::array kHelp{
                 "                 working day, as for workday) with a day in the year, whole\n"
                 "                 when it crosses the year's end: its first and last day,\n"
                 "                 its length and the holidays in it, each name once:\n"
-                "                   2026-09-19 \u2013 2026-09-23  5日  敬老の日, 国民の休日, 秋分の日\n"
+                "                   2026-09-19{range dash}2026-09-23  5日  敬老の日, 国民の休日, 秋分の日\n"
                 "                 csv has the columns first,last,days,holidays,cut_at_start,\n"
                 "                 cut_at_end; json an object a break; ics one all-day event\n"
                 "                 a break, shown by a calendar as one bar. --from YEAR --to\n"
@@ -529,7 +531,7 @@ constexpr std::array kHelp{
                 "  calendar YEAR  write the year's calendar to print, 1900 to 2099: one HTML\n"
                 "                 page for A4 landscape (no script, nothing fetched) with the\n"
                 "                 twelve months, Sundays and holidays in red, Saturdays in\n"
-                "                 blue, each month's holidays beside it and the days off\n"
+                "                 blue, each month's holidays below it and the days off\n"
                 "                 (Saturdays, Sundays and holidays, as workdays counts them)\n"
                 "                 of each month and of the year. --format svg: the same page\n"
                 "                 as an SVG picture. After a rule file's message nothing is\n"
@@ -547,8 +549,7 @@ constexpr std::array kHelp{
                 "  nalo --format json 2025\n"
                 "  nalo --lang en 2025                    the names in English\n"
                 "  nalo --date 2025-05-05                 prints こどもの日\n"
-                "  if nalo --date \"$(date +%F)\" >/dev/null; then echo holiday;\n"
-                "  elif [ $? -eq 1 ]; then echo 'no holiday'; else echo 'no answer'; fi\n"
+                "  {exit status example}\n"
                 "  nalo check --file my_rules.csv\n"
                 "  nalo why 2026-09-22                    why that day is a holiday\n"
                 "  nalo compare syukujitsu.csv            the rules against the official list\n"

@@ -212,6 +212,25 @@ std::string SaveOutsideCp932Reason(std::string_view line)
     return fmt::format("'{}' に、コードページ 932 にない文字があります (CSV UTF-8 で保存できます)。", line);
 }
 
+std::string SaveOverRuleFileReason(std::string_view rule_path)
+{
+    return fmt::format("このウィンドウが祝日を読む祝日定義ファイル {} です。上書きすると祝日を一覧できなくなります。",
+                       rule_path);
+}
+
+std::string ReplaceExistingFileQuestion(std::string_view path)
+{
+    return fmt::format("{} は既にあります。置き換えますか。", path);
+}
+
+const char kReplaceButtonText[] = "置き換える";
+
+std::string TooLargeSettingsReason(std::size_t max_bytes)
+{
+    return fmt::format("ファイルが {} MiB ({} バイト) を超えていて、設定ファイルとして扱えません。", max_bytes >> 20,
+                       max_bytes);
+}
+
 std::string WorkdaysYearText(std::int32_t year)
 {
     return fmt::format("{}年", year);
@@ -230,9 +249,24 @@ const char kDateConvertErrorMessage[] = "日付に変換できない値が渡さ
 
 const char kMissingHolidayFileMessage[] = "祝日定義ファイルが存在しません。";
 
-std::string CannotWriteSettingsMessage(std::string_view path)
+std::string CannotWriteSettingsMessage(std::string_view path, std::string_view reason)
 {
-    return fmt::format("{} に書き込めません", path);
+    return fmt::format("{} に書き込めません。{}", path, reason);
+}
+
+std::string CloseWithoutSavingQuestion(std::string_view message)
+{
+    return fmt::format("{}\nウィンドウの位置と大きさを保存せずに閉じますか。", message);
+}
+
+const char kCloseWithoutSavingButtonText[] = "保存せずに閉じる";
+const char kCancelButtonText[] = "キャンセル";
+
+std::string SettingsNotReadMessage(std::string_view path, std::size_t max_bytes)
+{
+    return fmt::format("設定ファイル {} は {} MiB ({} バイト) を超えているため、読み込みませんでした。"
+                       "ウィンドウは初めの位置と大きさで開きます。",
+                       path, max_bytes >> 20, max_bytes);
 }
 
 std::string TooLargeHolidayFileMessage(std::size_t max_bytes)
@@ -306,9 +340,20 @@ std::string CitizensDayReason(std::string_view before, std::string_view before_d
     return fmt::format("{} ({}) と{} ({}) にはさまれた日", before, before_day, after, after_day);
 }
 
-std::string CalendarPageTitle(std::int32_t year)
+std::string CalendarPageTitle(std::int32_t year, std::span<const EraYear> eras)
 {
-    return fmt::format("{}年 日本の祝日", year);
+    static constexpr const char* kEraNames[] = {"明治", "大正", "昭和", "平成", "令和"};
+    std::string era_years;
+    for (const EraYear& e : eras) {
+        if (!era_years.empty()) {
+            era_years += "・";
+        }
+        era_years += kEraNames[static_cast<std::size_t>(e.era)];
+        era_years += e.year == 1 ? std::string("元") : std::to_string(e.year);
+        era_years += "年";
+    }
+    return era_years.empty() ? fmt::format("{}年 日本の祝日", year)
+                             : fmt::format("{}年（{}） 日本の祝日", year, era_years);
 }
 
 std::string CalendarMonthTitle(unsigned month)

@@ -281,13 +281,22 @@ public:
         form_->lvHoliday->clearSelection();
         form_->lvHoliday->setCurrentItem(row >= 0 ? form_->lvHoliday->topLevelItem(row) : nullptr);
     }
-    void PressCopy(bool every_row) override
+    QWidget* focused(Control focus) const
+    {
+        QWidget* control = focus == Control::kYear ? static_cast<QWidget*>(form_->edtYear) : form_->lvHoliday;
+        control->setFocus();
+        if (focus == Control::kYear) {
+            form_->edtYear->selectAll();
+        }
+        return control;
+    }
+    void PressCopy(bool every_row, Control focus) override
     {
         const Qt::KeyboardModifiers modifiers =
             every_row ? Qt::ControlModifier | Qt::ShiftModifier : Qt::KeyboardModifiers(Qt::ControlModifier);
-        QTest::keyClick(form_->lvHoliday, Qt::Key_C, modifiers);
+        QTest::keyClick(focused(focus), Qt::Key_C, modifiers);
     }
-    void PressSave() override { QTest::keyClick(form_->lvHoliday, Qt::Key_S, Qt::ControlModifier); }
+    void PressSave(Control focus) override { QTest::keyClick(focused(focus), Qt::Key_S, Qt::ControlModifier); }
     void ChooseFromRowMenu(int row, char access_key) override
     {
         SelectRow(row);
@@ -427,7 +436,8 @@ TEST_F(QtMainFormTest, ContextKeyShowsTheCurrentRowsReason)
             SCOPED_TRACE(actions[i]->text().toStdString());
             QGuiApplication::clipboard()->clear();
             actions[i]->trigger();
-            EXPECT_EQ(QGuiApplication::clipboard()->text(), form.lvHoliday->topLevelItem(c.row)->toolTip(0));
+            EXPECT_EQ(QGuiApplication::clipboard()->text(),
+                      form.lvHoliday->topLevelItem(c.row)->toolTip(0) + QStringLiteral("\n"));
         }
         menu->close();
     }

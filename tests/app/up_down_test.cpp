@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -105,18 +106,29 @@ TEST(UpDownTest, DigitsOfOtherScriptsAreTakenAndShownInAscii)
     };
     YearRow row;
     row.Show();
+    // What the edit shows each time the control says a change is taken.
+    QStringList taken;
+    QObject::connect(row.arrows, &TUpDown::associateTextTaken, row.arrows,
+                     [&] { taken.append(row.edit->text()); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         row.edit->setText(QStringLiteral("2003"));
+        taken.clear();
         QSignalSpy changes(row.edit, &QLineEdit::textChanged);
         row.edit->setText(c.text);
         EXPECT_EQ(row.edit->text(), c.shown);
         EXPECT_EQ(row.arrows->position(), c.position);
         ASSERT_EQ(changes.count(), 2);
         // The change to ASCII digits, made inside the first, reaches later
-        // readers of the edit before the first does, which is stale by then.
+        // readers of the edit before the first does, which is stale by then:
+        // hence the one signal that a change is taken, once, in ASCII.
         EXPECT_EQ(changes.front().front().toString(), c.shown);
+        EXPECT_EQ(taken, QStringList{QString::fromLatin1(c.shown)});
     }
+    row.edit->setText(QStringLiteral("2003"));
+    taken.clear();
+    row.edit->setText(QStringLiteral("2019"));
+    EXPECT_EQ(taken, QStringList{QStringLiteral("2019")}) << "ASCII digits, taken as they are";
 }
 
 TEST(UpDownTest, WheelStepsAsTheArrowsDo)

@@ -65,10 +65,17 @@ protected:
         SetApplicationTitle(kApplicationTitle);
         previous_handler_ = SetMessageBoxHandler(
             [this](const std::string& text, const std::string&, std::uint32_t) { messages_.push_back(text); });
+        // A close that cannot save asks; these answer キャンセル, the window kept.
+        previous_choice_ = SetChoiceBoxHandler([this](const std::string& text, const std::string&, std::uint32_t,
+                                                      const std::string&, const std::string&) {
+            messages_.push_back(text);
+            return false;
+        });
     }
     void TearDown() override
     {
         SetMessageBoxHandler(std::move(previous_handler_));
+        SetChoiceBoxHandler(std::move(previous_choice_));
         ::chmod(TheInstall().UserFolder().c_str(), 0700);
     }
 
@@ -76,6 +83,7 @@ protected:
 
 private:
     MessageBoxHandler previous_handler_;
+    ChoiceBoxHandler previous_choice_;
 };
 
 TEST_F(UserSettingsTest, ClosedWindowReopensAtItsPlaceFromTheUsersFolder)
@@ -175,7 +183,9 @@ TEST_F(UserSettingsTest, UsersFolderThatCannotBeWrittenKeepsTheWindowOpen)
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());
     const std::string file = (TheInstall().UserFolder() / "TWNalo.ini").string();
-    EXPECT_EQ(messages_, std::vector<std::string>{file + " に書き込めません."});
+    EXPECT_EQ(messages_, std::vector<std::string>{file +
+                                                  " に書き込めません。フォルダーがないか、フォルダーに書き込めません。\n"
+                                                  "ウィンドウの位置と大きさを保存せずに閉じますか。"});
     EXPECT_TRUE(testing_support::FileNames(TheInstall().UserFolder()).empty());
 }
 

@@ -219,6 +219,8 @@ TEST(LenientReadings, EachSilentReadingNamedWithWhatItIsReadAs)
          {{.line = 0, .kind = Kind::kUtf16}}, true},
         {"lines ended by CR alone: one line, a comment", "# rules\rA,1,d1,1948,\r",
          {{.line = 0, .kind = Kind::kCrOnlyLineEnds}, {.line = 0, .kind = Kind::kNoDefinitionLine}}, true},
+        {"CR CR LF, then CR alone: the comment takes in the rule after it", "# a\r\r\n# b\rA,1,d1,1948,\r",
+         {{.line = 0, .kind = Kind::kCrOnlyLineEnds}, {.line = 0, .kind = Kind::kNoDefinitionLine}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,6 +234,9 @@ TEST(LenientReadings, EachSilentReadingNamedWithWhatItIsReadAs)
 TEST(LenientReadings, NoneInAPlainFileNorInCrLfLines)
 {
     for (const char* text : {"A,1,d1,1948,\nB,7,w3d2,2003,2010\nC,3,eqx,1949,\n", "A,1,d1,1948,\r\nB,1,d2,1948,\r\n",
+                             // CR CR LF, as a CR LF file gets through a tool that adds a CR to each LF:
+                             // each CR is dropped, so the lines are the file's.
+                             "A,1,d1,1948,\r\r\nB,1,d2,1948,\r\r\n", "A,1,d1,1948,\r\r\nB,1,d2,1948,\r\r",
                              "\x8c\xb3\x93\xfa,1,d1,1948,\n",
                              // No English name, an empty one, and the commas a spreadsheet pads rows with.
                              "A,1,d1,1948,\nB,1,d2,1948,,\nC,1,d3,1948,,Day\nD,1,d4,1948,,Day,,\n",

@@ -30,14 +30,19 @@ from PIL import Image
 NALO, SHIPPED, SVG_DTD = sys.argv[1:4] if len(sys.argv) >= 4 else (None,) * 3
 SCREENSHOT = sys.argv[sys.argv.index("--screenshot") + 1] if "--screenshot" in sys.argv else None
 YEAR = "2026"
-# CSS pixels: the page of 297 mm by 210 mm at 96 per inch, and room around.
-WINDOW = (1184, 854)
+# CSS pixels: a screen of a common width, and the height the page takes
+# there.
+WINDOW = (1184, 1100)
 CHROMIUM = shutil.which("chromium")
 TMP = tempfile.mkdtemp(prefix="twnalo_browser_")
 
 
 def nalo(*args):
     return subprocess.run([NALO, "--file", SHIPPED, *args], check=True, capture_output=True).stdout
+
+
+def holiday_count(year):
+    return len(nalo("--format", "csv", year).decode().splitlines()) - 1
 
 
 def chromium(url, *args):
@@ -78,6 +83,42 @@ document.documentElement.setAttribute("data-boxes", JSON.stringify(boxes));
 """
 
 
+# Writes what a reader meets into the html element: whether the page is
+# wider than the window, each holiday's line boxes and whether its text is
+# cut, its type in CSS pixels, and whether it lies inside its month and
+# the months inside the sheet.
+READING_SCRIPT = b"""<script>
+const items = [];
+for (const li of document.querySelectorAll("li")) {
+  const r = li.getBoundingClientRect(), month = li.closest("section").getBoundingClientRect();
+  // The name, the item's last text: a box for each line it takes.
+  const range = document.createRange();
+  range.selectNodeContents(li.lastChild);
+  items.push({text: li.textContent, lines: range.getClientRects().length,
+              cut: li.scrollWidth > li.clientWidth, size: parseFloat(getComputedStyle(li).fontSize),
+              inside: r.left >= month.left - 0.5 && r.right <= month.right + 0.5 && r.bottom <= month.bottom + 0.5});
+}
+const sheet = document.querySelector(".sheet").getBoundingClientRect();
+const months = [...document.querySelectorAll("section")].map(m => m.getBoundingClientRect());
+document.documentElement.setAttribute("data-reading", JSON.stringify({
+  page_width: document.documentElement.scrollWidth, window_width: window.innerWidth,
+  sheet: [sheet.width, sheet.height],
+  months_inside: months.every(m => m.right <= sheet.right + 0.5 && m.bottom <= sheet.bottom + 0.5),
+  items}));
+</script>
+"""
+
+# A4 landscape at 96 CSS pixels an inch, and 8 pt.
+A4_PIXELS = (1123, 794)
+EIGHT_POINTS = 8 * 96 / 72
+
+
+def as_printed(html):
+    """The page with its print rules for every medium and its screen rules
+    for none, so that a window lays it out as the paper does."""
+    return html.replace(b"@media print", b"@media all").replace(b"@media screen", b"@media not all")
+
+
 def red(p):
     return p[0] >= 150 and p[1] <= 90 and p[2] <= 90
 
@@ -110,8 +151,9 @@ class CalendarPageInABrowser(unittest.TestCase):
         self.assertIn("@page { size: A4 landscape", style)
 
     def test_prints_on_one_a4_landscape_page(self):
-        # 2019's May holds six holidays, the most of a month.
-        for year in (YEAR, "2019"):
+        # 2019's May holds six holidays, the most of a month; 1989's title
+        # names two eras.
+        for year in (YEAR, "2019", "1989"):
             with self.subTest(year=year):
                 page = self.page if year == YEAR else write(year + ".html", nalo("calendar", year))
                 pdf = os.path.join(TMP, year + ".pdf")
@@ -123,6 +165,61 @@ class CalendarPageInABrowser(unittest.TestCase):
                 # A4 is 297 mm by 210 mm: 841.9 by 595.3 points.
                 self.assertAlmostEqual(width, 841.9, delta=1.5)
                 self.assertAlmostEqual(height, 595.3, delta=1.5)
+
+    def reading(self, html, window):
+        marked = html.replace(b"</body>", READING_SCRIPT + b"</body>")
+        self.assertNotEqual(marked, html)
+        dom = chromium(file_url(write("reading.html", marked)), "--window-size=%d,%d" % window, "--dump-dom")
+        return json.loads(html5lib.parse(dom.decode(), namespaceHTMLElements=False).get("data-reading"))
+
+    def assert_names_whole(self, items, count):
+        self.assertEqual(len(items), count)
+        for item in items:
+            with self.subTest(item=item["text"]):
+                self.assertEqual(item["lines"], 1, "broken across lines")
+                self.assertFalse(item["cut"], "cut short")
+                self.assertTrue(item["inside"], "outside its month")
+
+    def test_screen_fits_the_window_and_no_name_breaks(self):
+        # 2019 has 即位礼正殿の儀 and May's six holidays; 1959's 皇太子明仁親王の
+        # 結婚の儀 is the longest name; 1928's November holds five.
+        for year in ("2019", "1959", "1928"):
+            html, count = nalo("calendar", year), holiday_count(year)
+            # Headless chromium's window is 500 wide at least.
+            for width in (1000, 1184, 1600, 1499, 900, 899, 800, 660, 659, 600, 500):
+                with self.subTest(year=year, width=width):
+                    seen = self.reading(html, (width, 900))
+                    self.assertEqual(seen["window_width"], width)
+                    self.assertLessEqual(seen["page_width"], width, "scrolls sideways")
+                    self.assert_names_whole(seen["items"], count)
+
+    def test_print_layout_keeps_names_whole_at_8_points(self):
+        for year in ("2019", "1959", "1928", YEAR):
+            with self.subTest(year=year):
+                seen = self.reading(as_printed(nalo("calendar", year)), A4_PIXELS)
+                count = holiday_count(year)
+                # 281 mm by 192 mm: the sheet less its margins.
+                self.assertAlmostEqual(seen["sheet"][0], 281 * 96 / 25.4, delta=1)
+                self.assertAlmostEqual(seen["sheet"][1], 192 * 96 / 25.4, delta=1)
+                self.assertTrue(seen["months_inside"])
+                self.assert_names_whole(seen["items"], count)
+                for item in seen["items"]:
+                    self.assertGreaterEqual(item["size"], EIGHT_POINTS - 0.01, item["text"])
+
+    def test_print_lists_a_crowded_month_in_two_columns(self):
+        # A user's own file that makes twelve days of June off, more than
+        # the lines below a month's table; in two columns a name of four
+        # characters stays whole (a longer one is cut with an ellipsis).
+        days = "".join("夏季休業,6,d%d,1900,\n" % d for d in range(1, 13))
+        also = write("crowded.csv", days.encode())
+        html = subprocess.run([NALO, "--file", SHIPPED, "--also", also, "calendar", YEAR], check=True,
+                              capture_output=True).stdout
+        self.assertEqual(html.count(b'<ul class="many">'), 1)
+        seen = self.reading(as_printed(html), A4_PIXELS)
+        self.assertTrue(seen["months_inside"])
+        self.assert_names_whole(seen["items"], holiday_count(YEAR) + 12)
+        for item in seen["items"]:
+            self.assertGreaterEqual(item["size"], EIGHT_POINTS - 0.01, item["text"])
 
     def test_holidays_red_saturdays_blue_in_the_shot(self):
         marked = self.html.replace(b"</body>", LAYOUT_SCRIPT + b"</body>")

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "calendar_page/page_html.h"
 #include "platform/open_document.h"
@@ -87,6 +91,71 @@ TEST_F(OpenYearPageTest, FailuresAreToldApart)
         EXPECT_FALSE(opened.opened);
         EXPECT_FALSE(opener_.Ran());
     }
+    {
+        // xdg-open with no program for the file: "no method available".
+        const twnalo::testing_support::StandInOpener refusing(3);
+        const twnalo::OpenedYearPage opened = twnalo::OpenYearPage(2026, {});
+        ASSERT_TRUE(opened.path);
+        EXPECT_FALSE(opened.opened);
+        EXPECT_EQ(refusing.Recorded(), *opened.path + '\0');
+    }
+}
+
+// An opener that stays (a browser run in the foreground) is no failure: the
+// print returns while it runs on, and fails only should it fail in time.
+TEST_F(OpenYearPageTest, AnOpenerStillRunningAfterAMomentIsTakenAsOpening)
+{
+    std::ofstream(opener_.Opener(), std::ios::trunc) << "#!/bin/sh\nexec /bin/sleep 5\n";
+    const twnalo::OpenedYearPage opened = twnalo::OpenYearPage(2026, {});
+    EXPECT_TRUE(opened.opened);
+}
+
+// Each print removes the pages of runs that have ended, and nothing else.
+TEST_F(OpenYearPageTest, PagesOfEarlierRunsAreRemoved)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string ended = std::to_string(child);
+    const std::string running = std::to_string(::getpid());
+    const std::vector<std::string> removed = {"twnalo-2026-" + ended + "-a1B2c3.html",
+                                              "twnalo-1999-" + ended + "-zZ9yY8.html"};
+    const std::vector<std::string> kept = {
+        "twnalo-2026-" + running + "-a1B2c3.html",  // this run's
+        "twnalo-2026-" + ended + "-a1B2c3.htm",     // another extension
+        "twnalo-notes-" + ended + "-a1B2c3.html",   // no stem of ours
+        "twnalo-20261-" + ended + "-a1B2c3.html",
+        "twnalo-2026-" + ended + ".html",            // no unique part
+        "twnalo-2026-x" + ended + "-a1B2c3.html",    // no process id
+        "twnalo-2026-" + ended + "-a1.2c3.html",
+        "notes.html",
+    };
+    for (const std::string& name : removed) {
+        twnalo::testing_support::WriteFileBytes(temporary_ / name, "page");
+    }
+    for (const std::string& name : kept) {
+        twnalo::testing_support::WriteFileBytes(temporary_ / name, "kept");
+    }
+    // No regular file: a folder, and a link to a file elsewhere.
+    fs::create_directory(temporary_ / ("twnalo-2026-" + ended + "-folder.html"));
+    twnalo::testing_support::WriteFileBytes(dir_ / "target", "target");
+    fs::create_symlink(dir_ / "target", temporary_ / ("twnalo-2026-" + ended + "-link00.html"));
+
+    const twnalo::OpenedYearPage opened = twnalo::OpenYearPage(2026, {});
+    ASSERT_TRUE(opened.path);
+    for (const std::string& name : removed) {
+        EXPECT_FALSE(fs::exists(temporary_ / name)) << name;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_EQ(ReadFileBytes(temporary_ / name), "kept") << name;
+    }
+    EXPECT_TRUE(fs::is_directory(temporary_ / ("twnalo-2026-" + ended + "-folder.html")));
+    EXPECT_TRUE(fs::is_symlink(temporary_ / ("twnalo-2026-" + ended + "-link00.html")));
+    EXPECT_EQ(ReadFileBytes(dir_ / "target"), "target");
+    EXPECT_TRUE(fs::exists(*opened.path)) << "the new page stays";
 }
 
 }  // namespace

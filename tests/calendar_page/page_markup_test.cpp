@@ -74,7 +74,7 @@ TEST(PageMarkupTest, HtmlTitleCountsAndList)
         std::string text;
         int times;
     } cases[] = {
-        {"the title, in the head and the page", "2026年 日本の祝日", 2},
+        {"the title with its era, in the head and the page", "2026年（令和8年） 日本の祝日", 2},
         {"the year's days off: 104 weekend days, four holidays on weekdays",
          "<p>年間の休日 108日（土曜・日曜と祝日）</p>", 1},
         {"January: nine weekend days and two holidays", "<h2>1月 <span>休日 11日</span></h2>", 1},

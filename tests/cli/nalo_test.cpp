@@ -4,7 +4,11 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #ifndef _WIN32
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
@@ -235,6 +239,7 @@ TEST(Nalo, EveryEditedFileMistakeIsNamed)
     const std::string trailing = fixture("trailing_text.csv");
     const std::string comments = fixture("comments_only.csv");
     const std::string cr_only = fixture("cr_only.csv");
+    const std::string cr_cr_lf = fixture("cr_cr_lf.csv");
     const std::string utf16 = fixture("utf16.csv");
     const std::string utf8 = fixture("utf8_in_cp932.csv");
     const std::string latin1 = fixture("stray_latin1.csv");
@@ -296,6 +301,9 @@ TEST(Nalo, EveryEditedFileMistakeIsNamed)
                   "0 definition lines, 1900 to 2099: 2 problems"),
          ""},
         {"CR-only line ends: the listing", "cr_only.csv", {"2026"}, 2, "", doubtful(cr_only)},
+        {"CR CR LF: read as the lines are, clean", "cr_cr_lf.csv", {"check"}, 0,
+         check_of(cr_cr_lf, "", "2 definition lines, 1900 to 2099: no problems"), ""},
+        {"CR CR LF: --date answers", "cr_cr_lf.csv", {"--date", "2026-05-05"}, 0, "B\n", ""},
         {"UTF-16: one finding, not one a line", "utf16.csv", {"check"}, 1,
          check_of(utf16,
                   utf16 + ": the file is UTF-16, which nalo does not read: save it as UTF-8 or as Shift_JIS (code "
@@ -359,7 +367,7 @@ TEST(Nalo, EveryEditedFileMistakeIsNamed)
          ""},
         {"names of blanks: the answers stand", "blank_names.csv",
          {"--lang", "en", "--date", "2026-01-01", "--date", "2026-01-02", "--date", "2026-01-03"}, 0,
-         "\u3000\n \n元日\n", to_mend(blanks)},
+         "2026-01-01\t\u3000\n2026-01-02\t \n2026-01-03\t元日\n", to_mend(blanks)},
         {"a blank before #", "blank_before_hash.csv", {"check"}, 1,
          check_of(hash,
                   hash + ":2: a blank stands before '#', so this line is no comment: it gives a holiday named ' #X'; "
@@ -640,10 +648,15 @@ TEST(Nalo, QueryPrintsTheNamesOfADay)
         {"a miss prints nothing", {"--file", shipped, "--date", "2019-05-07"}, 1, "", ""},
         {"two holidays on one day, in file order", {"--file", names, "--date", "2000-01-01"}, 0,
          "元日\n二つ目\n元日\n", to_mend(names)},
+        // Several days: each answer after its day, a day without a holiday as its day alone.
         {"several days, all hits", {"--file", shipped, "--date", "2003-07-21", "--date", "2019-05-01"}, 0,
-         "海の日\n即位の日\n", ""},
-        {"several days, one a miss", {"--file", shipped, "--date", "2003-07-21", "--date", "2003-07-22"}, 1,
-         "海の日\n", ""},
+         "2003-07-21\t海の日\n2019-05-01\t即位の日\n", ""},
+        {"several days, a miss first and a day of two holidays", {"--file", names, "--date", "2026-01-02", "--date",
+                                                                  "2000-01-01"},
+         1, "2026-01-02\n2000-01-01\t元日\n2000-01-01\t二つ目\n2000-01-01\t元日\n", to_mend(names)},
+        {"several days, one asked twice, each in the order asked",
+         {"--file", shipped, "--date", "2003-07-22", "--date", "2003-07-21", "--date", "2003-07-22"}, 1,
+         "2003-07-22\n2003-07-21\t海の日\n2003-07-22\n", ""},
         {"a day that is no holiday", {"--file", shipped, "--date", "1900-01-01"}, 1, "", ""},
         {"a query in a format", {"--file", shipped, "--format", "json", "--date", "2019-05-01", "--date",
                                  "2019-05-07"},
@@ -671,7 +684,7 @@ TEST(Nalo, EnglishNamesFromTheSixthField)
          "date,name\r\n2026-01-01,New Year's Day\r\n2026-01-12,成人の日\r\n2026-07-20,Marine Day\r\n",
          to_mend(english)},
         {"a query", {"--file", shipped, "--lang", "en", "--date", "2026-05-06", "--date", "2019-05-01"}, 0,
-         "Substitute Holiday\nEnthronement Day\n", ""},
+         "2026-05-06\tSubstitute Holiday\n2019-05-01\tEnthronement Day\n", ""},
     });
     // The shipped file names every holiday in English.
     const Outcome year = run(kNalo, {"--file", shipped, "--lang", "en", "2026"});
@@ -1078,7 +1091,7 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
     const Case beyond_cases[] = {
         {"--date", {"--date", "2100-03-21"}, 0, "春分の日\n", beyond},
         {"--date, once for several", {"--date", "2003-07-21", "--date", "1899-03-21", "--date", "2100-03-21"}, 1,
-         "海の日\n春分の日\n", beyond},
+         "2003-07-21\t海の日\n1899-03-21\n2100-03-21\t春分の日\n", beyond},
         {"why", {"why", "2100-03-21"}, 0,
          "2100-03-21 春分の日\n  Nalo_ja.csv:4: 春分の日,3,eqx,1949,\n  the vernal equinox day by the equinox formula, "
          "every year from 1949\n",
@@ -1745,6 +1758,56 @@ std::string as_in_cp932(std::string text)
 // UTF-8 after one byte-order mark (over a range too), or code page 932,
 // with the same exit status; "振替休日" in code page 932 is 90 55 91 D6 8B 78
 // 93 FA.
+#ifndef _WIN32
+// Runs nalo with args and the standard descriptors of closed closed, the
+// others to /dev/null; its exit status, or -1.
+int run_with_closed(const std::vector<std::string>& args, const std::set<int>& closed)
+{
+    std::vector<std::string> strings = {kNalo.string()};
+    strings.insert(strings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : strings) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (closed.contains(fd)) {
+            posix_spawn_file_actions_addclose(&actions, fd);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+        }
+    }
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (rc != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+// A standard stream the caller closed is no free number for nalo's files:
+// the notes for standard error never land in the output that took its
+// number, and a closed standard output is an output that cannot be written.
+TEST(Nalo, ClosedStandardStreamsTakeNoFile)
+{
+    const TempDir dir;
+    const fs::path input = dir.path() / "in.csv", output = dir.path() / "out.csv";
+    std::ofstream(input, std::ios::binary) << "2026-05-06,a\nnot a date,b\n";
+    const std::vector<std::string> annotate = {"--file", kShipped.string(), "annotate", Utf8Path(input),
+                                               "--no-header", "--output", Utf8Path(output)};
+    for (const std::set<int>& closed : {std::set<int>{2}, {1, 2}, {0, 1, 2}}) {
+        SCOPED_TRACE(closed.size());
+        fs::remove(output);
+        EXPECT_EQ(run_with_closed(annotate, closed), 1);
+        EXPECT_EQ(ReadFileBytes(output), "2026-05-06,a,振替休日,0\nnot a date,b,,\n");
+    }
+    EXPECT_EQ(run_with_closed({"--file", kShipped.string(), "2026"}, {1}), 2);
+    EXPECT_EQ(run_with_closed({"--file", kShipped.string(), "--date", "2026-05-06"}, {2}), 0);
+}
+#endif
+
 TEST(Nalo, EveryCommandWritesInTheEncodingAsked)
 {
     const std::string furikae_cp932 = "\x90\x55\x91\xD6\x8B\x78\x93\xFA";
@@ -1830,12 +1893,14 @@ TEST(Nalo, HelpDescribesTheSystemItRunsOn)
 {
 #ifdef _WIN32
     const std::vector<std::string> names = {"%APPDATA%\\twnalo\\Nalo_ja.csv", "the regional format of Windows",
-                                            "the UI language of Windows", "console's code"};
-    const std::vector<std::string> not_here = {"XDG_CONFIG_HOME", "LC_TIME", "LC_MESSAGES"};
+                                            "the UI language of Windows", "console's code",
+                                            "\n  nalo --date 2025-05-05 >nul\n  if errorlevel 2 (echo no answer)"};
+    const std::vector<std::string> not_here = {"XDG_CONFIG_HOME", "LC_TIME", "LC_MESSAGES", "$?", "/dev/null"};
 #else
     const std::vector<std::string> names = {"$XDG_CONFIG_HOME/twnalo/Nalo_ja.csv (~/.config/twnalo/)", "(LC_TIME)",
-                                            "(LC_ALL, LC_MESSAGES, LANG)", "By default UTF-8."};
-    const std::vector<std::string> not_here = {"APPDATA", "Windows"};
+                                            "(LC_ALL, LC_MESSAGES, LANG)", "By default UTF-8.",
+                                            "/dev/null; then echo holiday;\n  elif [ $? -eq 1 ]; then"};
+    const std::vector<std::string> not_here = {"APPDATA", "Windows", "errorlevel"};
 #endif
     const Outcome o = run(kNalo, {"--help"});
     EXPECT_EQ(o.status, 0);
@@ -1844,6 +1909,30 @@ TEST(Nalo, HelpDescribesTheSystemItRunsOn)
     }
     for (const std::string& name : not_here) {
         EXPECT_EQ(o.out.find(name), std::string::npos) << name;
+    }
+}
+
+// The help is nalo's own text: every encoding holds it whole, the example of
+// breaks with the dash that breaks writes in it.
+TEST(Nalo, HelpIsWholeInEveryEncoding)
+{
+    const std::string example = "2026-09-19 \u2013 2026-09-23  5日";
+    const struct {
+        const char* encoding;
+        std::string example;
+    } cases[] = {
+        {"utf-8", example},
+        {"utf-8-bom", example},
+        {"cp932", to_cp932("2026-09-19 \uFF5E 2026-09-23  5日")},
+    };
+    const std::string whole = run(kNalo, {"--help"}).out;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        const Outcome o = run(kNalo, {"--help", "--encoding", c.encoding});
+        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(o.err, "");
+        EXPECT_NE(o.out.find(c.example), std::string::npos);
+        EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), std::count(whole.begin(), whole.end(), '\n'));
     }
 }
 
@@ -1882,10 +1971,11 @@ TEST(Nalo, CalendarPageOfAYear)
         const char* what;
         std::vector<std::string> also;  // --also files
         std::string year;
+        std::string title;  // the page's and the picture's, with the year's eras
     } cases[] = {
-        {"2026", {}, "2026"},
-        {"2019: the enthronement's days", {}, "2019"},
-        {"with the company's year end", {"--also", year_end}, "2025"},
+        {"2026", {}, "2026", "2026年（令和8年） 日本の祝日"},
+        {"2019: the enthronement's days", {}, "2019", "2019年（平成31年・令和元年） 日本の祝日"},
+        {"with the company's year end", {"--also", year_end}, "2025", "2025年（令和7年） 日本の祝日"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1918,7 +2008,8 @@ TEST(Nalo, CalendarPageOfAYear)
         const Outcome workdays = with({"workdays", "--from", c.year + "-01-01", "--to", c.year + "-12-31"});
         const int days_off = days - std::stoi(workdays.out);
         EXPECT_NE(page.out.find("<p>年間の休日 " + std::to_string(days_off) + "日"), std::string::npos);
-        EXPECT_NE(page.out.find("<title>" + c.year + "年 日本の祝日</title>"), std::string::npos);
+        EXPECT_NE(page.out.find("<title>" + c.title + "</title>"), std::string::npos);
+        EXPECT_NE(page.out.find("<h1>" + c.title + "</h1>"), std::string::npos);
 
         const Outcome svg = with({"calendar", c.year, "--format", "svg"});
         EXPECT_EQ(svg.status, 0);
@@ -1927,6 +2018,8 @@ TEST(Nalo, CalendarPageOfAYear)
             EXPECT_NE(svg.out.find("fill=\"#d40000\" id=\"d" + date + "\""), std::string::npos) << date;
         }
         EXPECT_NE(svg.out.find(">年間の休日 " + std::to_string(days_off) + "日"), std::string::npos);
+        EXPECT_NE(svg.out.find("<title>" + c.title + "</title>"), std::string::npos);
+        EXPECT_NE(svg.out.find(">" + c.title + "</text>"), std::string::npos);
     }
 }
 

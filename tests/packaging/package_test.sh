@@ -78,6 +78,9 @@ for name in "${!deb_of[@]}"; do
     { cat "$work/lintian.log"; fail "lintian reports an error or a warning on $name"; }
   echo "package: $(basename "${deb_of[$name]}"), Depends: $(depends_on "$name")"
 done
+# Qt's dialogs (the save dialog) in the user's language.
+[[ ", $(depends_on twnalo)," == *", qt6-translations-l10n,"* ]] ||
+  fail "twnalo's Depends lacks qt6-translations-l10n: $(depends_on twnalo)"
 
 # --- their files ------------------------------------------------------------
 root=$work/root

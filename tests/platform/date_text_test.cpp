@@ -26,7 +26,8 @@ unsigned weekday_of(std::chrono::sys_days day)
 }
 
 // True when the system has the locale; the set-up script generates
-// ja_JP.UTF-8. Windows has every language's locale, ja-JP among them.
+// ja_JP.UTF-8 and ja_JP.eucJP. Windows has every language's locale, ja-JP
+// among them.
 bool have_locale([[maybe_unused]] const char* name)
 {
 #ifdef _WIN32
@@ -116,10 +117,7 @@ TEST(DateTextFormat, UsersLocaleIsReadWithoutChangingTheProcessLocale)
 
 TEST(DateTextFormat, LocaleInAnotherCharacterSetComesOutAsUtf8)
 {
-    // Only where the system has such a locale; the set-up script does not make one.
-    if (!have_locale("ja_JP.eucJP")) {
-        GTEST_SKIP() << "no ja_JP.eucJP locale";
-    }
+    ASSERT_TRUE(have_locale("ja_JP.eucJP")) << "run scripts/setup.sh as root to generate ja_JP.eucJP";
     EXPECT_EQ(DateTextFormat("ja_JP.eucJP").Format(date_of(2003, 7, 21)), "2003/07/21(月)");
 }
 

@@ -31,9 +31,9 @@ TEST(OutputEncodingForConsoleCodePage, Cp932UnderCodePage932AndUtf8UnderEveryOth
 }
 
 // The text given to an encoder cut at every place, each way.
-std::string encoded(OutputEncoding encoding, std::string_view text, std::size_t cut, bool characters = false)
+std::string encoded(OutputEncoding encoding, std::string_view text, std::size_t cut)
 {
-    OutputEncoder encoder(encoding, characters);
+    OutputEncoder encoder(encoding);
     std::string out;
     EXPECT_TRUE(encoder.Add(text.substr(0, cut), out));
     EXPECT_TRUE(encoder.Add("", out));
@@ -53,9 +53,6 @@ TEST(OutputEncoder, GivesTheWholeTextsEncodingWhereverThePiecesAreCut)
         EXPECT_EQ(encoded(OutputEncoding::kUtf8, kListing, cut), kListing);
         EXPECT_EQ(encoded(OutputEncoding::kUtf8WithBom, kListing, cut), bom);
         EXPECT_EQ(encoded(OutputEncoding::kCp932, kListing, cut), cp932);
-        // A console window shows characters: no mark, no conversion.
-        EXPECT_EQ(encoded(OutputEncoding::kUtf8WithBom, kListing, cut, true), kListing);
-        EXPECT_EQ(encoded(OutputEncoding::kCp932, kListing, cut, true), kListing);
     }
 }
 
@@ -83,24 +80,21 @@ TEST(OutputEncoder, StopsAtTheLineWithACharacterThatCodePage932Lacks)
     struct Case {
         const char* what;
         std::vector<std::string> pieces;
-        bool characters;
         std::string out;
         std::string failed_line;
     };
     const Case cases[] = {
-        {"in a later piece", {"元日\n", "会社😀の日\n", "海の日\n"}, false, *Cp932FromUtf8("元日\n"), "会社😀の日"},
-        {"in one piece with rows on both sides", {"元日\n会社😀の日\n海の日\n"}, false, *Cp932FromUtf8("元日\n"),
+        {"in a later piece", {"元日\n", "会社😀の日\n", "海の日\n"}, *Cp932FromUtf8("元日\n"), "会社😀の日"},
+        {"in one piece with rows on both sides", {"元日\n会社😀の日\n海の日\n"}, *Cp932FromUtf8("元日\n"),
          "会社😀の日"},
-        {"a row cut across pieces", {"元日\n会社", "😀", "の日\r\n海の日\n"}, false, *Cp932FromUtf8("元日\n"),
+        {"a row cut across pieces", {"元日\n会社", "😀", "の日\r\n海の日\n"}, *Cp932FromUtf8("元日\n"),
          "会社😀の日\r"},
-        {"the last line, without end", {"元日\n", "Zoë 😀"}, false, *Cp932FromUtf8("元日\n"), "Zoë 😀"},
-        {"no well-formed UTF-8", {"a\n\xff\n"}, false, "a\n", "\xff"},
-        {"a console window, which shows it but is held to the same rule", {"元日\n会社😀の日\n"}, true, "元日\n",
-         "会社😀の日"},
+        {"the last line, without end", {"元日\n", "Zoë 😀"}, *Cp932FromUtf8("元日\n"), "Zoë 😀"},
+        {"no well-formed UTF-8", {"a\n\xff\n"}, "a\n", "\xff"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        OutputEncoder encoder(OutputEncoding::kCp932, c.characters);
+        OutputEncoder encoder(OutputEncoding::kCp932);
         std::string out;
         bool ok = true;
         for (const std::string& piece : c.pieces) {

@@ -169,7 +169,7 @@ TEST(HolidayFilePath, FromTheAppExecutableAndTheUsersFolder)
 // Where the settings go, for each state of the program's folder. Read-only
 // here means without write bits, which the settings code honours for root as
 // well, so these cases hold when the tests run as root.
-TEST(SettingsFilePath, BesideTheProgramWhereWritableElseInTheUsersFolder)
+TEST(SettingsFilePlaces, BesideTheProgramWhereWritableElseInTheUsersFolder)
 {
     struct Case {
         const char* what;
@@ -201,7 +201,6 @@ TEST(SettingsFilePath, BesideTheProgramWhereWritableElseInTheUsersFolder)
         const fs::path expected = c.beside ? program / "TWNalo.ini" : root.path() / "config/twnalo/TWNalo.ini";
         const SettingsFilePlace place = SettingsFilePlaces();
         EXPECT_EQ(place.path, expected.string());
-        EXPECT_EQ(SettingsFilePath(), expected.string());
         // Where saves go to the user's folder, the file beside the program
         // is still the one to read until the user's file exists.
         EXPECT_EQ(place.read_instead, c.beside ? "" : (program / "TWNalo.ini").string());
@@ -212,7 +211,7 @@ TEST(SettingsFilePath, BesideTheProgramWhereWritableElseInTheUsersFolder)
     }
 }
 
-TEST(SettingsFilePath, UserFolderFollowsXdgConfigHomeOrTheHome)
+TEST(SettingsFilePlaces, UserFolderFollowsXdgConfigHomeOrTheHome)
 {
     struct Case {
         const char* what;
@@ -239,7 +238,7 @@ TEST(SettingsFilePath, UserFolderFollowsXdgConfigHomeOrTheHome)
         // Named after the program, as the file beside it would be.
         SetAppExecutablePath((program / "TWNalo2").string());
 
-        EXPECT_EQ(SettingsFilePath(), (root.path() / c.under_root).string());
+        EXPECT_EQ(SettingsFilePlaces().path, (root.path() / c.under_root).string());
 
         ::chmod(program.c_str(), 0755);
         SetAppExecutablePath(std::nullopt);

@@ -92,7 +92,7 @@ TEST(FileCanBeWritten, ReadOnlyAttributeFolderOfTheNameAndAFileHeldOpen)
     ::SetFileAttributesW(read_only.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-TEST(SettingsFilePath, ReadOnlyOrAFolderBesideTheProgramGoesToAppData)
+TEST(SettingsFilePlaces, ReadOnlyOrAFolderBesideTheProgramGoesToAppData)
 {
     struct Case {
         const char* what;
@@ -148,7 +148,7 @@ TEST(HolidayFilePath, FoundInFoldersWhoseNamesCodePage932WouldCut)
         std::string bytes;
         EXPECT_EQ(ReadRegularFile(beside, 1024, bytes), FileRead::kRead);
         EXPECT_EQ(bytes, rules);
-        EXPECT_EQ(SettingsFilePath(), Utf8Path(folder / "nalo.ini"));
+        EXPECT_EQ(SettingsFilePlaces().path, Utf8Path(folder / "nalo.ini"));
 
         // The user's own copy under a folder of the same kind of name. The
         // wide call: ScopedEnv's values are in the ANSI code page.

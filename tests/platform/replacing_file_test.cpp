@@ -383,23 +383,36 @@ TEST(ReplacingFile, WritesIntoAPipeInPlace)
 }
 
 // The run that AStoppedRunLeavesTheOldFileAndNoTemporary stops, as a process
-// of its own: this test program again, running only this test, with the
-// output's path and the stop's row in the environment.
+// of its own: this test program again, told by the environment to make that
+// run instead of its tests (main, below), with the output's path and the
+// stop's row.
 constexpr char kStoppedOutput[] = "TWNALO_TEST_STOPPED_OUTPUT";
 constexpr char kStopRow[] = "TWNALO_TEST_STOP_ROW";
 
-TEST(ReplacingFileStoppedRun, DISABLED_WritesUntilStopped)
+// Writes into output until the stop of the row ends the process, the output
+// still open. Returns (a failure, with its reason on standard error) only
+// when it could not get that far.
+int stopped_run(const char* output, const char* row)
 {
-    const char* output = std::getenv(kStoppedOutput);
-    const char* row = std::getenv(kStopRow);
-    ASSERT_TRUE(output != nullptr && row != nullptr) << "run only by AStoppedRunLeavesTheOldFileAndNoTemporary";
-    const Stop& stop = kStops[std::atoi(row)];
+    const auto failed = [](const char* why) {
+        std::cerr << why << '\n';
+        return 2;
+    };
+    const int index = std::atoi(row);
+    if (index < 0 || static_cast<std::size_t>(index) >= std::size(kStops)) {
+        return failed("no such stop");
+    }
+    const Stop& stop = kStops[index];
     take_stops_as_a_run_does();
     ReplacingFile file(output);
-    ASSERT_TRUE(file.Ok());
-    ASSERT_TRUE(file.Write("new\n"));
-    ASSERT_EQ(entries(PathFromUtf8(output).parent_path()), 2u) << "no temporary to leave";
+    if (!file.Ok() || !file.Write("new\n")) {
+        return failed("the output cannot be written");
+    }
+    if (entries(PathFromUtf8(output).parent_path()) != 2u) {
+        return failed("no temporary to leave");
+    }
     stop.stop();
+    return failed("the stop did not end the run");
 }
 
 TEST(ReplacingFile, AStoppedRunLeavesTheOldFileAndNoTemporary)
@@ -410,9 +423,7 @@ TEST(ReplacingFile, AStoppedRunLeavesTheOldFileAndNoTemporary)
         const TempDir dir;
         const fs::path path = dir.write("out.csv", "old\n");
         const ProcessOutcome run =
-            RunProcess(PathFromUtf8(ExecutablePath()),
-                       {"--gtest_filter=ReplacingFileStoppedRun.DISABLED_WritesUntilStopped",
-                        "--gtest_also_run_disabled_tests"},
+            RunProcess(PathFromUtf8(ExecutablePath()), {},
                        {{kStoppedOutput, Utf8Path(path)}, {kStopRow, std::to_string(row)}}, true);
         ASSERT_TRUE(run.started);
         EXPECT_EQ(how_it_ended(run), stop.ended) << run.out;
@@ -482,3 +493,14 @@ TEST(ReplacingFile, KeepsTheModeAndOwnerOfTheFileItReplaces)
 
 }  // namespace
 }  // namespace twnalo
+
+int main(int argc, char** argv)
+{
+    const char* output = std::getenv(twnalo::kStoppedOutput);
+    const char* row = std::getenv(twnalo::kStopRow);
+    if (output != nullptr && row != nullptr) {
+        return twnalo::stopped_run(output, row);
+    }
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -18,6 +18,7 @@
 #include "platform/exception.h"
 #include "settings/ini_file.h"
 #include "support/temp_dir.h"
+#include "words/words.h"
 
 namespace twnalo::ini_file_test {
 
@@ -103,12 +104,13 @@ protected:
     // One case of a failed write: prepare spoils the folder dir_ or the
     // settings file path_, holding kMessy; the write through TIniFile of
     // path (empty: the settings file) must fail with the usual message and
-    // leave the file and the folder as they were.
+    // the reason, and leave the file and the folder as they were.
     struct FailedWrite {
         const char* what;
         std::function<void(const std::string& dir, const std::string& path)> prepare;
         FileWriteFunction write;
         std::string path;
+        std::string reason;
     };
     void ExpectEachWriteFails(const std::vector<FailedWrite>& cases)
     {
@@ -120,7 +122,7 @@ protected:
             const std::set<std::string> names = entries(dir_);
             const std::string path = c.path.empty() ? path_ : dir_ + "/" + c.path;
             const TIniFile file(path, c.write);
-            EXPECT_EQ(write_error(file, "Left", 640), path + " に書き込めません");
+            EXPECT_EQ(write_error(file, "Left", 640), path + " に書き込めません。" + c.reason);
             EXPECT_EQ(read_bytes(path_), kMessy);
             EXPECT_EQ(entries(dir_), names);
         }

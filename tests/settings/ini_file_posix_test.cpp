@@ -173,22 +173,23 @@ TEST_F(IniFileTest, FailedWriteInAReadOnlyFolderOrThroughALinkKeepsTheOldFile)
              ::chmod(p.c_str(), 0444);
              ::chmod(d.c_str(), 0555);
          },
-         nullptr, ""},
+         nullptr, "", kSaveFileCannotBeWrittenReason},
         {"disk full in a read-only folder", [](const std::string& d, const std::string&) { ::chmod(d.c_str(), 0555); },
-         &write_until_full, ""},
+         &write_until_full, "", kSaveDiskFullReason},
         {"write without progress in a read-only folder",
-         [](const std::string& d, const std::string&) { ::chmod(d.c_str(), 0555); }, &write_nothing, ""},
+         [](const std::string& d, const std::string&) { ::chmod(d.c_str(), 0555); }, &write_nothing, "",
+         kSaveDiskFullReason},
         {"no file in a read-only folder", [](const std::string& d, const std::string&) { ::chmod(d.c_str(), 0555); },
-         nullptr, "new.ini"},
+         nullptr, "new.ini", kSaveFolderCannotBeWrittenReason},
         {"read-only target of a symbolic link",
          [](const std::string& d, const std::string& p) {
              ::symlink("TWNalo.ini", (d + "/link.ini").c_str());
              ::chmod(p.c_str(), 0444);
          },
-         nullptr, "link.ini"},
+         nullptr, "link.ini", kSaveFileCannotBeWrittenReason},
         {"symbolic link to nothing",
          [](const std::string& d, const std::string&) { ::symlink("gone.ini", (d + "/link.ini").c_str()); }, nullptr,
-         "link.ini"},
+         "link.ini", kSaveWriteFailedReason},
     });
 }
 

@@ -58,16 +58,24 @@ TEST_F(IniFileTest, FileLargerThanTheBoundGivesDefaultsAndIsLeftAlone)
     const std::string at_bound = head + std::string(kMaxSettingsFileBytes - head.size(), ';');
     write_bytes(path_, at_bound);
     const TIniFile file(path_);
+    EXPECT_EQ(file.TooLargeFile(), std::nullopt);
     EXPECT_EQ(file.ReadInteger("Window", "Left", 287), 3);
     file.WriteInteger("Window", "Left", 4);
     EXPECT_EQ(file.ReadInteger("Window", "Left", 287), 4);
 
     const std::string past_bound = head + std::string(kMaxSettingsFileBytes + 1 - head.size(), ';');
     write_bytes(path_, past_bound);
+    EXPECT_EQ(file.TooLargeFile(), path_);
     EXPECT_EQ(file.ReadInteger("Window", "Left", 287), 287);
-    EXPECT_EQ(write_error(file, "Left", 5), path_ + " に書き込めません");
+    EXPECT_EQ(write_error(file, "Left", 5),
+              path_ + " に書き込めません。ファイルが 1 MiB (1048576 バイト) を超えていて、設定ファイルとして扱えません。");
     EXPECT_EQ(read_bytes(path_), past_bound);
     EXPECT_EQ(entries(dir_), std::set<std::string>{"TWNalo.ini"});
+
+    // The file read in its place is the one told, while its own is missing.
+    const TIniFile missing(dir_ + "/missing.ini", nullptr, MissingFolder::fail, path_);
+    EXPECT_EQ(missing.TooLargeFile(), path_);
+    EXPECT_EQ(TIniFile(dir_ + "/missing.ini").TooLargeFile(), std::nullopt);
 }
 
 TEST_F(IniFileTest, CreatesAMissingFile)
@@ -108,7 +116,7 @@ TEST_F(IniFileTest, CreatesTheMissingFoldersWhenAsked)
     write_bytes(dir_ + "/plain", "");
     const std::string blocked = dir_ + "/plain/twnalo/TWNalo.ini";
     const TIniFile creating(blocked, nullptr, MissingFolder::create);
-    EXPECT_EQ(write_error(creating, "Left", 1), blocked + " に書き込めません");
+    EXPECT_EQ(write_error(creating, "Left", 1), blocked + " に書き込めません。" + kSaveFolderCannotBeWrittenReason);
 }
 
 TEST_F(IniFileTest, FailedWriteNamesThePathAndKeepsTheOldFile)
@@ -120,20 +128,22 @@ TEST_F(IniFileTest, FailedWriteNamesThePathAndKeepsTheOldFile)
                         fs::perm_options::remove);
     };
     ExpectEachWriteFails({
-        {"read-only settings file", read_only, nullptr, ""},
-        {"disk full", [](const std::string&, const std::string&) {}, &write_until_full, ""},
-        {"write without progress", [](const std::string&, const std::string&) {}, &write_nothing, ""},
+        {"read-only settings file", read_only, nullptr, "", kSaveFileCannotBeWrittenReason},
+        {"disk full", [](const std::string&, const std::string&) {}, &write_until_full, "", kSaveDiskFullReason},
+        {"write without progress", [](const std::string&, const std::string&) {}, &write_nothing, "",
+         kSaveDiskFullReason},
         {"a folder in the file's place",
          [](const std::string& d, const std::string&) { fs::create_directory(path_of(d + "/folder.ini")); }, nullptr,
-         "folder.ini"},
-        {"missing folder", [](const std::string&, const std::string&) {}, nullptr, "missing/TWNalo.ini"},
+         "folder.ini", kSaveFileCannotBeWrittenReason},
+        {"missing folder", [](const std::string&, const std::string&) {}, nullptr, "missing/TWNalo.ini",
+         kSaveFolderCannotBeWrittenReason},
     });
 }
 
 TEST_F(IniFileTest, NameThatCannotBeReadBackIsAFailedWrite)
 {
     write_bytes(path_, kMessy);
-    EXPECT_EQ(write_error(TIniFile(path_), "Le=ft", 1), path_ + " に書き込めません");
+    EXPECT_EQ(write_error(TIniFile(path_), "Le=ft", 1), path_ + " に書き込めません。" + kSaveWriteFailedReason);
     EXPECT_EQ(read_bytes(path_), kMessy);
 }
 

@@ -47,7 +47,7 @@ TEST_F(IniFileTest, ReadOnlyAttributeFailsTheWriteAndStays)
 {
     write_bytes(path_, kMessy);
     ASSERT_TRUE(::SetFileAttributesW(WidePathFromUtf8(path_).c_str(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_EQ(write_error(TIniFile(path_), "Left", 640), path_ + " に書き込めません");
+    EXPECT_EQ(write_error(TIniFile(path_), "Left", 640), path_ + " に書き込めません。" + kSaveFileCannotBeWrittenReason);
     EXPECT_EQ(read_bytes(path_), kMessy);
     EXPECT_EQ(::GetFileAttributesW(WidePathFromUtf8(path_).c_str()) & FILE_ATTRIBUTE_READONLY,
               static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
@@ -58,7 +58,7 @@ TEST_F(IniFileTest, ReadOnlyAttributeFailsTheWriteAndStays)
 TEST_F(IniFileTest, FolderWhereTheSettingsFileShouldBe)
 {
     ASSERT_TRUE(fs::create_directory(path_of(path_)));
-    EXPECT_EQ(write_error(TIniFile(path_), "Left", 640), path_ + " に書き込めません");
+    EXPECT_EQ(write_error(TIniFile(path_), "Left", 640), path_ + " に書き込めません。" + kSaveFileCannotBeWrittenReason);
     EXPECT_TRUE(fs::is_directory(path_of(path_)));
     EXPECT_EQ(entries(dir_), std::set<std::string>{"TWNalo.ini"});
 }
@@ -71,7 +71,7 @@ TEST_F(IniFileTest, FileHeldOpenWithoutSharingFailsCleanlyUntilLetGo)
     HeldOpen holder(path_);
     ASSERT_TRUE(holder.valid());
     const TIniFile file(path_);
-    EXPECT_EQ(write_error(file, "Left", 640), path_ + " に書き込めません");
+    EXPECT_EQ(write_error(file, "Left", 640), path_ + " に書き込めません。" + kSaveWriteFailedReason);
     EXPECT_EQ(entries(dir_), std::set<std::string>{"TWNalo.ini"}) << "no temporary left behind";
     holder.release();
     EXPECT_EQ(read_bytes(path_), kMessy);

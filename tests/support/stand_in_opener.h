@@ -17,14 +17,17 @@ namespace twnalo::testing_support {
 
 class StandInOpener {
 public:
-    StandInOpener()
+    // One that records its arguments and then exits with exit_status (3:
+    // xdg-open's "no method available").
+    explicit StandInOpener(int exit_status = 0)
     {
         std::filesystem::create_directories(dir_.path() / "bin");
         std::filesystem::create_directories(temporary_);
         // Its arguments, each ended by a NUL, in a file that appears whole.
         std::ofstream(opener_) << "#!/bin/sh\n"
                                   "for a; do printf '%s\\0' \"$a\"; done > '" << record_.string() << ".part'\n"
-                                  "/bin/mv '" << record_.string() << ".part' '" << record_.string() << "'\n";
+                                  "/bin/mv '" << record_.string() << ".part' '" << record_.string() << "'\n"
+                                  "exit " << exit_status << "\n";
         std::filesystem::permissions(opener_, std::filesystem::perms::owner_all);
     }
 

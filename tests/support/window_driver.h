@@ -82,17 +82,18 @@ public:
     virtual int VirtualScreenWidth() const = 0;
 
     // The list's copies: a row selected (-1: none) as a click selects it;
-    // Ctrl+C, or Ctrl+Shift+C for every_row, on the list; an item of row's
-    // menu (opened from the keyboard) chosen by its access key; the rows
-    // selected; and the clipboard's plain text, UTF-8.
+    // Ctrl+C, or Ctrl+Shift+C for every_row, with the focus on focus (the
+    // list or the year field, whose text is selected first); an item of
+    // row's menu (opened from the keyboard) chosen by its access key; the
+    // rows selected; and the clipboard's plain text, UTF-8.
     virtual void SelectRow(int row) = 0;
-    virtual void PressCopy(bool every_row) = 0;
+    virtual void PressCopy(bool every_row, Control focus = Control::kList) = 0;
     virtual void ChooseFromRowMenu(int row, char access_key) = 0;
     virtual std::vector<int> SelectedRows() const = 0;
     virtual std::string ClipboardText() const = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
-    // Ctrl+S on the list: the save of the year shown.
-    virtual void PressSave() = 0;
+    // Ctrl+S with the focus on focus: the save of the year shown.
+    virtual void PressSave(Control focus = Control::kList) = 0;
 
     // The keyboard: the window made active, the focus, and keys to it.
     virtual void Activate() = 0;
@@ -137,6 +138,7 @@ protected:
         std::uint32_t flags;
         int rows;          // in the list when the box was shown; -1 while the window is made
         int update_depth;  // -1 likewise
+        std::vector<std::string> buttons = {};  // a choice's, accept's first; none for a message
     };
 
     explicit WindowFixture(std::unique_ptr<WindowDriver> driver) : driver_(std::move(driver)) {}
@@ -150,9 +152,11 @@ protected:
 
     std::unique_ptr<WindowDriver> driver_;
     std::vector<Message> messages_;
+    bool choice_answer_ = false;  // what each choice's box answers: accept (true) or refuse
 
 private:
     MessageBoxHandler previous_handler_;
+    ChoiceBoxHandler previous_choice_handler_;
 };
 
 // The fixture of the cases only one toolkit has, with its Driver's window.

@@ -39,12 +39,21 @@ void WindowFixture::SetUp()
             messages_.push_back({text, caption, flags, made ? static_cast<int>(driver_->Rows().size()) : -1,
                                  made ? driver_->UpdateDepth() : -1});
         });
+    previous_choice_handler_ = SetChoiceBoxHandler([this](const std::string& text, const std::string& caption,
+                                                          std::uint32_t flags, const std::string& accept,
+                                                          const std::string& refuse) {
+        const bool made = driver_->Exists();
+        messages_.push_back({text, caption, flags, made ? static_cast<int>(driver_->Rows().size()) : -1,
+                             made ? driver_->UpdateDepth() : -1, {accept, refuse}});
+        return choice_answer_;
+    });
 }
 
 void WindowFixture::TearDown()
 {
     driver_->Destroy();
     SetMessageBoxHandler(std::move(previous_handler_));
+    SetChoiceBoxHandler(std::move(previous_choice_handler_));
 }
 
 std::vector<std::string> WindowFixture::MessageTexts() const
@@ -276,7 +285,8 @@ TEST_P(MainFormTest, CopiesTheRowsAsTheListShowsThem)
     window().ChooseFromRowMenu(9, 'A');
     EXPECT_EQ(window().ClipboardText(), WithClipboardLineEnds(cases[1].rows));
     window().ChooseFromRowMenu(9, 'R');
-    EXPECT_EQ(window().ClipboardText(), window().Tooltip(9));
+    EXPECT_EQ(window().ClipboardText(), WithClipboardLineEnds(window().Tooltip(9) + "\n"))
+        << "ended as every other copy";
     // `nalo workdays` for each month of 2026 and for the year.
     window().ChooseFromRowMenu(0, 'W');
     EXPECT_EQ(window().ClipboardText(),
@@ -285,6 +295,39 @@ TEST_P(MainFormTest, CopiesTheRowsAsTheListShowsThem)
                                     "6月\t8\t22\n7月\t9\t22\n8月\t11\t20\n9月\t11\t19\n10月\t10\t21\n"
                                     "11月\t11\t19\n12月\t8\t23\n合計\t121\t244\n"));
     EXPECT_EQ(window().SelectedRows(), std::vector<int>{0}) << "one row selected, as ever";
+    EXPECT_TRUE(messages_.empty());
+}
+
+// The window's keys act from the year field as from the list, where Ctrl+C
+// stays the field's own copy of its text.
+TEST_P(MainFormTest, ShortcutsWorkWhereverTheFocusIs)
+{
+    WriteFileBytes(HolidayFile(), "憲法記念日,5,d3,1949,\nこどもの日,5,d5,1949,\n");
+    window().Create();
+    window().Show();
+    window().Act(kType, "2026");
+    const std::string rows = WithClipboardLineEnds("2026/05/03(日)\t憲法記念日\n2026/05/05(火)\tこどもの日\n");
+
+    window().SetClipboardText("before");
+    window().PressCopy(true, Control::kYear);
+    EXPECT_EQ(window().ClipboardText(), rows) << "Ctrl+Shift+C from the year field";
+    window().PressCopy(false, Control::kYear);
+    EXPECT_EQ(window().ClipboardText(), "2026") << "Ctrl+C in the year field copies its text";
+    window().SelectRow(1);
+    window().PressCopy(false, Control::kList);
+    EXPECT_EQ(window().ClipboardText(), WithClipboardLineEnds("2026/05/05(火)\tこどもの日\n"));
+
+    const fs::path out = driver_->Folder() / "from-the-field.csv";
+    std::vector<SaveQuestion> questions;
+    SaveDialogHandler previous = SetSaveDialogHandler([&](const SaveQuestion& question) {
+        questions.push_back(question);
+        return std::optional<SaveAnswer>(SaveAnswer{Utf8Path(out), 0});
+    });
+    window().PressSave(Control::kYear);
+    SetSaveDialogHandler(std::move(previous));
+    ASSERT_EQ(questions.size(), 1u) << "Ctrl+S from the year field";
+    EXPECT_EQ(ReadFileBytes(out), "\xEF\xBB\xBF" "date,name\r\n2026-05-03,憲法記念日\r\n2026-05-05,こどもの日\r\n");
+    EXPECT_EQ(window().FieldText(), "2026") << "the keys type nothing into the field";
     EXPECT_TRUE(messages_.empty());
 }
 
@@ -336,6 +379,30 @@ TEST_P(MainFormTest, SavesTheYearInTheTypeChosen)
     ASSERT_EQ(questions.size(), 3u);
     EXPECT_EQ(questions[0].file_name, "holidays-2026");
     EXPECT_EQ(questions[1].folder, Utf8Path(out)) << "the folder of the last save";
+    EXPECT_EQ(questions[2].type, 1u) << "the type of the last save";
+
+    // The name typed chooses the type; the type chosen fills in the rest.
+    struct ByName {
+        const char* what;
+        const char* typed;
+        std::size_t type;
+        const char* written;
+        std::string starts;
+    };
+    const ByName by_name[] = {
+        {"iCalendar typed, CSV chosen", "祝日.ics", 0, "祝日.ics", "BEGIN:VCALENDAR\r\n"},
+        {"CSV typed, JSON chosen: UTF-8 with a byte-order mark", "x.CSV", 3, "x.CSV", cases[0].bytes},
+        {"an extension of no type: the type chosen, its extension after it", "x.txt", 3, "x.txt.json",
+         cases[2].bytes},
+    };
+    for (const ByName& c : by_name) {
+        SCOPED_TRACE(c.what);
+        answer = SaveAnswer{Utf8Path(out / PathFromUtf8(c.typed)), c.type};
+        window().PressSave();
+        EXPECT_TRUE(ReadFileBytes(out / PathFromUtf8(c.written)).starts_with(c.starts));
+    }
+    EXPECT_FALSE(fs::exists(out / "x.txt")) << "no file of the name without its type's extension";
+    EXPECT_EQ(questions.back().type, 0u) << "the last save was CSV UTF-8, as its name said";
 
     // Every covered year: the two holidays of each year the rules hold.
     answer = SaveAnswer{Utf8Path(out / "all.ics"), 2};
@@ -364,6 +431,73 @@ TEST_P(MainFormTest, SavesTheYearInTheTypeChosen)
     EXPECT_EQ(messages_[0].flags, MB_ICONERROR);
     EXPECT_EQ(ReadFileBytes(locked / "old.csv"), "old\r\n");
     EXPECT_EQ(FileNames(locked), std::vector<std::string>{"old.csv"});
+    SetSaveDialogHandler(std::move(previous));
+}
+
+// The rule file the window lists from is never a save's target, whatever
+// the name it is reached by: refused with a box that names it, not written.
+TEST_P(MainFormTest, SaveNeverReplacesTheRuleFile)
+{
+    const std::string rules = "憲法記念日,5,d3,1949,\nこどもの日,5,d5,1949,\n";
+    WriteFileBytes(HolidayFile(), rules);
+    window().Create();
+    window().Show();
+    window().Act(kType, "2026");
+    fs::create_directory(driver_->Folder() / "sub");
+    fs::create_hard_link(HolidayFile(), driver_->Folder() / "sub" / "link.csv");
+    std::optional<SaveAnswer> answer;
+    SaveDialogHandler previous = SetSaveDialogHandler([&](const SaveQuestion&) { return answer; });
+    struct Case {
+        const char* what;
+        fs::path path;
+    };
+    const Case cases[] = {
+        {"its own path", HolidayFile()},
+        {"through another folder", driver_->Folder() / "sub" / ".." / "Nalo_ja.csv"},
+        {"a hard link to it", driver_->Folder() / "sub" / "link.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages_.clear();
+        answer = SaveAnswer{Utf8Path(c.path), 1};
+        window().PressSave();
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_EQ(messages_[0].text, PathAsShown(Utf8Path(c.path)) + " に保存できません。このウィンドウが祝日を読む祝日定義ファイル " +
+                                         PathAsShown(HolidayFilePath()) + " です。上書きすると祝日を一覧できなくなります。");
+        EXPECT_EQ(messages_[0].flags, MB_ICONERROR);
+        EXPECT_EQ(ReadFileBytes(HolidayFile()), rules);
+    }
+    SetSaveDialogHandler(std::move(previous));
+    EXPECT_EQ(FileNames(driver_->Folder() / "sub"), std::vector<std::string>{"link.csv"});
+    EXPECT_FALSE(fs::exists(SettingsFile())) << "nothing saved, nothing remembered";
+    window().Act(kType, "2027");
+    EXPECT_EQ(window().Rows().size(), 2u);
+}
+
+// The dialog asked about the name as typed; the file of the name that the
+// type's extension made is asked about before it is replaced.
+TEST_P(MainFormTest, AFileOfTheNameTheExtensionMadeIsReplacedOnlyWhenTheUserSaysSo)
+{
+    WriteFileBytes(HolidayFile(), "憲法記念日,5,d3,1949,\n");
+    window().Create();
+    window().Show();
+    window().Act(kType, "2026");
+    const fs::path typed = driver_->Folder() / "holidays";
+    const fs::path made = driver_->Folder() / "holidays.json";
+    WriteFileBytes(made, "mine\n");
+    SaveDialogHandler previous = SetSaveDialogHandler(
+        [&](const SaveQuestion&) { return std::optional<SaveAnswer>(SaveAnswer{Utf8Path(typed), 3}); });
+    window().PressSave();
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text, PathAsShown(Utf8Path(made)) + " は既にあります。置き換えますか。");
+    EXPECT_EQ(messages_[0].buttons, (std::vector<std::string>{"置き換える", "キャンセル"}));
+    EXPECT_EQ(ReadFileBytes(made), "mine\n") << "キャンセル keeps it";
+
+    choice_answer_ = true;
+    window().PressSave();
+    EXPECT_EQ(messages_.size(), 2u);
+    EXPECT_EQ(ReadFileBytes(made), "[\n  {\"date\": \"2026-05-03\", \"name\": \"憲法記念日\"}\n]\n");
+    EXPECT_FALSE(fs::exists(typed));
     SetSaveDialogHandler(std::move(previous));
 }
 
@@ -713,22 +847,60 @@ TEST_P(MainFormTest, SaveKeepsEverythingElseInTheFile)
     EXPECT_EQ(ReadFileBytes(SettingsFile()), expected);
 }
 
-TEST_P(MainFormTest, UnwritableSettingsFileKeepsTheWindowOpen)
+// A close that cannot save says why and, by default, keeps the window open;
+// the user may close it without saving.
+TEST_P(MainFormTest, UnwritableSettingsFileKeepsTheWindowOpenUnlessTheUserClosesWithoutSaving)
 {
     WriteFileBytes(HolidayFile(), kNewYearOnly);
     // A folder of that name: no file can replace it, not even for root.
     fs::create_directory(SettingsFile());
     window().Create();
     window().Show();
-    const std::string message = Utf8Path(SettingsFile()) + " に書き込めません.";
+    const std::string question = Utf8Path(SettingsFile()) +
+                                 " に書き込めません。ファイルが読み取り専用か、書き込めるファイルではありません。\n"
+                                 "ウィンドウの位置と大きさを保存せずに閉じますか。";
 
     EXPECT_FALSE(window().Close());
     EXPECT_TRUE(window().Visible());
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{message});
-    EXPECT_EQ(messages_.back().flags, 0x10u);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{question});
+    EXPECT_EQ(messages_.back().flags, MB_ICONERROR);
+    EXPECT_EQ(messages_.back().buttons, (std::vector<std::string>{"保存せずに閉じる", "キャンセル"}));
 
     EXPECT_FALSE(window().Close()) << "the next close tries again";
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>(2, message));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>(2, question));
+
+    choice_answer_ = true;
+    EXPECT_TRUE(window().Close()) << "保存せずに閉じる closes it";
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>(3, question));
+    EXPECT_TRUE(fs::is_directory(SettingsFile()));
+}
+
+// A settings file past the reader's bound is said at start, as it is not
+// read, and each close then says why it cannot be saved; it is left alone.
+TEST_P(MainFormTest, TooLargeSettingsFileIsSaidAtStartAndLeftAlone)
+{
+    WriteFileBytes(HolidayFile(), kNewYearOnly);
+    const std::string settings = "[Window]\nLeft=100\nTop=50\n" + std::string(std::size_t{1} << 20, ';');
+    WriteFileBytes(SettingsFile(), settings);
+    window().Create();
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text, "設定ファイル " + PathAsShown(Utf8Path(SettingsFile())) +
+                                     " は 1 MiB (1048576 バイト) を超えているため、読み込みませんでした。"
+                                     "ウィンドウは初めの位置と大きさで開きます。");
+    EXPECT_EQ(messages_[0].flags, MB_ICONWARNING);
+    EXPECT_EQ(messages_[0].rows, -1) << "said while the window is made";
+    window().Show();
+    const ScreenRect outer = window().OuterBounds();
+    EXPECT_FALSE(outer.left == 100 && outer.top == 50);
+
+    EXPECT_FALSE(window().Close());
+    ASSERT_EQ(messages_.size(), 2u);
+    EXPECT_EQ(messages_[1].text, Utf8Path(SettingsFile()) +
+                                     " に書き込めません。ファイルが 1 MiB (1048576 バイト) を超えていて、"
+                                     "設定ファイルとして扱えません。\nウィンドウの位置と大きさを保存せずに閉じますか。");
+    choice_answer_ = true;
+    EXPECT_TRUE(window().Close());
+    EXPECT_EQ(ReadFileBytes(SettingsFile()), settings);
 }
 
 }  // namespace twnalo::testing_support

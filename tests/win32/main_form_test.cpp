@@ -394,10 +394,15 @@ public:
             ListView_SetItemState(form_->lvHoliday, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         }
     }
-    // key on the list with Ctrl held, and Shift with shift.
-    void PressWithControl(WPARAM key, bool shift)
+    // key with the focus on focus, Ctrl held, and Shift with shift.
+    void PressWithControl(WPARAM key, bool shift, Control focus)
     {
-        ::SetFocus(form_->lvHoliday);
+        if (focus == Control::kYear) {
+            ::SetFocus(form_->edtYear);
+            ::SendMessageW(form_->edtYear, EM_SETSEL, 0, -1);
+        } else {
+            ::SetFocus(form_->lvHoliday);
+        }
         BYTE keys[256] = {};
         ::GetKeyboardState(keys);
         BYTE held[256];
@@ -408,8 +413,8 @@ public:
         PressKey(*form_, WM_KEYDOWN, key);
         ::SetKeyboardState(keys);
     }
-    void PressCopy(bool every_row) override { PressWithControl('C', every_row); }
-    void PressSave() override { PressWithControl('S', false); }
+    void PressCopy(bool every_row, Control focus) override { PressWithControl('C', every_row, focus); }
+    void PressSave(Control focus) override { PressWithControl('S', false, focus); }
     void ChooseFromRowMenu(int row, char access_key) override
     {
         SelectRow(row);

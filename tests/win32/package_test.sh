@@ -8,7 +8,9 @@
 # in the programs list; the installed nalo.exe lists a year; the window
 # installed for every user opens and closes with its settings in
 # %APPDATA%\twnalo; the silent uninstall leaves nothing of ours and every
-# file of the user's.
+# file of the user's. Run with its pages, as a user runs it, no page shows
+# NSIS's branding line, the last offers to start TWNalo (ticked), and
+# finishing starts it.
 set -euo pipefail
 prefix=$1 build=$2 tool=$3
 here=$(cd "$(dirname "$0")" && pwd)
@@ -175,4 +177,18 @@ printf '[Window]\r\nLeft=10\r\n' >"$(mode_folder CurrentUser)/TWNalo.ini"
 uninstall_and_check CurrentUser TWNalo.ini
 [[ -f $(mode_folder AllUsers)/TWNalo.exe ]] || fail "removing the install for one user removed the one for every user"
 uninstall_and_check AllUsers
-echo "package_test: zip; install for every user and for one, silent, with their entries; nalo.exe; window; settings in %APPDATA%; uninstall of each: all as expected"
+
+# With its pages: the tool presses each page's default button and prints
+# its texts, a page a block, then closes the window that finishing started.
+pages=$(run_wine "$tool" walk-installer "$(windows_path "$build")\twnalo-1.0-setup.exe" /CurrentUser) ||
+  fail "the installer with its pages: $pages"
+pages=${pages//$'\r'/}
+! grep -qi 'nullsoft' <<<"$pages" || fail "a page shows NSIS's branding: $pages"
+last_page=$(awk '/^page /{block=""; next} /^started /{exit} {block=block $0 "\n"} END{printf "%s", block}' <<<"$pages")
+grep -qx '完了(&F)' <<<"$last_page" || fail "the last page is no finish page: $last_page"
+grep -qx '\[x\] TWNalo 1.0 を実行(&R)' <<<"$last_page" || fail "the finish page offers no start of TWNalo, ticked: $last_page"
+[[ $(tail -1 <<<"$pages") == "started Tarnwick/Holiday Ver.1.0" ]] || fail "finishing started no TWNalo: $pages"
+[[ -f $(mode_folder CurrentUser)/TWNalo.exe ]] || fail "the installer with its pages installed nothing"
+# The started window kept its settings beside itself, in the user's folder.
+uninstall_and_check CurrentUser TWNalo.ini
+echo "package_test: zip; install for every user and for one, silent, with their entries; nalo.exe; window; settings in %APPDATA%; uninstall of each; the pages to the finish page, which starts TWNalo: all as expected"

@@ -97,14 +97,25 @@ protected:
         SetApplicationTitle(kApplicationTitle);
         previous_handler_ = SetMessageBoxHandler(
             [this](const std::string& text, const std::string&, std::uint32_t) { messages_.push_back(text); });
+        // A close that cannot save asks; these answer キャンセル, the window kept.
+        previous_choice_ = SetChoiceBoxHandler([this](const std::string& text, const std::string&, std::uint32_t,
+                                                      const std::string&, const std::string&) {
+            messages_.push_back(text);
+            return false;
+        });
     }
-    void TearDown() override { SetMessageBoxHandler(std::move(previous_handler_)); }
+    void TearDown() override
+    {
+        SetMessageBoxHandler(std::move(previous_handler_));
+        SetChoiceBoxHandler(std::move(previous_choice_));
+    }
 
     std::vector<std::string> messages_;
 
 private:
     std::error_code ignored_;
     MessageBoxHandler previous_handler_;
+    ChoiceBoxHandler previous_choice_;
 };
 
 TEST_F(UserSettingsTest, ClosedWindowReopensAtItsPlaceFromTheUsersFolder)
@@ -160,7 +171,9 @@ TEST_F(UserSettingsTest, UsersFolderThatCannotBeWrittenKeepsTheWindowOpen)
     EXPECT_FALSE(Close(form));
     EXPECT_TRUE(::IsWindowVisible(form.Handle()));
     const std::string file = Utf8Path(TheInstall().UserFolder() / "TWNalo.ini");
-    EXPECT_EQ(messages_, std::vector<std::string>{file + " に書き込めません."});
+    EXPECT_EQ(messages_, std::vector<std::string>{file +
+                                                  " に書き込めません。フォルダーがないか、フォルダーに書き込めません。\n"
+                                                  "ウィンドウの位置と大きさを保存せずに閉じますか。"});
     fs::remove(TheInstall().UserFolder());
 }
 

@@ -222,6 +222,34 @@ TEST_F(MainWindowTest, RowMenuIsTheReasonsLinesThenCopy)
     }
 }
 
+// Each key of the window, on the list and elsewhere (the year field).
+TEST(ShortcutCommand, WindowKeysWhereverTheFocusIsAndCtrlCOnTheListAlone)
+{
+    struct Case {
+        const char* what;
+        KeyChord key;
+        MenuCommand on_list;
+        MenuCommand elsewhere;
+    };
+    const Case cases[] = {
+        {"Ctrl+C", {'C', true, false, false}, MenuCommand::kCopyRow, MenuCommand::kNone},
+        {"Ctrl+Shift+C", {'C', true, true, false}, MenuCommand::kCopyAllRows, MenuCommand::kCopyAllRows},
+        {"Ctrl+S", {'S', true, false, false}, MenuCommand::kSaveYear, MenuCommand::kSaveYear},
+        {"Ctrl+Shift+S", {'S', true, true, false}, MenuCommand::kNone, MenuCommand::kNone},
+        {"Ctrl+Alt+C", {'C', true, false, true}, MenuCommand::kNone, MenuCommand::kNone},
+        {"Ctrl+Alt+S", {'S', true, false, true}, MenuCommand::kNone, MenuCommand::kNone},
+        {"C alone", {'C', false, false, false}, MenuCommand::kNone, MenuCommand::kNone},
+        {"Shift+S", {'S', false, true, false}, MenuCommand::kNone, MenuCommand::kNone},
+        {"Ctrl+V", {'V', true, false, false}, MenuCommand::kNone, MenuCommand::kNone},
+        {"Ctrl and no letter", {0, true, true, false}, MenuCommand::kNone, MenuCommand::kNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ShortcutCommand(c.key, true), c.on_list);
+        EXPECT_EQ(ShortcutCommand(c.key, false), c.elsewhere);
+    }
+}
+
 TEST_F(MainWindowTest, CopiesAreTheReasonTheRowEveryRowOrTheWorkingDays)
 {
     WriteFileBytes(Folder() / "Nalo_ja.csv", "憲法記念日,5,d3,1949,\nこどもの日,5,d5,1949,\n");
@@ -236,7 +264,12 @@ TEST_F(MainWindowTest, CopiesAreTheReasonTheRowEveryRowOrTheWorkingDays)
     EXPECT_TRUE(second.ends_with(")\tこどもの日\r\n")) << second;
     EXPECT_EQ(logic_.CopyText(MenuCommand::kCopyAllRows, -1), first + second);
     EXPECT_EQ(logic_.CopyText(MenuCommand::kCopyAllRows, 1), first + second) << "whichever the row";
-    EXPECT_EQ(logic_.CopyText(MenuCommand::kCopyReason, 1), logic_.Reason(1));
+    // Each of the reason's lines ends as a row's does, the last one too.
+    std::string reason = logic_.Reason(1);
+    for (std::size_t at = reason.find('\n'); at != std::string::npos; at = reason.find('\n', at + 2)) {
+        reason.insert(at, 1, '\r');
+    }
+    EXPECT_EQ(logic_.CopyText(MenuCommand::kCopyReason, 1), reason + "\r\n");
     // 3 May 2026 is a Sunday, 5 May a Tuesday: May has 10 weekend days and
     // one holiday on a working day.
     const std::string workdays = logic_.CopyText(MenuCommand::kCopyWorkdays, -1);

@@ -77,6 +77,19 @@ TEST_F(PrintCalendarTest, EachFailureIsShown)
     }
     boxes_.clear();
     {
+        // An opener that says it cannot open the page, as xdg-open without a browser.
+        const StandInOpener refusing(3);
+        ScopedEnv tmpdir("TMPDIR", temporary_.c_str());
+        const std::vector<std::string> before = FileNames(temporary_);
+        logic_.PrintCalendar();
+        std::vector<std::string> files = FileNames(temporary_);
+        ASSERT_EQ(files.size(), before.size() + 1);
+        const std::string page = Utf8Path(temporary_ / refusing.Recorded().substr(temporary_.string().size() + 1));
+        EXPECT_EQ(boxes_, std::vector<std::string>{"カレンダーのページ " + PathAsShown(page.substr(0, page.size() - 1)) +
+                                                   " を開けません。ブラウザーで開くと印刷できます。"});
+    }
+    boxes_.clear();
+    {
         const fs::path missing = dir_ / "missing";
         ScopedEnv tmpdir("TMPDIR", missing.c_str());
         logic_.PrintCalendar();

@@ -100,6 +100,43 @@ TEST_F(WindowSaveTest, DialogOffersExcelsCsvFirstThenTheOtherTypes)
     EXPECT_EQ(types[3].format, SaveFormat::kJson);
 }
 
+// The name typed says what the file holds; the type chosen fills in what
+// the name leaves open.
+TEST(ChooseSaveTarget, TheExtensionTypedChoosesTheType)
+{
+    const std::size_t utf8 = TypeIndex(SaveFormat::kCsvUtf8Bom);
+    const std::size_t cp932 = TypeIndex(SaveFormat::kCsvCp932);
+    const std::size_t ics = TypeIndex(SaveFormat::kIcs);
+    const std::size_t json = TypeIndex(SaveFormat::kJson);
+    struct Case {
+        const char* what;
+        const char* path;
+        std::size_t chosen;
+        SaveTarget target;
+    };
+    const Case cases[] = {
+        {"ics typed, CSV chosen", "/d/祝日.ics", utf8, {"/d/祝日.ics", ics}},
+        {"csv typed, iCalendar chosen: the first CSV", "/d/x.csv", ics, {"/d/x.csv", utf8}},
+        {"csv typed, code page 932 chosen: kept", "/d/x.csv", cp932, {"/d/x.csv", cp932}},
+        {"CSV in capitals, JSON chosen", "/d/X.CSV", json, {"/d/X.CSV", utf8}},
+        {"Json in mixed case", "/d/x.Json", utf8, {"/d/x.Json", json}},
+        {"the type's own extension", "/d/x.ics", ics, {"/d/x.ics", ics}},
+        {"no extension", "/d/holidays-2026", json, {"/d/holidays-2026.json", json}},
+        {"no extension, code page 932", "/d/x", cp932, {"/d/x.csv", cp932}},
+        {"an extension of no type", "/d/x.txt", ics, {"/d/x.txt.ics", ics}},
+        {"the last extension counts", "/d/x.ics.txt", utf8, {"/d/x.ics.txt.csv", utf8}},
+        {"a dot ending the name", "/d/x.", json, {"/d/x..json", json}},
+        {"a dot in the folder alone", "/d.ics/x", utf8, {"/d.ics/x.csv", utf8}},
+        {"an extension that only begins as one", "/d/x.icsx", json, {"/d/x.icsx.json", json}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SaveTarget target = ChooseSaveTarget(c.path, c.chosen);
+        EXPECT_EQ(target.path, c.target.path);
+        EXPECT_EQ(target.type, c.target.type);
+    }
+}
+
 TEST_F(WindowSaveTest, EachTypeIsNalosOutputByteForByte)
 {
     struct Case {
@@ -188,6 +225,38 @@ TEST_F(WindowSaveTest, DialogOpensInTheFolderOfTheLastSave)
     shell_.answer = std::nullopt;
     logic_.Save(MenuCommand::kSaveYear);
     EXPECT_EQ(shell_.questions.back().folder, Utf8Path(folder));
+}
+
+// The dialog opens with the type of the last save chosen: the type written,
+// which the name may have chosen over the dialog's.
+TEST_F(WindowSaveTest, DialogChoosesTheTypeOfTheLastSave)
+{
+    shell_.answer = std::nullopt;
+    logic_.Save(MenuCommand::kSaveYear);
+    EXPECT_EQ(shell_.questions.back().type, TypeIndex(SaveFormat::kCsvUtf8Bom)) << "nothing saved yet";
+    struct Case {
+        const char* what;
+        const char* name;
+        SaveFormat chosen;
+        SaveFormat written;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"code page 932", "a.csv", SaveFormat::kCsvCp932, SaveFormat::kCsvCp932, "csv-cp932"},
+        {"JSON by its name", "b.json", SaveFormat::kIcs, SaveFormat::kJson, "json"},
+        {"iCalendar", "c", SaveFormat::kIcs, SaveFormat::kIcs, "ics"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveAs(Folder() / "out" / c.name, c.chosen);
+        EXPECT_EQ(ReadSaveType(GetIniFile()), c.key);
+        shell_.answer = std::nullopt;
+        logic_.Save(MenuCommand::kSaveYear);
+        EXPECT_EQ(shell_.questions.back().type, TypeIndex(c.written));
+    }
+    EXPECT_TRUE(fs::exists(Folder() / "out" / "c.ics"));
+    EXPECT_EQ(SaveFileTypeOfKey("no such type"), 0u);
+    EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(WindowSaveTest, ADialogHandlerAnswersInTheWindowsPlace)

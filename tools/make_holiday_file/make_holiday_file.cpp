@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "holiday_file.h"
+#include "platform/standard_streams.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void write_file(const std::string& path, const std::string& bytes)
 int main(int argc, char** argv)
 {
     namespace hf = twnalo::holiday_file;
+    twnalo::HoldStandardStreamsOpen();
     if (argc > 2) {
         std::cerr << "usage: make_holiday_file [output path]\n";
         return 2;
