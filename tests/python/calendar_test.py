@@ -8,7 +8,7 @@ import numpy
 import pandas
 import pytest
 
-from conftest import FIXTURES, SHIPPED, YEAR_END, csv_rows, nalo, nalo_listing
+from conftest import FIXTURES, SHIPPED, SOURCE, YEAR_END, csv_rows, nalo, nalo_listing
 
 EVERY_DAY = numpy.arange(numpy.datetime64("1900-01-01"), numpy.datetime64("2100-01-01"))
 
@@ -294,3 +294,22 @@ def test_breaks_as_nalo_breaks_csv(twnalo, year, min_days, files, weekend, lang)
              for f, l, d, h, s, e in frame.itertuples(index=False)]
     assert shown == rows[1:]
     assert len(shown) > 0
+
+
+def test_the_contracts_numbers_as_twnalo_h_has_them(twnalo):
+    import re
+    from twnalo import _library
+    with open(SOURCE + "/src/library/twnalo.h", encoding="utf-8") as f:
+        header = f.read()
+    numbers = {}
+    for name, value, shift in re.findall(r"\bTWNALO_([A-Z_]+)\s*=\s*(-?\d+)u?(?:\s*<<\s*(\d+))?", header):
+        numbers[name] = int(value) << int(shift or 0)
+    for name, value in re.findall(r"#define TWNALO_([A-Z_]+) (?:INT64_C\()?(-?\d+)", header):
+        numbers[name] = int(value)
+    ours = {name: getattr(_library, name.removeprefix("VERSION_"), None) for name in numbers}
+    ours["VERSION_MAJOR"] = _library.MAJOR
+    for name in ("OK", "E_ARG", "E_READ", "E_RULES", "E_RANGE", "E_BUFFER", "E_NOMEM", "E_INTERNAL", "LENIENT",
+                 "JAPANESE", "ROLL_RAISE", "ROLL_FORWARD", "ROLL_BACKWARD", "ROLL_MODIFIED_FOLLOWING",
+                 "ROLL_MODIFIED_PRECEDING", "FIRST_DAY", "LAST_DAY", "VERSION_MAJOR"):
+        assert ours[name] == numbers[name], name
+    assert twnalo.library_version().split(".")[0] == str(numbers["VERSION_MAJOR"])

@@ -61,6 +61,7 @@ _PROTOTYPES = {
                                          ctypes.c_char_p, ctypes.c_uint]),
     "twnalo_close": (None, [RulesPointer]),
     "twnalo_last_error": (ctypes.c_char_p, []),
+    "twnalo_last_error_location": (None, [ctypes.POINTER(ctypes.c_char_p), ctypes.POINTER(ctypes.c_int32)]),
     "twnalo_holidays": (ctypes.c_int, [RulesPointer, ctypes.c_int32, ctypes.c_int32,
                                        ctypes.POINTER(Holiday), _size, ctypes.POINTER(_size)]),
     "twnalo_is_holiday": (ctypes.c_int, [RulesPointer, _void, _size, _void]),
@@ -113,6 +114,16 @@ def last_error():
     """The library's message of its last failure in this thread."""
     message = lib.twnalo_last_error()
     return message.decode("utf-8", "replace") if message else ""
+
+
+def last_error_location():
+    """The file and line of the library's last failure in this thread: the
+    path as opened (None for no file) and the line from 1 (None for the
+    file as a whole)."""
+    file = ctypes.c_char_p()
+    line = ctypes.c_int32()
+    lib.twnalo_last_error_location(ctypes.byref(file), ctypes.byref(line))
+    return (os.fsdecode(file.value) if file.value else None), (line.value or None)
 
 
 def address(array):

@@ -5,7 +5,6 @@ import ctypes
 import datetime
 import json
 import os
-import re
 import threading
 
 import numpy
@@ -65,30 +64,13 @@ def _message_flags():
     return 0
 
 
-def _rules_error(status, paths):
+def _rules_error(status):
     message = _library.last_error()
     if status == _library.E_NOMEM:
         return MemoryError(message)
     if status not in (_library.E_READ, _library.E_RULES):
         return RuntimeError("libtwnalo: " + message)
-    file, line = _file_and_line(message, paths)
-    return RulesError(message, file, line)
-
-
-def _file_and_line(message, paths):
-    """The file and line a message of the library names: "line LINE of
-    FILE", "FILE:LINE:" or FILE alone. The file is one of the paths
-    opened, which may hold a colon or a blank themselves: the longest that
-    the message names is the one."""
-    for path in sorted(paths, key=len, reverse=True):
-        quoted = re.escape(path)
-        found = re.search(r"\bline ([0-9]+) of " + quoted + r"(?![^\s):,])", message) or \
-            re.search(r"(?:^|\s)" + quoted + r":([0-9]+):", message)
-        if found:
-            return path, int(found.group(1))
-        if path in message:
-            return path, None
-    return None, None
+    return RulesError(message, *_library.last_error_location())
 
 
 def _weekmask(weekend):
@@ -178,16 +160,7 @@ class Calendar:
         also = (ctypes.c_char_p * max(1, len(self._also)))(*(os.fsencode(p) for p in self._also))
         status = lib.twnalo_open(ctypes.byref(rules), path, also, len(self._also), flags)
         if status != _library.OK:
-            error = _rules_error(status, [p for p in (self._path,) + self._also if p])
-            if isinstance(error, RulesError) and flags & _library.JAPANESE:
-                # The file and line are read from the English message, of one
-                # form a fault; the same open again says it.
-                again = _library.RulesPointer()
-                lib.twnalo_open(ctypes.byref(again), path, also, len(self._also), flags & ~_library.JAPANESE)
-                lib.twnalo_close(again)
-                english = _rules_error(status, [p for p in (self._path,) + self._also if p])
-                error.file, error.line = english.file, english.line
-            raise error
+            raise _rules_error(status)
         return rules
 
     def _list(self):
@@ -199,7 +172,7 @@ class Calendar:
             if status == _library.OK:
                 break
             if status != _library.E_BUFFER:
-                raise _rules_error(status, [])
+                raise _rules_error(status)
             capacity = count.value
         files = {}
         listing = []
@@ -297,7 +270,7 @@ class Calendar:
         if status == _library.E_RANGE:
             raise dates_in.outside_error()
         if status != _library.OK:
-            raise _rules_error(status, [])
+            raise _rules_error(status)
 
     def is_holiday(self, x):
         """Whether a holiday falls on each date of x (bool), in x's shape: a
@@ -366,7 +339,7 @@ class Calendar:
         if days.size and (days.min() < _library.FIRST_DAY or days.max() > _library.LAST_DAY):
             return d.outside_error()
         if status != _library.E_RANGE and roll != "raise":
-            return _rules_error(status, [])
+            return _rules_error(status)
         off = ~self._table("workday").view(numpy.bool_)[days - _library.FIRST_DAY]
         if roll == "raise" and off.any():
             i = int(numpy.flatnonzero(off)[0])
@@ -386,7 +359,7 @@ class Calendar:
                     return ValueError("%s rolls (%s) to %s, which is %s" % (
                         d.shown(i), roll, numpy.datetime64(int(answers[i]), "D"), _dates.COVERED))
                 return ValueError("%+d working days from %s is %s" % (offsets[i], d.shown(i), _dates.COVERED))
-        return _rules_error(status, [])
+        return _rules_error(status)
 
     def workdays(self, begin, end):
         """numpy.busday_count on this calendar: the working days from begin
@@ -412,7 +385,7 @@ class Calendar:
                                         or given.days.max() > _library.LAST_DAY + 1):
                     raise given.outside_error()
         if status != _library.OK:
-            raise _rules_error(status, [])
+            raise _rules_error(status)
         for given in (b, e):
             if given.index is not None and given.shape == shape:
                 return given.answer(out)
@@ -459,7 +432,7 @@ class Calendar:
                 break
             size = needed.value
         if status != _library.OK:
-            raise _rules_error(status, [])
+            raise _rules_error(status)
         answer = json.loads(buffer.value.decode("utf-8"))
         return answer[0] if len(answer) == 1 else answer
 
@@ -566,7 +539,7 @@ class Calendar:
             self._offsets_within(days, roll, out, lo, middle)
             self._offsets_within(days, roll, out, middle, hi)
         elif status != _library.E_RANGE:
-            raise _rules_error(status, [])
+            raise _rules_error(status)
 
 
 class _NamesByDate:
