@@ -21,7 +21,6 @@
 #include "calendar/rule_file_set.h"
 #include "calendar/why_answer.h"
 #include "cli/check.h"
-#include "formats/json_format.h"
 #include "cli/messages.h"
 #include "cli/rule_files.h"
 #include "cli/why.h"
