@@ -364,7 +364,8 @@ class Calendar:
     def workdays(self, begin, end):
         """numpy.busday_count on this calendar: the working days from begin
         up to end, begin counted and end not ([begin, end)), negative when
-        end lies before begin; begin and end broadcast against each other.
+        end lies before begin; begin and end broadcast against each other,
+        and either may be 2100-01-01, the day after the last covered one.
         nalo workdays --from A --to B counts both ends: it is
         workdays(A, B + 1 day). Answers an int for two dates, int64 in the
         inputs' shape otherwise (a Series on the index of a Series given)."""
