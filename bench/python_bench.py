@@ -178,15 +178,17 @@ def dask_runs(cal, folder):
             peaks = client.run(lambda: resource.getrusage(resource.RUSAGE_SELF).ru_maxrss)
             return wall, max(peaks.values()) / 1024
 
+    size = {mb: os.path.getsize(path) / 2**20 for mb, path in files.items()}  # as written, not as asked
     cores = os.cpu_count() or 1
     one, _ = run(1, small_mb)
     four, small_peak = run(4, small_mb)
     speedup = one / four
-    row("Dask annotate %d MB, 4 workers vs 1" % small_mb, "%.2f x" % speedup, ">= 3 x",
+    row("Dask annotate %.0f MB, 4 workers vs 1" % size[small_mb], "%.2f x" % speedup, ">= 3 x",
         speedup >= 3 if cores >= 4 else None, "1 worker %.1f s, 4 workers %.1f s; %d cores" % (one, four, cores))
     _, large_peak = run(4, large_mb)
     growth = large_peak / small_peak
-    row("peak memory a worker, %d MB vs %d MB CSV" % (small_mb, large_mb), "%.0f / %.0f MB" % (small_peak, large_peak),
+    row("peak memory a worker, %.0f MB vs %.0f MB CSV" % (size[small_mb], size[large_mb]),
+        "%.0f / %.0f MB" % (small_peak, large_peak),
         "flat (<= 1.25 x)", growth <= 1.25, "%.2f x" % growth)
 
 
