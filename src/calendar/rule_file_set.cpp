@@ -17,13 +17,11 @@ constexpr std::int32_t kEveryYear = std::numeric_limits<std::int32_t>::min();
 
 }  // namespace
 
-RuleFileSetRead RuleFileSet::Read(const std::vector<RuleFilePath>& paths, NameField names, bool check_readings,
-                                  bool shipped)
+RuleFileSetRead RuleFileSet::Read(const std::vector<RuleFilePath>& paths, NameField names, bool check_readings)
 {
     RuleFileSetRead read;
     RuleFileSet files;
     files.names_ = names;
-    files.shipped_ = shipped;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const RuleFilePath& path = paths[i];
         // The same file twice would list each of its holidays twice.

@@ -67,9 +67,7 @@ public:
     // cannot be read: no answer comes from some of the files only. With
     // check_readings, each file's lenient readings (LenientReadings) are
     // noted, and those that may change a holiday counted as Doubts().
-    // shipped tells that the main file is the one shipped with the program.
-    static RuleFileSetRead Read(const std::vector<RuleFilePath>& paths, NameField names, bool check_readings,
-                                bool shipped);
+    static RuleFileSetRead Read(const std::vector<RuleFilePath>& paths, NameField names, bool check_readings);
 
     // The same over files already read, such as bytes handed over in
     // memory: a note's path is its index in files, and no file is skipped,
@@ -78,9 +76,6 @@ public:
 
     // The number of files whose lenient readings may drop or move a holiday.
     int Doubts() const { return doubts_; }
-
-    // The main file is the one shipped with the program.
-    bool Shipped() const { return shipped_; }
 
     const std::vector<NamedRuleFile>& Sources() const { return sources_; }
 
@@ -95,7 +90,6 @@ private:
     std::vector<NamedRuleFile> sources_;
     NameField names_ = NameField::kFirst;
     int doubts_ = 0;
-    bool shipped_ = false;
 };
 
 struct RuleFileSetRead {

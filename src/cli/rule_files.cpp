@@ -1,5 +1,7 @@
 #include "cli/rule_files.h"
 
+#include <algorithm>
+
 #include "calendar/covered_years.h"
 #include "cli/messages.h"
 #include "cli/output.h"
@@ -85,9 +87,8 @@ std::optional<RuleFileSet> ReadRuleFiles(const Options& options)
         const bool found = &path == &paths.front() && !options.file;
         path.shown = ShownText(found ? PathAsShown(path.path) : path.path);
     }
-    const bool shipped = !options.file && paths.front().path == HolidayFilePathBeside(AppExecutablePath());
     const NameField names = options.language == Language::kEn ? NameField::kEnglish : NameField::kFirst;
-    RuleFileSetRead read = RuleFileSet::Read(paths, names, options.action != Action::kCheck, shipped);
+    RuleFileSetRead read = RuleFileSet::Read(paths, names, options.action != Action::kCheck);
     for (const RuleFileNote& note : read.notes) {
         const RuleFilePath& path = paths[note.path];
         switch (note.kind) {
@@ -111,12 +112,30 @@ std::optional<RuleFileSet> ReadRuleFiles(const Options& options)
     return std::move(read.set);
 }
 
-void SayIfBeyondShippedRules(const RuleFileSet& rules, bool outside)
+void SayIfBeyondCoveredRules(const RuleFileSet& rules, std::int32_t first_year, std::int32_t last_year)
 {
-    if (outside && rules.Shipped()) {
-        Report(Message(MessageId::kShippedRulesCover,
-                       {std::to_string(kFirstCoveredYear), std::to_string(kLastCoveredYear)}));
+    for (const NamedRuleFile& source : rules.Sources()) {
+        const std::optional<CoveredSpan>& span = source.file.Covers();
+        if (!span) {
+            continue;
+        }
+        const std::string first = std::to_string(span->first), last = std::to_string(span->last);
+        if (first_year < span->first) {
+            Report(Message(MessageId::kRulesCoverBefore, {source.shown, first, last}));
+        }
+        if (last_year > span->last) {
+            Report(Message(MessageId::kRulesCoverAfter, {source.shown, first, last}));
+        }
     }
+}
+
+void SayIfBeyondCoveredRules(const RuleFileSet& rules, const std::vector<std::chrono::year_month_day>& days)
+{
+    if (days.empty()) {
+        return;
+    }
+    const auto [first, last] = std::minmax_element(days.begin(), days.end());
+    SayIfBeyondCoveredRules(rules, static_cast<int>(first->year()), static_cast<int>(last->year()));
 }
 
 std::string ProblemMessage(const RuleFileProblem& problem, UiLanguage language)

@@ -8,6 +8,7 @@
 // YearLister, so that the holidays and messages of the added files join
 // every command in the same way.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,11 +52,12 @@ std::string MainRuleFilePath(const Options& options);
 // check; Doubts() counts those whose answers may be wrong.
 std::optional<RuleFileSet> ReadRuleFiles(const Options& options);
 
-// When outside (an answer asked for a year outside the covered ones) and
-// the main file is the shipped one beside nalo (neither --file nor the
-// user's own copy), says that its rules cover those years only: a year past
-// them lacks the days that rules of those years would add.
-void SayIfBeyondShippedRules(const RuleFileSet& rules, bool outside);
+// For each rule file that says which years its rules cover (a covers line,
+// calendar/rule_file.h, as the shipped file has), says so when an answer
+// is asked for a year before or after them, from first_year to last_year
+// or on days: a year outside lacks the days that rules of its own would add.
+void SayIfBeyondCoveredRules(const RuleFileSet& rules, std::int32_t first_year, std::int32_t last_year);
+void SayIfBeyondCoveredRules(const RuleFileSet& rules, const std::vector<std::chrono::year_month_day>& days);
 
 // The message for a problem of a listing.
 std::string ProblemMessage(const RuleFileProblem& problem, UiLanguage language);

@@ -205,7 +205,7 @@ int twnalo_open(twnalo_rules** out, const char* path, const char* const* also, s
             }
             paths.push_back({also[i], also[i]});
         }
-        RuleFileSetRead read = RuleFileSet::Read(paths, NameField::kFirst, (flags & TWNALO_LENIENT) == 0, false);
+        RuleFileSetRead read = RuleFileSet::Read(paths, NameField::kFirst, (flags & TWNALO_LENIENT) == 0);
         // The file each holiday names: the path opened, by source.
         std::vector<std::string> files;
         if (read.set) {
