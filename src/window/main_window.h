@@ -18,6 +18,12 @@
 
 namespace twnalo {
 
+// The years udYear offers, first to last.
+struct YearRange {
+    int first;
+    int last;
+};
+
 // What the logic asks of the toolkit's window.
 class MainWindowShell {
 public:
@@ -129,6 +135,9 @@ public:
 
     // The year listed: udYear's position, a 16-bit value.
     std::int16_t Year() const;
+
+    // The range each window gives udYear: the covered years.
+    YearRange OfferedYears() const;
 
     // The list's update bracket: drawing is suspended at the first Begin and
     // resumed at the End that closes the outermost one. EndUpdate asserts
