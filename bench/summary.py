@@ -38,6 +38,7 @@ def main():
     folder = pathlib.Path(sys.argv[1])
     figures = medians(folder / "calendar.json")
     figures.update(medians(folder / "window.json"))
+    figures.update(medians(folder / "library.json"))
 
     rows = []  # (what, wall, cpu, goal text, met or None)
     for name, (wall, cpu) in figures.items():
@@ -59,6 +60,18 @@ def main():
         rows.append(["ListYear / ReadRuleFile", f"{ratio_wall:.2f}x", f"{ratio_cpu:.2f}x", "< 1.15x", ratio_cpu < 1.15])
     if "Window/YearChangePainted" in figures:
         goal("Window/YearChangePainted", "< 2 ms", figures["Window/YearChangePainted"][0] < 2000)
+
+    if "Library/Open" in figures:
+        goal("Library/Open", "< 1 ms", figures["Library/Open"][0] < 1000)
+    if "Library/IsHoliday/10M" in figures:
+        per_day_ns = figures["Library/IsHoliday/10M"][0] * 1000 / 10_000_000
+        rows.append(["Library/IsHoliday, a day", f"{per_day_ns:.2f} ns", "", "<= 5 ns", per_day_ns <= 5])
+    numpy_busday = folder / "numpy_busday.json"
+    if "Library/BusdayOffset/1M" in figures and numpy_busday.exists():
+        numpy_us = json.loads(numpy_busday.read_text())["median"] * 1e6
+        ours = figures["Library/BusdayOffset/1M"][0]
+        rows.append(["numpy.busday_offset, the same 1M days", text(numpy_us), "", "", None])
+        rows.append(["Library/BusdayOffset / numpy's", f"{ours / numpy_us:.2f}x", "", "<= 1.5x", ours <= 1.5 * numpy_us])
 
     start = folder / "window_start.json"
     if start.exists():

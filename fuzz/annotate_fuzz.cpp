@@ -8,7 +8,10 @@
 // the field's start, and "" inside stands for one quote); the output must be
 // each record's bytes unchanged, then the added fields of the date its
 // column holds, then its line end. A quote never closed must stop the pass.
+// The encoding checks give the same answer for the input in pieces of any
+// size as for it whole.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -143,6 +146,27 @@ void check(const std::uint8_t* data, std::size_t size)
             return true;
         },
         [](const std::string&) {});
+
+    // The checks that decide the input's encoding answer for the whole,
+    // however the pieces fall.
+    Utf8Check utf8_whole, utf8_pieces;
+    Cp932Check cp932_whole, cp932_pieces;
+    utf8_whole.Add(input);
+    cp932_whole.Add(input);
+    std::uint32_t piece_seed = data[1] + 7u;
+    for (std::size_t from = 0; from < input.size();) {
+        piece_seed = piece_seed * 1103515245u + 12345u;
+        const std::size_t n = std::min<std::size_t>((piece_seed >> 16) % 40 + 1, input.size() - from);
+        utf8_pieces.Add(input.substr(from, n));
+        cp932_pieces.Add(input.substr(from, n));
+        from += n;
+    }
+    FUZZ_CHECK(utf8_pieces.FailsAt() == utf8_whole.FailsAt());
+    FUZZ_CHECK(utf8_whole.Valid() == IsValidUtf8(input));
+    FUZZ_CHECK(utf8_whole.Valid() == !utf8_whole.FailsAt());
+    FUZZ_CHECK(!utf8_whole.FailsAt() || IsValidUtf8(input.substr(0, *utf8_whole.FailsAt())));
+    FUZZ_CHECK(cp932_pieces.FailsAt() == cp932_whole.FailsAt());
+    FUZZ_CHECK(cp932_whole.Valid() == !cp932_whole.FailsAt());
 
     std::string_view csv = input;
     std::string expected;

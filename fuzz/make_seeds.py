@@ -199,6 +199,16 @@ def calendar_page(shipped):
     write("calendar_page", "cp932_1900", bytes([0]) + "元日".encode("cp932") + b"\n\xe3\x81")
 
 
+def twnalo(shipped, fixtures):
+    # flags (bit 0 lenient, bit 1 Japanese), the weekmask (bit 0 Monday), the file
+    write("twnalo", "shipped_mon_fri", bytes([0, 0x1F]) + shipped)
+    write("twnalo", "shipped_lenient_japanese_sun", bytes([3, 0x3F]) + shipped)
+    write("twnalo", "shipped_no_workday", bytes([0, 0]) + shipped)
+    for name in ("bad_lines", "no_such_day", "upper_case_eqx", "year_end", "company_day_feb29", "english"):
+        write("twnalo", f"{name}_strict", bytes([0, 0x1F]) + fixtures[name])
+        write("twnalo", f"{name}_lenient", bytes([1, 0x5B]) + fixtures[name])
+
+
 def main():
     shipped = (ROOT / "data" / "Nalo_ja.csv").read_bytes()
     fixture_dir = ROOT / "tests" / "cli" / "fixtures"
@@ -214,6 +224,7 @@ def main():
     official_list(official_fixtures)
     annotate()
     calendar_page(shipped)
+    twnalo(shipped, fixtures)
     return 0
 
 

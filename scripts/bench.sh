@@ -39,6 +39,9 @@ common=(
 )
 
 "$bin/calendar_bench" "${common[@]}" --benchmark_out="$out/calendar.json"
+# The C library, and numpy's busday_offset on the same days as its yardstick.
+"$bin/library_bench" "${common[@]}" --benchmark_out="$out/library.json"
+REPETITIONS=$repetitions /usr/bin/python3 bench/busday_numpy.py "$build/src/cli/nalo" "$out/numpy_busday.json"
 
 if [[ -x "$bin/window_bench" ]]; then
   # Qt's warnings of the offscreen platform would bury the table.

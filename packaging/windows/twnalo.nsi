@@ -48,6 +48,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "${COPYRIGHT}"
 !define MUI_UNCONFIRMPAGE_TEXT_TOP "$(TEXT_UNINSTALL_TOP)"
 
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
+!insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 ; The last page says it is done and offers to start the program, ticked.
@@ -68,6 +69,10 @@ LangString TEXT_UNINSTALL_TOP ${LANG_ENGLISH} \
   "$(^NameDA) will be removed from the folder below. Your settings and your own rule file in %APPDATA%\twnalo stay. $(^ClickUninstall)"
 LangString TEXT_UNINSTALL_TOP ${LANG_JAPANESE} \
   "$(^NameDA) を次のフォルダーから削除します。%APPDATA%\twnalo にある設定とご自分の規則ファイルは残ります。$(^ClickUninstall)"
+LangString TEXT_SECTION_PROGRAMS ${LANG_ENGLISH} "TWNalo and nalo"
+LangString TEXT_SECTION_PROGRAMS ${LANG_JAPANESE} "TWNalo と nalo"
+LangString TEXT_SECTION_SDK ${LANG_ENGLISH} "C library for developers (sdk)"
+LangString TEXT_SECTION_SDK ${LANG_JAPANESE} "開発者向け C ライブラリ (sdk)"
 LangString TEXT_SHORTCUT ${LANG_ENGLISH} "Lists the national holidays of Japan"
 LangString TEXT_SHORTCUT ${LANG_JAPANESE} "日本の祝日を一覧表示します"
 
@@ -96,7 +101,8 @@ Function un.onInit
   StrCpy $INSTDIR $UninstallerFolder
 FunctionEnd
 
-Section "TWNalo"
+Section "$(TEXT_SECTION_PROGRAMS)" SectionPrograms
+  SectionIn RO
   SetOutPath "$INSTDIR"
   File "${STAGE}/TWNalo.exe"
   File "${STAGE}/nalo.exe"
@@ -109,7 +115,6 @@ Section "TWNalo"
   ; HKLM for every user, HKCU for one.
   CreateShortcut "$SMPROGRAMS\TWNalo.lnk" "$INSTDIR\TWNalo.exe" "" "$INSTDIR\TWNalo.exe" 0 \
     SW_SHOWNORMAL "" "$(TEXT_SHORTCUT)"
-  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "TWNalo ${VERSION} (Tarnwick/Holiday)"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "TWNalo maintainers"
@@ -117,9 +122,26 @@ Section "TWNalo"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
-  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+; twnalo.dll for programs of one's own, with what builds them: a few
+; hundred KB, so chosen unless the user leaves it out.
+Section "$(TEXT_SECTION_SDK)" SectionSdk
+  SetOutPath "$INSTDIR\sdk"
+  File "${STAGE}/sdk/twnalo.dll"
+  File "${STAGE}/sdk/twnalo.lib"
+  File "${STAGE}/sdk/twnalo.def"
+  File "${STAGE}/sdk/twnalo.h"
+  File "${STAGE}/sdk/Nalo_ja.csv"
+  SetOutPath "$INSTDIR"
+SectionEnd
+
+; The size in the programs list is that of every section installed.
+Section "-EstimatedSize"
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
 Section "Uninstall"
@@ -131,6 +153,12 @@ Section "Uninstall"
   Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\Uninstall.exe"
+  Delete "$INSTDIR\sdk\twnalo.dll"
+  Delete "$INSTDIR\sdk\twnalo.lib"
+  Delete "$INSTDIR\sdk\twnalo.def"
+  Delete "$INSTDIR\sdk\twnalo.h"
+  Delete "$INSTDIR\sdk\Nalo_ja.csv"
+  RMDir "$INSTDIR\sdk"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\TWNalo.lnk"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"

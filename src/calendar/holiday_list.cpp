@@ -17,9 +17,8 @@ HolidayListing ListHolidays(const RuleFile& file, std::int32_t year, NameField n
         const HolidayDefDiagnosis diagnosis = EvaluateHolidayDef(d.def, year);
         switch (diagnosis.verdict) {
         case HolidayDefVerdict::kHolds: {
-            const bool english = names == NameField::kEnglish && !d.def.english_name().empty();
             listing.entries.emplace_back(
-                ListedHoliday{diagnosis.date, file.Utf8(english ? d.def.english_name() : d.def.name), d.line_number});
+                ListedHoliday{diagnosis.date, file.Utf8(HolidayName(d.def, names)), d.line_number});
             break;
         }
         case HolidayDefVerdict::kMalformed:

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -36,6 +37,14 @@ enum class NameField {
     kFirst,    // the name, in the shipped file Japanese
     kEnglish,  // the sixth field, the English name; the first where a line has none
 };
+
+// The name def gives its holiday in a listing by names. Inline: a listing
+// of the covered years asks it of every holiday, some 3,400 calls.
+inline std::string_view HolidayName(const HolidayDef& def, NameField names)
+{
+    const bool english = names == NameField::kEnglish && !def.english_name().empty();
+    return english ? def.english_name() : def.name;
+}
 
 struct HolidayListing {
     // A line that names a day that does not exist; the date encoder's

@@ -36,9 +36,13 @@ std::optional<std::chrono::year_month_day> ReadDateText(std::string_view text, D
 // be a day that does not exist (check ok()). nullopt for text of another shape.
 std::optional<std::chrono::year_month_day> ReadIsoDate(std::string_view text);
 
-// The day a data file's date field names: "2026-05-06", "2026/5/6",
-// "2026/05/06" or "20260506"; nullopt for other text and for a day that does
-// not exist or lies outside the covered days.
+// The forms of a data file's date field: "2026-05-06", "2026/5/6",
+// "2026/05/06" or "20260506".
+inline constexpr DateForms kDataDateForms{.slashed = true, .basic = true};
+
+// The day a data file's date field names, in kDataDateForms; nullopt for
+// other text and for a day that does not exist or lies outside the covered
+// days.
 std::optional<std::chrono::year_month_day> ReadDataDate(std::string_view text);
 
 }  // namespace twnalo

@@ -172,6 +172,10 @@ private:
             add(Kind::kEmptyName, name);
         } else if (has_control(utf8)) {
             add(Kind::kControlInName, name);
+        } else if (utf8.find(kUtf8ByteOrderMark) != std::string::npos) {
+            // The mark of a file joined after another (cat a.csv b.csv): it
+            // shows nowhere, yet the name is no longer the one written.
+            add(Kind::kByteOrderMarkInName, name);
         } else if (blank(utf8)) {
             add(Kind::kBlankName, name);
         }
@@ -503,6 +507,22 @@ std::vector<RuleFinding> CheckRuleFile(const RuleFile& file, std::int32_t first_
         findings.push_back(std::move(f));
     }
     take_lenient_to(std::numeric_limits<std::int64_t>::max());
+    // The mark of a file joined after another (cat a.csv b.csv) keeps its
+    // first line from being the comment it was: said as the cause.
+    if (!file.Cp932()) {
+        for (RuleFinding& f : findings) {
+            // A malformed finding is a definition's, at a line of the file;
+            // those of the whole file stand at line 0.
+            const auto index = static_cast<std::size_t>(f.line_number - 1);
+            if (f.kind != Kind::kMalformed || f.line_number < 1 || index >= file.Lines().size()) {
+                continue;
+            }
+            const std::string_view line = file.Lines()[index];
+            if (line.starts_with(kUtf8ByteOrderMark) && line.substr(kUtf8ByteOrderMark.size()).starts_with('#')) {
+                f.kind = Kind::kMarkBeforeComment;
+            }
+        }
+    }
     return findings;
 }
 

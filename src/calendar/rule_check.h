@@ -17,7 +17,8 @@
 //     a number that is none or carries more text or wraps round at 16
 //     bits, a negative year, a weekday rule outside w1d1 to w5d7, a line
 //     meant as a comment with a blank before its "#", an empty name or one
-//     of blanks or with control characters, an English name of blanks or
+//     of blanks, with control characters or with a byte-order mark inside,
+//     an English name of blanks or
 //     not ASCII, fields after the English name, a line of one encoding in
 //     a file read in the other, and, for the whole file (line 0), UTF-16,
 //     lines ended by CR alone, or no definition line at all.
@@ -37,6 +38,7 @@ namespace twnalo {
 struct RuleFinding {
     enum class Kind {
         kMalformed,         // cause, field
+        kMarkBeforeComment, // a malformed line that is a comment but for the byte-order mark before its "#"
         kNoSuchDay,         // date, years
         kDuplicate,         // date, earlier_line, years
         // Lenient readings. A line that never holds in the range:
@@ -55,6 +57,7 @@ struct RuleFinding {
         kEmptyName,
         kBlankName,         // field: the name, of blanks only
         kControlInName,     // field: the name
+        kByteOrderMarkInName,  // field: the name, which holds U+FEFF (as cat of two files with it leaves)
         kBlankEnglishName,  // field: the sixth field, of blanks only
         kEnglishNotAscii,   // field: the sixth field
         kExtraFields,       // field: what follows the sixth field, which nothing reads
@@ -100,7 +103,8 @@ std::vector<RuleFinding> LenientReadings(const RuleFile& file, std::int32_t firs
 // True for a finding by which a listing may lack a holiday, give it on
 // another day than written or give one the writer did not mean (every
 // lenient reading but the cosmetic ones, which touch names only or what
-// nothing reads: an empty or blank name or one with control characters,
+// nothing reads: an empty or blank name or one with control characters or
+// a byte-order mark,
 // an English name of blanks or not ASCII, fields after the English name, a
 // line in the other encoding).
 bool MayChangeHolidays(const RuleFinding& finding);

@@ -26,19 +26,11 @@ std::size_t drop_cr(char* text, std::size_t begin, std::size_t end)
     return static_cast<std::size_t>(out - text);
 }
 
-// The shape of bytes, the file as read. UTF-16 shows in its byte-order
-// mark, or, without one, in the NUL byte that every ASCII character of it
-// carries: NULs in at least a third of the first kilobyte.
+// The shape of bytes, the file as read.
 RuleFile::Shape shape_of(std::string_view bytes)
 {
     RuleFile::Shape shape;
-    const std::string_view head = bytes.substr(0, 1024);
-    std::size_t nuls = 0;
-    for (const char c : head) {
-        nuls += c == '\0' ? 1 : 0;
-    }
-    shape.utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
-                  (head.size() >= 2 && nuls * 3 >= head.size());
+    shape.utf16 = LooksLikeUtf16(bytes);
     // A line end as the lines are read: LF, with any CRs before it dropped
     // (CR LF, CR CR LF). A run of CRs before anything but LF ends no line,
     // and where such runs are as many as the LFs, the CRs were meant as the
@@ -62,6 +54,42 @@ RuleFile::Shape shape_of(std::string_view bytes)
 bool IsDefinitionLine(std::string_view line)
 {
     return !line.empty() && line.front() != '#';
+}
+
+namespace {
+
+constexpr std::string_view kCoversPrefix = "# covers: ";
+
+std::optional<std::int32_t> four_digits(std::string_view text)
+{
+    if (text.size() != 4 || !std::all_of(text.begin(), text.end(), IsAsciiDigit)) {
+        return std::nullopt;
+    }
+    return (text[0] - '0') * 1000 + (text[1] - '0') * 100 + (text[2] - '0') * 10 + (text[3] - '0');
+}
+
+}  // namespace
+
+std::string CoversLine(CoveredSpan span)
+{
+    return std::string(kCoversPrefix) + std::to_string(span.first) + '-' + std::to_string(span.last);
+}
+
+std::optional<CoveredSpan> ReadCoversLine(std::string_view line)
+{
+    if (!line.starts_with(kCoversPrefix)) {
+        return std::nullopt;
+    }
+    line.remove_prefix(kCoversPrefix.size());
+    if (line.size() != 9 || line[4] != '-') {
+        return std::nullopt;
+    }
+    const std::optional<std::int32_t> first = four_digits(line.substr(0, 4));
+    const std::optional<std::int32_t> last = four_digits(line.substr(5));
+    if (!first || !last || *first > *last) {
+        return std::nullopt;
+    }
+    return CoveredSpan{*first, *last};
 }
 
 RuleFile::RuleFile() : text_(std::make_shared<const std::string>()) {}
@@ -108,6 +136,8 @@ RuleFile::RuleFile(std::string bytes)
             Definition& d = definitions_.emplace_back();
             d.line_number = static_cast<std::int64_t>(i) + 1;
             d.def = ParseHolidayDef(lines_[i]);
+        } else if (!covers_) {
+            covers_ = ReadCoversLine(lines_[i]);
         }
     }
 }

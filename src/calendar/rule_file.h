@@ -39,6 +39,22 @@ inline constexpr std::size_t kMaxHolidayFileBytes = std::size_t{24} << 10;
 // (first byte "#").
 bool IsDefinitionLine(std::string_view line);
 
+// The years a rule file says its rules are made for, in a comment line of
+// the one form "# covers: 1900-2099" (four digits each, the first not after
+// the last): a reader that knows nothing of it skips it as any comment, and
+// nalo says when it is asked about a year outside.
+struct CoveredSpan {
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    bool operator==(const CoveredSpan&) const = default;
+};
+
+// The line that says so, without its line end.
+std::string CoversLine(CoveredSpan span);
+
+// The span that line says, when it is such a line.
+std::optional<CoveredSpan> ReadCoversLine(std::string_view line);
+
 // Cuts text, a rule file's bytes, into lines by the reading rules: the text
 // ends at its first Ctrl-Z (text is cut there), each line's CR bytes are
 // dropped in place, and an LF ends a line. The views point into text.
@@ -71,6 +87,9 @@ public:
     // The encoding the file was read in: code page 932, else UTF-8.
     bool Cp932() const { return cp932_; }
 
+    // The years its first covers line says (ReadCoversLine); none without one.
+    const std::optional<CoveredSpan>& Covers() const { return covers_; }
+
     // How the bytes looked before they were cut into lines, for nalo check.
     struct Shape {
         bool utf16 = false;    // a UTF-16 byte-order mark, or a NUL byte in every other place
@@ -83,6 +102,7 @@ private:
     // copies, so the views stay valid. Never changed once read.
     std::shared_ptr<const std::string> text_;
     bool cp932_ = false;  // the file's encoding: code page 932, else UTF-8
+    std::optional<CoveredSpan> covers_;
     Shape shape_;
     std::vector<std::string_view> lines_;
     std::vector<Definition> definitions_;

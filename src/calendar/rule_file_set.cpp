@@ -17,13 +17,11 @@ constexpr std::int32_t kEveryYear = std::numeric_limits<std::int32_t>::min();
 
 }  // namespace
 
-RuleFileSetRead RuleFileSet::Read(const std::vector<RuleFilePath>& paths, NameField names, bool check_readings,
-                                  bool shipped)
+RuleFileSetRead RuleFileSet::Read(const std::vector<RuleFilePath>& paths, NameField names, bool check_readings)
 {
     RuleFileSetRead read;
     RuleFileSet files;
     files.names_ = names;
-    files.shipped_ = shipped;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const RuleFilePath& path = paths[i];
         // The same file twice would list each of its holidays twice.
@@ -40,20 +38,37 @@ RuleFileSetRead RuleFileSet::Read(const std::vector<RuleFilePath>& paths, NameFi
             read.notes.push_back({RuleFileNote::Kind::kCannotRead, i, file.read});
             return read;
         }
-        NamedRuleFile source{path.path, path.shown, std::move(*file.file), !files.sources_.empty()};
-        if (check_readings) {
-            const std::vector<RuleFinding> lenient = LenientReadings(source.file);
-            const bool doubtful = std::ranges::any_of(lenient, MayChangeHolidays);
-            if (!lenient.empty()) {
-                read.notes.push_back(
-                    {doubtful ? RuleFileNote::Kind::kDoubtfulReading : RuleFileNote::Kind::kHasFindings, i});
-            }
-            files.doubts_ += doubtful ? 1 : 0;
-        }
-        files.sources_.push_back(std::move(source));
+        files.add({path.path, path.shown, std::move(*file.file), !files.sources_.empty()}, i, check_readings,
+                  read.notes);
     }
     read.set = std::move(files);
     return read;
+}
+
+RuleFileSetRead RuleFileSet::Of(std::vector<NamedRuleFile> files, NameField names, bool check_readings)
+{
+    RuleFileSetRead read;
+    RuleFileSet set;
+    set.names_ = names;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        files[i].added = i > 0;
+        set.add(std::move(files[i]), i, check_readings, read.notes);
+    }
+    read.set = std::move(set);
+    return read;
+}
+
+void RuleFileSet::add(NamedRuleFile source, std::size_t index, bool check_readings, std::vector<RuleFileNote>& notes)
+{
+    if (check_readings) {
+        const std::vector<RuleFinding> lenient = LenientReadings(source.file);
+        const bool doubtful = std::ranges::any_of(lenient, MayChangeHolidays);
+        if (!lenient.empty()) {
+            notes.push_back({doubtful ? RuleFileNote::Kind::kDoubtfulReading : RuleFileNote::Kind::kHasFindings, index});
+        }
+        doubts_ += doubtful ? 1 : 0;
+    }
+    sources_.push_back(std::move(source));
 }
 
 std::vector<RuleFileSet::FileListing> RuleFileSet::ListYear(std::int32_t year) const

@@ -67,15 +67,15 @@ public:
     // cannot be read: no answer comes from some of the files only. With
     // check_readings, each file's lenient readings (LenientReadings) are
     // noted, and those that may change a holiday counted as Doubts().
-    // shipped tells that the main file is the one shipped with the program.
-    static RuleFileSetRead Read(const std::vector<RuleFilePath>& paths, NameField names, bool check_readings,
-                                bool shipped);
+    static RuleFileSetRead Read(const std::vector<RuleFilePath>& paths, NameField names, bool check_readings);
+
+    // The same over files already read, such as bytes handed over in
+    // memory: a note's path is its index in files, and no file is skipped,
+    // as files in memory have no identity to compare.
+    static RuleFileSetRead Of(std::vector<NamedRuleFile> files, NameField names, bool check_readings);
 
     // The number of files whose lenient readings may drop or move a holiday.
     int Doubts() const { return doubts_; }
-
-    // The main file is the one shipped with the program.
-    bool Shipped() const { return shipped_; }
 
     const std::vector<NamedRuleFile>& Sources() const { return sources_; }
 
@@ -83,10 +83,13 @@ public:
     std::vector<FileListing> ListYear(std::int32_t year) const;
 
 private:
+    // Adds source, the file of paths[index], noting its lenient readings
+    // when check_readings.
+    void add(NamedRuleFile source, std::size_t index, bool check_readings, std::vector<RuleFileNote>& notes);
+
     std::vector<NamedRuleFile> sources_;
     NameField names_ = NameField::kFirst;
     int doubts_ = 0;
-    bool shipped_ = false;
 };
 
 struct RuleFileSetRead {

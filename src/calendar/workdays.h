@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calendar/covered_years.h"
+#include "platform/app_assert.h"
 
 namespace twnalo {
 
@@ -79,6 +80,12 @@ public:
     // The verdict on date, which must be covered (asserted).
     Day Classify(const std::chrono::year_month_day& date) const;
 
+    // Classify's verdicts of covered day i, from 0 for 1900-01-01: one bit
+    // looked up with no date arithmetic, for callers that ask of millions
+    // of days at a time (the C library's vectors).
+    bool HolidayAt(std::int64_t i) const { return bit_at(holiday_bits_, i); }
+    bool WorkdayAt(std::int64_t i) const { return bit_at(workday_bits_, i); }
+
     // The first day from day on, day itself included, that is a working day
     // (workday true) or no working day (false); the day after the last
     // covered day when no covered day is. day must be covered (asserted).
@@ -113,6 +120,13 @@ public:
     WalkEnd Walk(const std::chrono::year_month_day& date, std::int64_t n, std::optional<Roll> roll) const;
 
 private:
+    static bool bit_at(const std::vector<std::uint64_t>& bits, std::int64_t i)
+    {
+        TWNALO_ASSERT(i >= 0 && static_cast<std::uint64_t>(i) < bits.size() * 64);
+        const auto u = static_cast<std::uint64_t>(i);
+        return (bits[u / 64] >> (u % 64) & 1) != 0;
+    }
+
     // Rolled, with the end a roll that leaves the covered days leaves by.
     WalkEnd rolled(const std::chrono::year_month_day& date, Roll roll) const;
 

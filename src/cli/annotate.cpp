@@ -63,6 +63,56 @@ bool read_all(const ReadSome& read_some, const std::function<bool(std::string_vi
     }
 }
 
+// What the input's bytes may be, watched as they are first read: UTF-8
+// throughout, code page 932 throughout, or neither, and where each reading
+// fails; UTF-16 by its first bytes.
+class EncodingWatch {
+public:
+    void Add(std::string_view piece)
+    {
+        if (head_.size() < kUtf16HeadBytes) {
+            head_.append(piece.substr(0, kUtf16HeadBytes - head_.size()));
+        }
+        utf8_.Add(piece);
+        cp932_.Add(piece);
+    }
+
+    // True once no byte to come can make the input readable: read no more.
+    bool Refused() const
+    {
+        return !utf8_.MayBeValid() && !cp932_.MayBeValid() && head_.size() >= kUtf16HeadBytes;
+    }
+
+    bool Utf8() const { return utf8_.Valid(); }
+
+    // Why the input, ended here, is none that annotate writes into, and
+    // the offset of the byte that shows it; nullopt for UTF-8 or code page
+    // 932 throughout. A file of one encoding with a stray byte reads as
+    // that encoding up to it, past where the other failed.
+    std::optional<std::pair<MessageId, std::uint64_t>> Refusal() const
+    {
+        if (LooksLikeUtf16(head_)) {
+            return std::pair(MessageId::kInputUtf16, std::uint64_t{0});
+        }
+        const std::optional<std::uint64_t> utf8 = utf8_.FailsAt(), cp932 = cp932_.FailsAt();
+        if (!utf8 || !cp932) {
+            return std::nullopt;
+        }
+        if (*utf8 > *cp932) {
+            return std::pair(MessageId::kInputUtf8Breaks, *utf8);
+        }
+        if (*cp932 > *utf8) {
+            return std::pair(MessageId::kInputCp932Breaks, *cp932);
+        }
+        return std::pair(MessageId::kInputNoEncoding, *utf8);
+    }
+
+private:
+    Utf8Check utf8_;
+    Cp932Check cp932_;
+    std::string head_;  // the first kUtf16HeadBytes
+};
+
 // The CSV's bytes, which annotate reads more than once: once to decide their
 // encoding, once to annotate (and once before that with --strict, to check
 // that every row has its date). A regular file is read again from its path;
@@ -71,12 +121,12 @@ bool read_all(const ReadSome& read_some, const std::function<bool(std::string_vi
 class Input {
 public:
     // Reads the input once, to decide its encoding; false when it could
-    // not be opened or read (reported).
+    // not be opened or read, or is in none that annotate takes (reported).
     bool Open(const std::string& path)
     {
         path_ = path;
         if (path.empty() || path == "-") {
-            return copy(ReadStandardInput);
+            return copy(ReadStandardInput) && one_encoding();
         }
         bool ok = true;
         const FileRead read = ReadFileOrStreamBy(path, [&](const ReadSome& read_some, bool regular) {
@@ -84,26 +134,28 @@ public:
                 ok = copy(read_some);
                 return FileRead::kRead;
             }
-            Utf8Check check;
             ok = read_all(read_some, [&](std::string_view piece) {
-                check.Add(piece);
-                return check.MayBeValid();  // no need to read on: code page 932
+                watch_.Add(piece);
+                return !watch_.Refused();
             });
-            utf8_ = check.Valid();
             if (!ok) {
                 Report(Message(MessageId::kInputCannotRead, {path}));
             }
             return FileRead::kRead;
         });
         if (read != FileRead::kRead) {
-            Report(Message(MessageId::kInputCannotOpen, {path}));
+            Report(Message(read == FileRead::kMissing  ? MessageId::kInputMissing
+                           : read == FileRead::kDenied ? MessageId::kInputDenied
+                           : read == FileRead::kFolder ? MessageId::kInputFolder
+                                                       : MessageId::kInputCannotOpen,
+                           {path}));
             return false;
         }
-        return ok;
+        return ok && one_encoding();
     }
 
     // UTF-8 when the input is valid UTF-8 throughout, else code page 932.
-    bool Utf8() const { return utf8_; }
+    bool Utf8() const { return watch_.Utf8(); }
 
     // Reads the input from its start through read; false when it could not
     // be read again (reported). read returns false for a read error.
@@ -141,12 +193,10 @@ private:
             Report(Message(MessageId::kInputNoCopy, {Name(), copy_->Folder()}));
             return false;
         }
-        Utf8Check check;
         const bool read = read_all(read_some, [&](std::string_view piece) {
-            check.Add(piece);
-            return copy_->Write(piece);
+            watch_.Add(piece);
+            return copy_->Write(piece) && !watch_.Refused();
         });
-        utf8_ = check.Valid();
         if (!copy_->Ok()) {
             Report(Message(copy_->DiskFull() ? MessageId::kInputCopyDiskFull : MessageId::kInputNoCopy,
                            {Name(), copy_->Folder()}));
@@ -158,9 +208,58 @@ private:
         return read;
     }
 
+    // False when the input is in no one encoding (reported with the line
+    // that shows it): annotated, it would get names of one encoding among
+    // bytes of another, and its rows messages of lines it does not have.
+    bool one_encoding()
+    {
+        const auto refusal = watch_.Refusal();
+        if (!refusal) {
+            return true;
+        }
+        std::int64_t line = 0;
+        if (!line_at(refusal->second, line)) {
+            return false;
+        }
+        const std::string name = path_.empty() ? "-" : path_;
+        Report(Message(refusal->first, {name, std::to_string(line)}));
+        return false;
+    }
+
+    // The line, from 1, of the byte at offset, as the CSV reader counts
+    // lines outside quotes (LF, CR LF, a CR alone); read again, as only a
+    // refused input needs it. False when the input could not be read again
+    // (reported).
+    bool line_at(std::uint64_t offset, std::int64_t& line)
+    {
+        line = 1;
+        std::uint64_t at = 0;
+        bool held_cr = false;
+        const bool read = ReadAgain([&](const ReadSome& read_some) {
+            return read_all(read_some, [&](std::string_view piece) {
+                const auto before = static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), offset - at));
+                for (const char c : piece.substr(0, before)) {
+                    if (held_cr && c != '\n') {
+                        ++line;  // a CR alone ended a line
+                    }
+                    if (c == '\n') {
+                        ++line;
+                    }
+                    held_cr = c == '\r';
+                }
+                at += before;
+                return at < offset;
+            });
+        });
+        if (held_cr) {
+            ++line;  // the byte at offset is no LF: it is no text
+        }
+        return read;
+    }
+
     std::string path_;
     std::unique_ptr<ScratchFile> copy_;  // of a stream
-    bool utf8_ = true;
+    EncodingWatch watch_;
 };
 
 // The added fields of each covered day, made at first use.
@@ -415,9 +514,7 @@ public:
             }
         } else {
             out_.Append(cells_.Empty());
-            go_on = bad_row(has_column ? Message(MessageId::kInputNoDate,
-                                                 {name_, line(), printable(field), std::to_string(kFirstCoveredYear),
-                                                  std::to_string(kLastCoveredYear)})
+            go_on = bad_row(has_column ? no_date_message(field, line())
                                        : Message(MessageId::kInputNoColumn,
                                                  {name_, line(), std::to_string(column_ + 1)}));
         }
@@ -482,6 +579,18 @@ private:
             out_.Append(line_end);
         }
         return header;
+    }
+
+    // Why field gives no date: a day that does not exist (2026-02-30) is
+    // told from text that is none, or a day outside the covered years.
+    std::string no_date_message(std::string_view field, const std::string& line) const
+    {
+        const std::optional<year_month_day> written = ReadDateText(field, kDataDateForms);
+        if (written && !written->ok()) {
+            return Message(MessageId::kInputNoSuchDay, {name_, line, printable(field)});
+        }
+        return Message(MessageId::kInputNoDate, {name_, line, printable(field), std::to_string(kFirstCoveredYear),
+                                                 std::to_string(kLastCoveredYear)});
     }
 
     // Reports a row that gets no answer, or only part of one; false when

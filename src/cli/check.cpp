@@ -6,6 +6,7 @@
 #include "cli/output.h"
 #include "cli/rule_files.h"
 #include "cli/run.h"
+#include "platform/code_page.h"
 
 namespace twnalo::cli {
 namespace {
@@ -53,6 +54,16 @@ private:
     UiLanguage language_;
 };
 
+// The name as the user sees it in an editor: the marks shown would not show.
+std::string without_byte_order_marks(std::string text)
+{
+    for (std::size_t at = text.find(kUtf8ByteOrderMark); at != std::string::npos;
+         at = text.find(kUtf8ByteOrderMark, at)) {
+        text.erase(at, kUtf8ByteOrderMark.size());
+    }
+    return text;
+}
+
 std::string malformed_text(const Wording& w, const RuleFinding& f)
 {
     switch (f.cause) {
@@ -94,6 +105,8 @@ std::string FindingText(const RuleFile& file, const RuleFinding& f, std::int32_t
     switch (f.kind) {
     case Kind::kMalformed:
         return malformed_text(w, f);
+    case Kind::kMarkBeforeComment:
+        return w(MessageId::kCheckMarkBeforeComment);
     case Kind::kNoSuchDay:
         return w(MessageId::kCheckNoSuchDay,
                  {IsoDateText(f.year, f.month, f.day), std::to_string(f.year), w.years(f.years)});
@@ -130,6 +143,8 @@ std::string FindingText(const RuleFile& file, const RuleFinding& f, std::int32_t
         return w(MessageId::kCheckBlankName, {w.field(f.field)});
     case Kind::kControlInName:
         return w(MessageId::kCheckControlInName, {w.field(f.field)});
+    case Kind::kByteOrderMarkInName:
+        return w(MessageId::kCheckByteOrderMarkInName, {without_byte_order_marks(w.field(f.field))});
     case Kind::kBlankEnglishName:
         return w(MessageId::kCheckBlankEnglishName, {w.field(f.field)});
     case Kind::kEnglishNotAscii:

@@ -26,7 +26,7 @@ int RunList(const Options& options)
     if (!rules) {
         return kExitError;
     }
-    SayIfBeyondShippedRules(*rules, !IsCoveredYear(first) || !IsCoveredYear(last));
+    SayIfBeyondCoveredRules(*rules, first, last);
     const std::unique_ptr<RowFormat> format = MakeRowFormat(options.format);
     // A calendar without a component is no iCalendar object: its head waits
     // for the first event, and without one nothing is written. Every other

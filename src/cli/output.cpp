@@ -107,9 +107,20 @@ void Report(std::string_view text)
 
 std::string CannotWriteMessage(const ReplacingFile& file, const std::string& path)
 {
-    return Message(file.Failure() == WriteFailure::kDiskFull ? MessageId::kCannotWriteFileDiskFull
-                                                             : MessageId::kCannotWriteFile,
-                   {path});
+    const auto id = [&] {
+        switch (WhyNotWritten(path, file.Failure())) {
+        case WriteRefusal::kDiskFull: return MessageId::kCannotWriteFileDiskFull;
+        case WriteRefusal::kTooLarge: return MessageId::kCannotWriteFileTooLarge;
+        case WriteRefusal::kFolder: return MessageId::kCannotWriteFileFolder;
+        case WriteRefusal::kDevice: return MessageId::kCannotWriteFileDevice;
+        case WriteRefusal::kFileReadOnly: return MessageId::kCannotWriteFileReadOnly;
+        case WriteRefusal::kNoFolder: return MessageId::kCannotWriteFileNoFolder;
+        case WriteRefusal::kFolderReadOnly: return MessageId::kCannotWriteFolderReadOnly;
+        case WriteRefusal::kUnknown: break;
+        }
+        return MessageId::kCannotWriteFile;
+    };
+    return Message(id(), {path});
 }
 
 bool WriteDocument(const std::optional<std::string>& output, std::string_view bytes)

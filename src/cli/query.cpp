@@ -46,7 +46,7 @@ int RunQuery(const Options& options)
     if (!rules) {
         return kExitError;
     }
-    SayIfBeyondShippedRules(*rules, !std::ranges::all_of(options.dates, IsCoveredDay));
+    SayIfBeyondCoveredRules(*rules, options.dates);
     // First the messages of each year asked about, once, and whether each
     // day is a holiday: a listing that met an error may lack the very
     // holiday asked about, so the answer is written only after all of them,

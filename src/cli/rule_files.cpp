@@ -1,5 +1,7 @@
 #include "cli/rule_files.h"
 
+#include <algorithm>
+
 #include "calendar/covered_years.h"
 #include "cli/messages.h"
 #include "cli/output.h"
@@ -7,32 +9,47 @@
 
 namespace twnalo::cli {
 
-std::string FileReadMessage(FileRead read, const std::string& shown)
+std::string FileReadMessage(FileRead read, const std::string& shown, UiLanguage language)
 {
     switch (read) {
     case FileRead::kMissing:
-        return Message(MessageId::kFileMissing, {shown});
+        return MessageText(MessageId::kFileMissing, language, {shown});
     case FileRead::kDenied:
-        return Message(MessageId::kFileDenied, {shown});
+        return MessageText(MessageId::kFileDenied, language, {shown});
     case FileRead::kFolder:
-        return Message(MessageId::kFileFolder, {shown});
+        return MessageText(MessageId::kFileFolder, language, {shown});
     case FileRead::kNotRegular:
-        return Message(MessageId::kFileNotRegular, {shown});
+        return MessageText(MessageId::kFileNotRegular, language, {shown});
     case FileRead::kTooLarge:
-        return Message(MessageId::kFileTooLarge, {shown, std::to_string(kMaxHolidayFileBytes)});
+        return MessageText(MessageId::kFileTooLarge, language, {shown, std::to_string(kMaxHolidayFileBytes)});
     case FileRead::kCannotOpen:
     case FileRead::kRead:
         break;
     }
-    return Message(MessageId::kFileCannotOpen, {shown});
+    return MessageText(MessageId::kFileCannotOpen, language, {shown});
+}
+
+std::string FileReadMessage(FileRead read, const std::string& shown)
+{
+    return FileReadMessage(read, shown, MessageLanguage());
+}
+
+std::string BadLineMessage(const NamedRuleFile& source, std::int64_t line_number, UiLanguage language)
+{
+    return MessageText(MessageId::kBadLine, language, {source.shown, std::to_string(line_number)});
 }
 
 std::string BadLineMessage(const NamedRuleFile& source, std::int64_t line_number)
 {
-    return Message(MessageId::kBadLine, {source.shown, std::to_string(line_number)});
+    return BadLineMessage(source, line_number, MessageLanguage());
 }
 
 std::string NoSuchDayMessage(const NamedRuleFile& source, const HolidayListing::NoSuchDay& day)
+{
+    return NoSuchDayMessage(source, day, MessageLanguage());
+}
+
+std::string NoSuchDayMessage(const NamedRuleFile& source, const HolidayListing::NoSuchDay& day, UiLanguage language)
 {
     const std::string line = std::to_string(day.line_number);
     const auto index = static_cast<std::size_t>(day.line_number - 1);
@@ -41,15 +58,16 @@ std::string NoSuchDayMessage(const NamedRuleFile& source, const HolidayListing::
     // A month of no calendar is named as the file writes it: its 16 bits as
     // the encoder took them would be a number the user never wrote.
     if (day.month < 1 || day.month > 12) {
-        return Message(MessageId::kNoSuchMonth, {source.shown, line, source.file.Utf8(def.month_field)});
+        return MessageText(MessageId::kNoSuchMonth, language,
+                           {source.shown, line, source.file.Utf8(def.month_field)});
     }
-    const std::string month = MonthText(day.month, MessageLanguage());
+    const std::string month = MonthText(day.month, language);
     if (def.day_rule.form == DayRuleForm::kNthWeekday) {
-        return Message(MessageId::kNoSuchWeekday, {source.shown, line, std::to_string(day.year), month,
-                                                   source.file.Utf8(def.rule_field)});
+        return MessageText(MessageId::kNoSuchWeekday, language,
+                           {source.shown, line, std::to_string(day.year), month, source.file.Utf8(def.rule_field)});
     }
-    return Message(MessageId::kNoSuchDay,
-                   {source.shown, line, std::to_string(day.year), month, std::to_string(day.day)});
+    return MessageText(MessageId::kNoSuchDay, language,
+                       {source.shown, line, std::to_string(day.year), month, std::to_string(day.day)});
 }
 
 std::string MainRuleFilePath(const Options& options)
@@ -69,9 +87,8 @@ std::optional<RuleFileSet> ReadRuleFiles(const Options& options)
         const bool found = &path == &paths.front() && !options.file;
         path.shown = ShownText(found ? PathAsShown(path.path) : path.path);
     }
-    const bool shipped = !options.file && paths.front().path == HolidayFilePathBeside(AppExecutablePath());
     const NameField names = options.language == Language::kEn ? NameField::kEnglish : NameField::kFirst;
-    RuleFileSetRead read = RuleFileSet::Read(paths, names, options.action != Action::kCheck, shipped);
+    RuleFileSetRead read = RuleFileSet::Read(paths, names, options.action != Action::kCheck);
     for (const RuleFileNote& note : read.notes) {
         const RuleFilePath& path = paths[note.path];
         switch (note.kind) {
@@ -95,20 +112,43 @@ std::optional<RuleFileSet> ReadRuleFiles(const Options& options)
     return std::move(read.set);
 }
 
-void SayIfBeyondShippedRules(const RuleFileSet& rules, bool outside)
+void SayIfBeyondCoveredRules(const RuleFileSet& rules, std::int32_t first_year, std::int32_t last_year)
 {
-    if (outside && rules.Shipped()) {
-        Report(Message(MessageId::kShippedRulesCover,
-                       {std::to_string(kFirstCoveredYear), std::to_string(kLastCoveredYear)}));
+    for (const NamedRuleFile& source : rules.Sources()) {
+        const std::optional<CoveredSpan>& span = source.file.Covers();
+        if (!span) {
+            continue;
+        }
+        const std::string first = std::to_string(span->first), last = std::to_string(span->last);
+        if (first_year < span->first) {
+            Report(Message(MessageId::kRulesCoverBefore, {source.shown, first, last}));
+        }
+        if (last_year > span->last) {
+            Report(Message(MessageId::kRulesCoverAfter, {source.shown, first, last}));
+        }
     }
+}
+
+void SayIfBeyondCoveredRules(const RuleFileSet& rules, const std::vector<std::chrono::year_month_day>& days)
+{
+    if (days.empty()) {
+        return;
+    }
+    const auto [first, last] = std::minmax_element(days.begin(), days.end());
+    SayIfBeyondCoveredRules(rules, static_cast<int>(first->year()), static_cast<int>(last->year()));
+}
+
+std::string ProblemMessage(const RuleFileProblem& problem, UiLanguage language)
+{
+    if (const auto* bad = std::get_if<BadHolidayLine>(&problem.what)) {
+        return BadLineMessage(*problem.source, bad->line_number, language);
+    }
+    return NoSuchDayMessage(*problem.source, std::get<HolidayListing::NoSuchDay>(problem.what), language);
 }
 
 std::string ProblemMessage(const RuleFileProblem& problem)
 {
-    if (const auto* bad = std::get_if<BadHolidayLine>(&problem.what)) {
-        return BadLineMessage(*problem.source, bad->line_number);
-    }
-    return NoSuchDayMessage(*problem.source, std::get<HolidayListing::NoSuchDay>(problem.what));
+    return ProblemMessage(problem, MessageLanguage());
 }
 
 namespace {

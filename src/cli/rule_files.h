@@ -8,6 +8,7 @@
 // YearLister, so that the holidays and messages of the added files join
 // every command in the same way.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,16 +21,22 @@
 #include "calendar/date.h"
 #include "platform/exception.h"
 #include "platform/file_read.h"
+#include "platform/ui_language.h"
 
 namespace twnalo::cli {
 
-// The message for a rule file at shown that ReadRuleFile could not read.
+// The message for a rule file at shown that ReadRuleFile could not read,
+// in language (the run's, MessageLanguage, when not given).
+std::string FileReadMessage(FileRead read, const std::string& shown, UiLanguage language);
 std::string FileReadMessage(FileRead read, const std::string& shown);
 
 // The message for a malformed definition at line_number of source.
+std::string BadLineMessage(const NamedRuleFile& source, std::int64_t line_number, UiLanguage language);
 std::string BadLineMessage(const NamedRuleFile& source, std::int64_t line_number);
 
 // The message for the day that does not exist that ended a listing of source.
+std::string NoSuchDayMessage(const NamedRuleFile& source, const HolidayListing::NoSuchDay& day,
+                             UiLanguage language);
 std::string NoSuchDayMessage(const NamedRuleFile& source, const HolidayListing::NoSuchDay& day);
 
 // The main file's path: --file, or the rule file of HolidayFilePath (the
@@ -45,13 +52,15 @@ std::string MainRuleFilePath(const Options& options);
 // check; Doubts() counts those whose answers may be wrong.
 std::optional<RuleFileSet> ReadRuleFiles(const Options& options);
 
-// When outside (an answer asked for a year outside the covered ones) and
-// the main file is the shipped one beside nalo (neither --file nor the
-// user's own copy), says that its rules cover those years only: a year past
-// them lacks the days that rules of those years would add.
-void SayIfBeyondShippedRules(const RuleFileSet& rules, bool outside);
+// For each rule file that says which years its rules cover (a covers line,
+// calendar/rule_file.h, as the shipped file has), says so when an answer
+// is asked for a year before or after them, from first_year to last_year
+// or on days: a year outside lacks the days that rules of its own would add.
+void SayIfBeyondCoveredRules(const RuleFileSet& rules, std::int32_t first_year, std::int32_t last_year);
+void SayIfBeyondCoveredRules(const RuleFileSet& rules, const std::vector<std::chrono::year_month_day>& days);
 
 // The message for a problem of a listing.
+std::string ProblemMessage(const RuleFileProblem& problem, UiLanguage language);
 std::string ProblemMessage(const RuleFileProblem& problem);
 
 // Reports each problem that lister met; returns their number with the

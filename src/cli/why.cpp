@@ -191,7 +191,7 @@ int RunWhy(const Options& options)
     if (!files) {
         return kExitError;
     }
-    SayIfBeyondShippedRules(*files, !std::ranges::all_of(options.dates, IsCoveredDay));
+    SayIfBeyondCoveredRules(*files, options.dates);
     std::vector<NamedListings> listings;
     for (const NamedRuleFile& source : files->Sources()) {
         listings.push_back({FileNameOf(source.path), HolidayListings(source.file)});

@@ -156,8 +156,10 @@ int step(const Options& options, const RuleFileSet& rules)
         return Finish(false, messages);  // a holiday may be missing: no answer rather than a wrong one
     }
     if (!walk.day) {
-        Report(Message(MessageId::kUsageError, {OutsideCoveredDaysText(step_text(*w.day, n, w.roll),
-                                                                               walk.after, MessageLanguage())}));
+        // The arguments were right: the days they lead to lie outside, which
+        // --help cannot mend.
+        Report(Message(MessageId::kFailed,
+                       {OutsideCoveredDaysText(step_text(*w.day, n, w.roll), walk.after, MessageLanguage())}));
         return kExitError;
     }
     WriteOut(make_format(options)->Step(w, n, *walk.day));

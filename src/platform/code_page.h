@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -137,11 +138,54 @@ public:
     // False once the bytes added can no longer be well-formed, whatever follows.
     bool MayBeValid() const { return valid_; }
 
+    // Where the bytes stop being UTF-8, ended here: the offset from the
+    // first byte added of the sequence that is not well-formed, or of one
+    // cut off by the end; nullopt while Valid().
+    std::optional<std::uint64_t> FailsAt() const;
+
 private:
     std::array<char, 4> carried_{};
     std::size_t carried_size_ = 0;  // [0, 3]
     bool valid_ = true;
+    std::uint64_t added_ = 0;       // bytes added so far
+    std::uint64_t fails_at_ = 0;    // once !valid_
 };
+
+// Whether bytes given in pieces of any size are code page 932 throughout: a
+// byte 0x00-0x7F or 0xA1-0xDF alone, or a lead byte (IsCp932LeadByte) with a
+// trail byte 0x40-0x7E or 0x80-0xFC that together are a character as the
+// system converts them; 0x80, 0xA0 and 0xFD-0xFF begin nothing. A text of
+// another encoding, such as UTF-8 with a stray byte or a UTF-8 line added to
+// a Shift JIS file, seldom passes: its bytes fall on unassigned pairs.
+class Cp932Check {
+public:
+    void Add(std::string_view piece);
+
+    // True when everything added so far, ended here, follows the grammar.
+    bool Valid() const { return valid_ && !lead_pending_; }
+
+    bool MayBeValid() const { return valid_; }
+
+    // As Utf8Check::FailsAt: the offset of the byte that begins nothing, of
+    // the lead byte whose trail is none, or of one cut off by the end.
+    std::optional<std::uint64_t> FailsAt() const;
+
+private:
+    bool valid_ = true;
+    bool lead_pending_ = false;  // the last piece ended with a lead byte, lead_
+    unsigned char lead_ = 0;
+    std::uint64_t added_ = 0;
+    std::uint64_t fails_at_ = 0;
+};
+
+// The first bytes of a text that LooksLikeUtf16 needs at most.
+inline constexpr std::size_t kUtf16HeadBytes = 1024;
+
+// True when head, the first kUtf16HeadBytes of a text or all of a shorter
+// one, shows UTF-16: its byte-order mark (FF FE or FE FF), or, without one,
+// the NUL byte that each ASCII character of it carries: NULs in a third of
+// head at least. A stray NUL in a text of one byte a character is none.
+bool LooksLikeUtf16(std::string_view head);
 
 // Converts bytes from the character set from_code (such as "CP932" or
 // "EUC-JP": an iconv name on POSIX; on Windows one of the few names that

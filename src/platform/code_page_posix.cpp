@@ -137,6 +137,11 @@ std::optional<std::string> SystemCp932ToUtf8(std::string_view bytes)
     return out;
 }
 
+bool SystemCp932PairIsCharacter(unsigned char lead, unsigned char trail)
+{
+    return kLeadIndex[lead] != 0 && kPair[kLeadIndex[lead] - 1][trail] != kNoCharacter;
+}
+
 std::optional<std::string> SystemCp932FromUtf8(std::string_view utf8)
 {
     const Iconv converter(::iconv_open("CP932", "UTF-8"));

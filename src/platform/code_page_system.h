@@ -21,4 +21,8 @@ std::optional<std::string> SystemCp932ToUtf8(std::string_view bytes);
 // Cp932FromUtf8 for well-formed utf8.
 std::optional<std::string> SystemCp932FromUtf8(std::string_view utf8);
 
+// True when the pair of a lead byte (IsCp932LeadByte) and trail is a
+// character of code page 932 as the system converts it.
+bool SystemCp932PairIsCharacter(unsigned char lead, unsigned char trail);
+
 }  // namespace twnalo

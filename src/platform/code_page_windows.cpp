@@ -100,6 +100,12 @@ std::optional<std::string> SystemCp932ToUtf8(std::string_view bytes)
     return convert(932, bytes);
 }
 
+bool SystemCp932PairIsCharacter(unsigned char lead, unsigned char trail)
+{
+    const char two[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+    return IsCp932LeadByte(lead) && !character(932, std::string_view(two, 2)).empty();
+}
+
 std::optional<std::string> SystemCp932FromUtf8(std::string_view utf8)
 {
     const std::wstring wide = WideFromUtf8(utf8);

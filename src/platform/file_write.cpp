@@ -4,6 +4,8 @@
 
 #include "platform/file_read.h"
 #include "platform/file_write_system.h"
+#include "platform/path_parts.h"
+#include "platform/places.h"
 
 namespace twnalo {
 
@@ -106,6 +108,42 @@ bool ReplacingFile::Write(std::string_view bytes)
         written_ += bytes.size();
     }
     return Ok();
+}
+
+WriteRefusal WhyNotWritten(const std::string& path, WriteFailure failure)
+{
+    if (failure == WriteFailure::kDiskFull) {
+        return WriteRefusal::kDiskFull;
+    }
+    if (failure == WriteFailure::kTooLarge) {
+        return WriteRefusal::kTooLarge;
+    }
+    if (failure == WriteFailure::kNoDevice) {
+        return WriteRefusal::kDevice;
+    }
+    // The file first: on Windows a folder's read-only attribute keeps no
+    // one from writing in it, so a read-only file is what refused.
+    std::string unread;
+    switch (ReadRegularFile(path, 0, unread)) {
+    case FileRead::kFolder:
+        return WriteRefusal::kFolder;
+    case FileRead::kNotRegular:
+        return WriteRefusal::kDevice;
+    case FileRead::kMissing:
+        break;
+    default:
+        if (!FileCanBeWritten(path)) {
+            return WriteRefusal::kFileReadOnly;
+        }
+    }
+    const std::string folder = SplitPath(path).folder;
+    if (!folder.empty() && ReadRegularFile(folder, 0, unread) == FileRead::kMissing) {
+        return WriteRefusal::kNoFolder;
+    }
+    if (!FolderCanBeWritten(folder)) {
+        return WriteRefusal::kFolderReadOnly;
+    }
+    return WriteRefusal::kUnknown;
 }
 
 bool ReplacingFile::Commit()

@@ -26,6 +26,8 @@ using FileWriteFunction = std::ptrdiff_t (*)(std::size_t offset, std::size_t siz
 enum class WriteFailure {
     kNone,      // nothing failed
     kDiskFull,  // no room left on the disk, or in the user's quota there
+    kTooLarge,  // past the largest file the process may write (ulimit -f) or the file system holds
+    kNoDevice,  // a device or pipe named that does not open (Windows: CON without a console, a pipe in use)
     kOther,     // any other failure: no folder, no permission, a device's error
 };
 
@@ -55,10 +57,25 @@ bool RewriteFile(const std::string& path, std::size_t max_bytes, const FileEdit&
 
 
 // The kind of failure that a system error code stands for: errno on POSIX
-// (ENOSPC and EDQUOT are a full disk), GetLastError()'s code on Windows
-// (ERROR_DISK_FULL, ERROR_HANDLE_DISK_FULL and ERROR_DISK_QUOTA_EXCEEDED);
-// every other code, 0 among them, is kOther.
+// (ENOSPC and EDQUOT are a full disk, EFBIG a file too large),
+// GetLastError()'s code on Windows (ERROR_DISK_FULL, ERROR_HANDLE_DISK_FULL
+// and ERROR_DISK_QUOTA_EXCEEDED; ERROR_FILE_TOO_LARGE); every other code, 0
+// among them, is kOther.
 WriteFailure WriteFailureFromError(int error);
+
+// Why a file at path could not be written, as far as the file and its
+// folder tell once the write has failed with failure.
+enum class WriteRefusal {
+    kDiskFull,
+    kTooLarge,
+    kFolder,          // path names a folder
+    kDevice,          // a device or pipe that did not open or take the bytes
+    kFileReadOnly,    // the file is there and the user may not write it
+    kNoFolder,        // the folder it would go into does not exist
+    kFolderReadOnly,  // the user may not make files in its folder
+    kUnknown,
+};
+WriteRefusal WhyNotWritten(const std::string& path, WriteFailure failure);
 
 // The output file of a run, too large to hold in memory, written in pieces
 // the way the shell's ">" and "sort -o" treat the file they are given:
@@ -78,12 +95,16 @@ WriteFailure WriteFailureFromError(int error);
 // the link stays (a link to nothing is refused); on Windows a symbolic link
 // or junction is refused, as RewriteFile refuses it.
 // The temporary goes when the ReplacingFile goes without Commit, and when
-// the process is stopped while it exists: on POSIX by SIGINT, SIGTERM or
-// SIGHUP, whose handlers (set where the default action is in force, not
-// over an ignored signal or the program's own handler) remove every live
-// temporary and then let the signal end the process as it would have; on
-// Windows by whatever ends the process (Ctrl+C, the console closed, a kill),
-// the system deleting the temporary when its handle closes until Commit.
+// the process is stopped while it exists: on POSIX by any signal that can
+// be caught and ends a process by default (SIGINT, SIGTERM, SIGHUP,
+// SIGPIPE, SIGALRM, SIGUSR1, a fault...), whose handlers (set where the
+// default action is in force, not over an ignored signal or the program's
+// own handler) remove every live temporary and then let the signal end the
+// process as it would have; SIGKILL alone leaves it. SIGXFSZ is caught and
+// let pass, so that a write past the file-size limit fails (kTooLarge)
+// rather than ending the process. On Windows by whatever ends the process
+// (Ctrl+C, the console closed, a kill), the system deleting the temporary
+// when its handle closes until Commit.
 struct ReplacingFileState;  // each system's (file_write_posix.cpp, file_write_windows.cpp)
 
 class ReplacingFile {

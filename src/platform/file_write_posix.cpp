@@ -72,8 +72,37 @@ struct LiveTemporary {
 static_assert(std::atomic<int>::is_always_lock_free, "read by a signal handler");
 LiveTemporary live_temporaries[8];
 
-// The signals that stop a run from outside: Ctrl+C, kill, a closed terminal.
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every catchable signal whose default action ends the process: Ctrl+C,
+// kill, a closed terminal, a reader gone from a pipe, a timer, a user's
+// signal, a fault of the program's own. SIGKILL cannot be caught, and
+// SIGXFSZ is taken apart (below).
+constexpr int kEndingSignals[] = {
+    SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,  SIGFPE, SIGUSR1, SIGSEGV,
+    SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,   SIGXCPU, SIGVTALRM, SIGPROF, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGIO
+    SIGIO,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
+// Calls on_signal for each signal that ends the process by default: the
+// list above and the real-time signals, whose range is the C library's
+// to tell at run time.
+template <class OnSignal>
+void for_each_ending_signal(OnSignal on_signal)
+{
+    for (const int signal_number : kEndingSignals) {
+        on_signal(signal_number);
+    }
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) {
+        on_signal(signal_number);
+    }
+}
 
 void remove_live_temporaries(int signal_number)
 {
@@ -90,24 +119,40 @@ void remove_live_temporaries(int signal_number)
     ::raise(signal_number);
 }
 
-// Lets each stop signal whose action is the default remove the live
+// Caught and let pass: a write past the file-size limit (ulimit -f) then
+// fails with EFBIG, a write error the run reports, instead of ending the
+// process with a temporary left. Caught rather than ignored, so that a
+// program started later gets SIGXFSZ's default again.
+void let_file_size_limit_fail_the_write(int) {}
+
+bool at_default(int signal_number)
+{
+    struct sigaction current {};
+    return ::sigaction(signal_number, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
+           current.sa_handler == SIG_DFL;
+}
+
+// Lets each ending signal whose action is the default remove the live
 // temporaries first. An ignored signal (nohup, a background job) and a
-// handler of the program's own are left as they are. Looked at for every
-// temporary rather than once, as a forked child may have reset them.
+// handler of the program's own (a sanitizer's, say) are left as they are.
+// Looked at for every temporary rather than once, as a forked child may
+// have reset them.
 void watch_stop_signals()
 {
     struct sigaction ours {};
     ours.sa_handler = remove_live_temporaries;
     sigemptyset(&ours.sa_mask);
-    for (const int signal_number : kStopSignals) {
-        sigaddset(&ours.sa_mask, signal_number);
-    }
-    for (const int signal_number : kStopSignals) {
-        struct sigaction current {};
-        if (::sigaction(signal_number, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
-            current.sa_handler == SIG_DFL) {
+    for_each_ending_signal([&](int signal_number) { sigaddset(&ours.sa_mask, signal_number); });
+    for_each_ending_signal([&](int signal_number) {
+        if (at_default(signal_number)) {
             ::sigaction(signal_number, &ours, nullptr);
         }
+    });
+    if (at_default(SIGXFSZ)) {
+        struct sigaction pass {};
+        pass.sa_handler = let_file_size_limit_fail_the_write;
+        sigemptyset(&pass.sa_mask);
+        ::sigaction(SIGXFSZ, &pass, nullptr);
     }
 }
 
@@ -307,6 +352,9 @@ bool StoreText(const RewriteTarget& target, std::string_view old_text, std::stri
 
 WriteFailure WriteFailureFromError(int error)
 {
+    if (error == EFBIG) {
+        return WriteFailure::kTooLarge;
+    }
     return error == ENOSPC || error == EDQUOT ? WriteFailure::kDiskFull : WriteFailure::kOther;
 }
 

@@ -222,6 +222,8 @@ WriteFailure WriteFailureFromError(int error)
     case ERROR_HANDLE_DISK_FULL:
     case kDiskQuotaExceeded:
         return WriteFailure::kDiskFull;
+    case ERROR_FILE_TOO_LARGE:
+        return WriteFailure::kTooLarge;
     default:
         return WriteFailure::kOther;
     }
@@ -281,7 +283,12 @@ ReplacingFileState* OpenReplacement(const std::string& path, WriteFailure& failu
 {
     ::SetLastError(ERROR_SUCCESS);
     auto state = std::make_unique<ReplacingFileState>();
-    const bool on_disk = open_in_place(path, state->file) && !state->file.valid();
+    const bool named_opens = open_in_place(path, state->file);
+    if (!named_opens) {
+        failure = WriteFailure::kNoDevice;
+        return nullptr;
+    }
+    const bool on_disk = !state->file.valid();
     if (on_disk && ResolveRewriteTarget(path, state->target) &&
         (!state->target.exists || FileCanBeWritten(state->target.path))) {
         const PathParts parts = SplitPath(state->target.path);

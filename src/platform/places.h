@@ -23,6 +23,12 @@ inline constexpr char kHolidayFileName[] = "Nalo_ja.csv";
 // when the system does not tell it.
 std::string ExecutablePath();
 
+// The full path of the file this code is linked into: the shared library
+// (libtwnalo.so.1, twnalo.dll) when it is one, else the executable; the
+// empty text when the system does not tell it. The library finds the rules
+// it ships from there.
+std::string ModulePath();
+
 // The folder in which the program keeps what belongs to one user: the
 // settings file where the program's own folder cannot be written, and the
 // user's own rule file. On Linux the XDG base directory rules give it:

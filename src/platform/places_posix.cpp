@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +58,18 @@ std::string ExecutablePath()
         }
     }
     return {};
+}
+
+std::string ModulePath()
+{
+    // The loader knows which of its objects holds an address of this code.
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void*>(&ModulePath), &info) == 0 || info.dli_fname == nullptr) {
+        return {};
+    }
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(info.dli_fname, error);
+    return error ? std::string(info.dli_fname) : path.string();
 }
 
 std::string UserConfigFolder(const char* xdg_config_home, const char* home)

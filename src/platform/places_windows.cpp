@@ -49,15 +49,13 @@ std::filesystem::path roaming_app_data()
     return std::filesystem::path(folder.get());
 }
 
-}  // namespace
-
-std::string ExecutablePath()
+std::string module_file_name(HMODULE module)
 {
     // GetModuleFileNameW does not say how long the path is when it does not
     // fit, so grow until the answer fits (a long path may pass MAX_PATH).
     for (DWORD size = MAX_PATH; size <= 32768 * 2; size *= 2) {
         std::wstring buffer(size, L'\0');
-        const DWORD n = ::GetModuleFileNameW(nullptr, buffer.data(), size);
+        const DWORD n = ::GetModuleFileNameW(module, buffer.data(), size);
         if (n == 0) {
             return {};
         }
@@ -67,6 +65,24 @@ std::string ExecutablePath()
         }
     }
     return {};
+}
+
+}  // namespace
+
+std::string ExecutablePath()
+{
+    return module_file_name(nullptr);
+}
+
+std::string ModulePath()
+{
+    // The module (twnalo.dll, or the executable) that holds this function.
+    HMODULE module = nullptr;
+    if (!::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              reinterpret_cast<LPCWSTR>(&ModulePath), &module)) {
+        return {};
+    }
+    return module_file_name(module);
 }
 
 std::string_view UserRuleFileAsNamed()

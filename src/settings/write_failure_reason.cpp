@@ -1,8 +1,6 @@
 #include "settings/write_failure_reason.h"
 
 #include "platform/file_read.h"
-#include "platform/path_parts.h"
-#include "platform/places.h"
 #include "words/words.h"
 
 namespace twnalo {
@@ -16,14 +14,20 @@ std::string WriteFailureReason(const std::string& path, WriteFailure failure, st
     if (max_bytes != SIZE_MAX && ReadRegularFile(path, max_bytes, unread) == FileRead::kTooLarge) {
         return TooLargeSettingsReason(max_bytes);
     }
-    // The file before its folder: on Windows a folder's read-only attribute
-    // keeps no one from writing in it, so a read-only file is what refused.
-    // A bound of 0 tells whether the file is there without reading it.
-    if (ReadRegularFile(path, 0, unread) != FileRead::kMissing && !FileCanBeWritten(path)) {
+    // What the file and its folder tell, as nalo's messages tell it.
+    switch (WhyNotWritten(path, failure)) {
+    case WriteRefusal::kDiskFull:
+        return kSaveDiskFullReason;
+    case WriteRefusal::kFolder:
+    case WriteRefusal::kDevice:
+    case WriteRefusal::kFileReadOnly:
         return kSaveFileCannotBeWrittenReason;
-    }
-    if (!FolderCanBeWritten(SplitPath(path).folder)) {
+    case WriteRefusal::kNoFolder:
+    case WriteRefusal::kFolderReadOnly:
         return kSaveFolderCannotBeWrittenReason;
+    case WriteRefusal::kTooLarge:
+    case WriteRefusal::kUnknown:
+        break;
     }
     return kSaveWriteFailedReason;
 }

@@ -61,6 +61,7 @@ enum class MessageId {
     kFileHasFindings,     // cosmetic only
     // nalo check: a finding, after "path:line: ".
     kCheckMalformedFields,
+    kCheckMarkBeforeComment,
     kCheckFirstYearRange,     // {0} the field
     kCheckLastYearRange,      // {0}
     kCheckMonthRange,         // {0}
@@ -83,6 +84,7 @@ enum class MessageId {
     kCheckEmptyName,
     kCheckBlankName,          // {0} the name, escaped
     kCheckControlInName,      // {0} the name, escaped
+    kCheckByteOrderMarkInName,  // {0} the name without the mark
     kCheckBlankEnglishName,   // {0} the English name, escaped
     kCheckEnglishNotAscii,    // {0} the English name, escaped
     kCheckExtraFields,        // {0} what follows the sixth field, escaped
@@ -104,7 +106,8 @@ enum class MessageId {
     kCheckYears,              // {0} the count
     // nalo's other messages on what it read, listed and wrote.
     kFileReadAlready,         // {0} the path
-    kShippedRulesCover,       // {0} first, {1} last covered year
+    kRulesCoverBefore,        // {0} the rule file, {1} first, {2} last year it says it covers
+    kRulesCoverAfter,         // {0}, {1}, {2}
     kNoHolidayForIcs,         // {0} first, {1} last year
     kNoBreakForIcs,           // {0} the days, {1} first, {2} last year
     kBreaksCoveredYears,      // {0} first, {1} last covered year, {2} the year asked
@@ -126,9 +129,18 @@ enum class MessageId {
     kInputNoCopy,             // of a stream ("-" for standard input), {1} the folder
     kInputCopyDiskFull,       // {1} the folder
     kInputCannotOpen,
+    kInputMissing,
+    kInputDenied,
+    kInputFolder,
     kInputCannotRead,
+    // An input in no one encoding, {1} the line that shows it.
+    kInputUtf16,
+    kInputUtf8Breaks,         // UTF-8 before the line
+    kInputCp932Breaks,        // code page 932 before the line
+    kInputNoEncoding,         // neither, from the line on
     kInputNoColumnNamed,      // {1} the line, {2} the column's name
     kInputNoDate,             // {1}, {2} the field, shown, {3} first, {4} last covered year
+    kInputNoSuchDay,          // {1}, {2} the field, a date's form of a day that does not exist
     kInputNoColumn,           // {1}, {2} the column's number
     kInputMoreRowsWithoutDate,  // {1} how many
     kInputUnterminatedQuote,  // {1} the line where it opened
@@ -140,10 +152,16 @@ enum class MessageId {
     kTextOutsideOutputCp932,  // {0} the line of output, shown
     kCannotWriteFile,         // {0} the path
     kCannotWriteFileDiskFull, // {0}
+    kCannotWriteFileTooLarge, // {0}
+    kCannotWriteFileFolder,   // {0}
+    kCannotWriteFileDevice,   // {0}
+    kCannotWriteFileReadOnly, // {0}
+    kCannotWriteFileNoFolder, // {0}
+    kCannotWriteFolderReadOnly,  // {0}
     // A day outside the covered days: {0} the day or the step's text, {1}
     // the last or first covered day. A usage error ({0} the error) says so
     // in English before anything else; a step that leaves the covered days
-    // is met later, in the run's language.
+    // is met later, in the run's language, and is no fault of usage.
     kOutsideAfter,
     kOutsideBefore,
     kUsageError,
@@ -185,6 +203,21 @@ enum class MessageId {
     kWhyNoNextHolidayBy,
     // workday on a working day.
     kWorkingDay,
+    // The C library's errors (src/library/), of the arguments a program
+    // passed: {0} the argument's name, {1} its index, {2} its value.
+    kLibraryNull,             // {0}
+    kLibraryUnknownFlags,     // {0} the flags
+    kLibraryUnknownRoll,      // {0} the roll
+    kLibraryBadWeekmask,      // {0} the weekmask, in hexadecimal
+    kLibraryDayOutside,       // {0}, {1}, {2}, {3} first, {4} last covered day
+    kLibraryOneDayOutside,    // {0} the argument's name, {1} its value, {2} first, {3} last covered day
+    kLibraryYearOutside,      // {0}, {1} the year, {2} first, {3} last covered year
+    kLibraryYearsReversed,    // {0} first, {1} last year
+    kLibraryNoWorkingDay,     // {0}, {1}, {2} the day
+    kLibraryAnswerOutside,    // {0} the index, {1} the day, {2} the offset, {3} first, {4} last covered day
+    kLibraryTooFewHolidays,   // {0} the capacity, {1} the holidays there are
+    kLibraryBufferTooSmall,   // {0} the size, {1} the size needed
+    kLibraryOutOfMemory,
     kCount,  // not a message: how many there are
 };
 

@@ -24,6 +24,7 @@ constexpr std::array kEnglish{
     Pattern{MessageId::kDoubtfulReading, "nalo: {0} holds lines that may not be read as meant, so this answer may be wrong: see nalo check --file {0}"},
     Pattern{MessageId::kFileHasFindings, "nalo: {0} holds lines to mend: see nalo check --file {0}"},
     Pattern{MessageId::kCheckMalformedFields, "fewer than five fields (name,month,day rule,first year,last year)"},
+    Pattern{MessageId::kCheckMarkBeforeComment, "this line begins with a byte-order mark (U+FEFF), which does not show, as a file put after another with cat leaves it: its '#' begins no comment, so the line is read as a rule; remove the mark"},
     Pattern{MessageId::kCheckFirstYearRange, "first year out of range: '{0}'"},
     Pattern{MessageId::kCheckLastYearRange, "last year out of range: '{0}'"},
     Pattern{MessageId::kCheckMonthRange, "month out of range: '{0}'"},
@@ -46,6 +47,7 @@ constexpr std::array kEnglish{
     Pattern{MessageId::kCheckEmptyName, "the name is empty"},
     Pattern{MessageId::kCheckBlankName, "the name '{0}' is blanks only"},
     Pattern{MessageId::kCheckControlInName, "the name '{0}' holds control characters"},
+    Pattern{MessageId::kCheckByteOrderMarkInName, "the name '{0}' holds a byte-order mark (U+FEFF), which does not show but makes it another name, as a file put after another with cat leaves it: remove the mark"},
     Pattern{MessageId::kCheckBlankEnglishName, "the English name '{0}' is blanks only"},
     Pattern{MessageId::kCheckEnglishNotAscii, "the English name '{0}' is not ASCII"},
     Pattern{MessageId::kCheckExtraFields, "more than six fields: '{0}' after the English name is not read (an English name holds no comma)"},
@@ -65,8 +67,10 @@ constexpr std::array kEnglish{
     Pattern{MessageId::kCheckYear, "1 year"},
     Pattern{MessageId::kCheckYears, "{0} years"},
     Pattern{MessageId::kFileReadAlready, "nalo: {0} is read already; its holidays are listed once"},
-    Pattern{MessageId::kShippedRulesCover, "nalo: the shipped rules cover {0} to {1} (no substitute day, for one, after them): a listing outside those "
-          "years may lack holidays"},
+    Pattern{MessageId::kRulesCoverBefore, "nalo: the rules of {0} cover {1} to {2} (the holidays before them are not in it): a listing before {1} "
+          "may lack holidays"},
+    Pattern{MessageId::kRulesCoverAfter, "nalo: the rules of {0} cover {1} to {2} (no substitute day, for one, after them): a listing after {2} "
+          "may lack holidays"},
     Pattern{MessageId::kNoHolidayForIcs, "nalo: no holiday from {0} to {1}: an iCalendar file needs one event at least, so none is written"},
     Pattern{MessageId::kNoBreakForIcs, "nalo: no break of {0} days or more from {1} to {2}: an iCalendar file needs one event at least, so none is "
           "written"},
@@ -86,9 +90,17 @@ constexpr std::array kEnglish{
     Pattern{MessageId::kInputNoCopy, "nalo: cannot make a temporary copy of {0} in {1}"},
     Pattern{MessageId::kInputCopyDiskFull, "nalo: no room left in {1} for a temporary copy of {0}: the disk is full"},
     Pattern{MessageId::kInputCannotOpen, "nalo: cannot open {0}"},
+    Pattern{MessageId::kInputMissing, "nalo: cannot open {0}: there is no such file"},
+    Pattern{MessageId::kInputDenied, "nalo: cannot open {0}: permission denied"},
+    Pattern{MessageId::kInputFolder, "nalo: cannot open {0}: it is a folder, not a file"},
     Pattern{MessageId::kInputCannotRead, "nalo: cannot read {0}"},
+    Pattern{MessageId::kInputUtf16, "{0}:{1}: the file seems to be UTF-16, which annotate does not read: save it as UTF-8 or as Shift_JIS (code page 932)"},
+    Pattern{MessageId::kInputUtf8Breaks, "{0}:{1}: the file seems to be UTF-8, but this line is not, nor is the file code page 932 (Shift_JIS): save it in one encoding"},
+    Pattern{MessageId::kInputCp932Breaks, "{0}:{1}: the file seems to be code page 932 (Shift_JIS), but this line is not, nor is the file UTF-8: save it in one encoding"},
+    Pattern{MessageId::kInputNoEncoding, "{0}:{1}: from this line on the file is neither UTF-8 nor code page 932 (Shift_JIS): save it in one of them"},
     Pattern{MessageId::kInputNoColumnNamed, "{0}:{1}: the header has no column '{2}'"},
     Pattern{MessageId::kInputNoDate, "{0}:{1}: no date from {3} to {4}: '{2}'"},
+    Pattern{MessageId::kInputNoSuchDay, "{0}:{1}: no such day: '{2}'"},
     Pattern{MessageId::kInputNoColumn, "{0}:{1}: no column {2}"},
     Pattern{MessageId::kInputMoreRowsWithoutDate, "{0}: {1} more rows without a date"},
     Pattern{MessageId::kInputUnterminatedQuote, "{0}:{1}: a quote opened on this line is never closed"},
@@ -100,6 +112,12 @@ constexpr std::array kEnglish{
     Pattern{MessageId::kTextOutsideOutputCp932, "nalo: '{0}' holds a character that code page 932, the output's encoding, lacks (--encoding utf-8 writes it)"},
     Pattern{MessageId::kCannotWriteFile, "nalo: cannot write {0}"},
     Pattern{MessageId::kCannotWriteFileDiskFull, "nalo: cannot write {0}: the disk is full"},
+    Pattern{MessageId::kCannotWriteFileTooLarge, "nalo: cannot write {0}: the file is too large"},
+    Pattern{MessageId::kCannotWriteFileFolder, "nalo: cannot write {0}: it is a folder, not a file"},
+    Pattern{MessageId::kCannotWriteFileDevice, "nalo: cannot write {0}: the device or pipe takes no output (none is there to take it, or it is in use)"},
+    Pattern{MessageId::kCannotWriteFileReadOnly, "nalo: cannot write {0}: the file may not be written (read-only, or not yours)"},
+    Pattern{MessageId::kCannotWriteFileNoFolder, "nalo: cannot write {0}: there is no such folder"},
+    Pattern{MessageId::kCannotWriteFolderReadOnly, "nalo: cannot write {0}: its folder may not be written"},
     Pattern{MessageId::kOutsideAfter, "{0} is after {1}, the last day the holiday file covers"},
     Pattern{MessageId::kOutsideBefore, "{0} is before {1}, the first day the holiday file covers"},
     Pattern{MessageId::kUsageError, "nalo: {0}; see nalo --help"},
@@ -130,6 +148,19 @@ constexpr std::array kEnglish{
     Pattern{MessageId::kWhyNextHoliday, "next: {0} {1}"},
     Pattern{MessageId::kWhyNoNextHolidayBy, "next: none by {0}"},
     Pattern{MessageId::kWorkingDay, "working day"},
+    Pattern{MessageId::kLibraryNull, "{0} is NULL"},
+    Pattern{MessageId::kLibraryUnknownFlags, "flags {0} are not known (TWNALO_LENIENT, TWNALO_JAPANESE)"},
+    Pattern{MessageId::kLibraryUnknownRoll, "roll {0} is none of TWNALO_ROLL_RAISE to TWNALO_ROLL_MODIFIED_PRECEDING"},
+    Pattern{MessageId::kLibraryBadWeekmask, "weekmask 0x{0} has no working day, or bits beyond Sunday's (bit 6)"},
+    Pattern{MessageId::kLibraryDayOutside, "{0}[{1}] = {2} lies outside {3} to {4}, the days the rules cover"},
+    Pattern{MessageId::kLibraryOneDayOutside, "{0} = {1} lies outside {2} to {3}, the days the rules cover"},
+    Pattern{MessageId::kLibraryYearOutside, "{0} {1} lies outside {2} to {3}, the years the rules cover"},
+    Pattern{MessageId::kLibraryYearsReversed, "the first year {0} is after the last year {1}"},
+    Pattern{MessageId::kLibraryNoWorkingDay, "{0}[{1}] = {2} is no working day, and the roll is TWNALO_ROLL_RAISE"},
+    Pattern{MessageId::kLibraryAnswerOutside, "days[{0}] = {1} with offsets[{0}] = {2}: the answer lies outside {3} to {4}, the days the rules cover"},
+    Pattern{MessageId::kLibraryTooFewHolidays, "there are {1} holidays; the capacity is {0}"},
+    Pattern{MessageId::kLibraryBufferTooSmall, "the answer needs {1} bytes; the buffer has {0}"},
+    Pattern{MessageId::kLibraryOutOfMemory, "out of memory"},
 };
 static_assert(InOrder(kEnglish), "kEnglish lists every MessageId in order");
 
@@ -345,8 +376,9 @@ constexpr std::array kHelp{
     HelpPattern{HelpId::kListing,
                 "  YEAR           the year to list; by default this year by the local clock.\n"
                 "                 A whole number from 1 to 9999, listed as it is (the\n"
-                "                 shipped rules cover 1900 to 2099: with them, a listing,\n"
-                "                 --date or why outside those years says so).\n"},
+                "                 shipped rules cover 1900 to 2099, as their line\n"
+                "                 '# covers: 1900-2099' says: a listing, --date or why\n"
+                "                 outside the years a rule file names says so).\n"},
     HelpPattern{HelpId::kFrom,
                 "  --from YEAR --to YEAR\n"
                 "                 list every year from the first to the last in turn; both\n"

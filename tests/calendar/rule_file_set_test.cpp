@@ -26,7 +26,7 @@ protected:
 
     static RuleFileSetRead read(const std::vector<RuleFilePath>& paths)
     {
-        return RuleFileSet::Read(paths, NameField::kFirst, true, false);
+        return RuleFileSet::Read(paths, NameField::kFirst, true);
     }
 
     testing_support::TempDir dir_;
@@ -63,9 +63,8 @@ TEST_F(RuleFileSetTest, ListsTheMainFileFirstAndKeepsEachProblemOnce)
     // has, and each year's listing ends there.
     const std::string main = write("main.csv", "元日,1,d1,1949,\nbad line\n閏日,2,d30,1949,\n");
     const std::string added = write("added.csv", "元日,1,d1,1949,\n");
-    const RuleFileSetRead read = RuleFileSet::Read({{main, "main"}, {added, "added"}}, NameField::kFirst, false, true);
+    const RuleFileSetRead read = RuleFileSet::Read({{main, "main"}, {added, "added"}}, NameField::kFirst, false);
     ASSERT_TRUE(read.set);
-    EXPECT_TRUE(read.set->Shipped());
 
     const std::vector<ListedHoliday> on_day =
         HolidaysOnDate(read.set->ListYear(2026), year{2026} / January / 1);
@@ -91,7 +90,7 @@ TEST_F(RuleFileSetTest, ListsTheMainFileFirstAndKeepsEachProblemOnce)
 TEST_F(RuleFileSetTest, CoveredDaysListEveryCoveredYearAndMakeTheirWorkingDays)
 {
     const std::string main = write("main.csv", "元日,1,d1,1949,\n");
-    const RuleFileSetRead read = RuleFileSet::Read({{main, "main"}}, NameField::kFirst, false, false);
+    const RuleFileSetRead read = RuleFileSet::Read({{main, "main"}}, NameField::kFirst, false);
     ASSERT_TRUE(read.set);
     const CoveredDays days = CoverDays(*read.set, WeekdaySet{});
     EXPECT_EQ(days.holidays.size(), 2099u - 1949u + 1u);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,34 @@ TEST(RuleFile, ALineAfterAByteOrderMarkIsReadAsItStands)
     const RuleFile file("\xEF\xBB\xBF# comment\nA,1,d1,2000,\n");
     EXPECT_EQ(file.Lines(), (Lines{"# comment", "A,1,d1,2000,"}));
     EXPECT_EQ(file.Definitions().size(), 1u);
+}
+
+// The covers line has one form: anything near it is a comment like any
+// other, and a file says its years once, in its first such line.
+TEST(RuleFile, TheCoversLineSaysTheYearsOfItsRules)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::optional<CoveredSpan> covers;
+    };
+    const Case cases[] = {
+        {"the shipped file's", "# title\r\n# covers: 1900-2099\r\n元日,1,d1,1949,\r\n", CoveredSpan{1900, 2099}},
+        {"one year", "# covers: 2026-2026\n", CoveredSpan{2026, 2026}},
+        {"the first of two", "# covers: 1948-2030\n# covers: 1900-2099\n", CoveredSpan{1948, 2030}},
+        {"none", "元日,1,d1,1949,\n", std::nullopt},
+        {"the first year after the last", "# covers: 2099-1900\n", std::nullopt},
+        {"years of other than four digits", "# covers: 900-2099\n# covers: 1900-20999\n", std::nullopt},
+        {"text after the years", "# covers: 1900-2099 and more\n", std::nullopt},
+        {"no blank after the colon", "# covers:1900-2099\n", std::nullopt},
+        {"another word", "# Covers: 1900-2099\n", std::nullopt},
+        {"a blank before '#' makes a definition, not a comment", " # covers: 1900-2099\n", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RuleFile(c.text).Covers(), c.covers);
+    }
+    EXPECT_EQ(ReadCoversLine(CoversLine({1900, 2099})), (CoveredSpan{1900, 2099})) << "written as it is read";
 }
 
 TEST(ReadRuleFile, ReadsARegularFileAndRefusesEverythingElse)

@@ -251,6 +251,8 @@ TEST(Nalo, EveryEditedFileMistakeIsNamed)
     const std::string seven = fixture("seven_fields.csv");
     const std::string blanks = fixture("blank_names.csv");
     const std::string hash = fixture("blank_before_hash.csv");
+    const std::string bom_inside = fixture("byte_order_mark_inside.csv");
+    const std::string bom_comment = fixture("byte_order_mark_before_comment.csv");
     const std::string one_problem = "1 definition lines, 1900 to 2099: 1 problem";
     const EditCase cases[] = {
         {"EQX: check names it and the form meant", "upper_case_eqx.csv", {"check"}, 1,
@@ -368,6 +370,26 @@ TEST(Nalo, EveryEditedFileMistakeIsNamed)
         {"names of blanks: the answers stand", "blank_names.csv",
          {"--lang", "en", "--date", "2026-01-01", "--date", "2026-01-02", "--date", "2026-01-03"}, 0,
          "2026-01-01\t\u3000\n2026-01-02\t \n2026-01-03\t元日\n", to_mend(blanks)},
+        // As cat of two files, each with its mark, makes it: a file that
+        // begins with the mark is UTF-8, the one after the first is text.
+        {"a byte-order mark inside", "byte_order_mark_inside.csv", {"check"}, 1,
+         check_of(bom_inside,
+                  bom_inside + ":3: the name '会社創立記念日' holds a byte-order mark (U+FEFF), which does not show but "
+                               "makes it another name, as a file put after another with cat leaves it: remove the "
+                               "mark\n",
+                  "2 definition lines, 1900 to 2099: 1 problem"),
+         ""},
+        {"a byte-order mark inside: the day stands, said", "byte_order_mark_inside.csv", {"--date", "2026-06-01"}, 0,
+         "\xef\xbb\xbf会社創立記念日\n", to_mend(bom_inside)},
+        {"a byte-order mark before a comment's #", "byte_order_mark_before_comment.csv", {"check"}, 1,
+         check_of(bom_comment,
+                  bom_comment + ":2: this line begins with a byte-order mark (U+FEFF), which does not show, as a file "
+                                "put after another with cat leaves it: its '#' begins no comment, so the line is read "
+                                "as a rule; remove the mark\n",
+                  "3 definition lines, 1900 to 2099: 1 problem"),
+         ""},
+        {"a byte-order mark before a comment's #: the listing", "byte_order_mark_before_comment.csv", {"1990"}, 2,
+         "1990/01/01(Mon)\t元日\n1990/01/15(Mon)\t成人の日\n", bad_line(bom_comment, 2)},
         {"a blank before #", "blank_before_hash.csv", {"check"}, 1,
          check_of(hash,
                   hash + ":2: a blank stands before '#', so this line is no comment: it gives a holiday named ' #X'; "
@@ -439,18 +461,17 @@ TEST(Nalo, MessagesInTheUsersLanguage)
          no_such_official + ":1: 見出しに列 '日付' がありません\n"},
         {"a step that leaves the covered days", {"--file", kShipped.string(), "workday", "2099-12-30", "+5"},
          "ja_JP.UTF-8", 2, "",
-         "nalo: 2099-12-30 の 5 営業日後 は、祝日定義ファイルが扱う最後の日 2099-12-31 より後です。nalo --help "
-         "を参照してください\n"},
+         "nalo: 2099-12-30 の 5 営業日後は、祝日定義ファイルが扱う最後の日 2099-12-31 より後です\n"},
         {"a roll before the first day, then a step on",
          {"--file", kShipped.string(), "workday", "1900-01-01", "+1", "--roll", "preceding", "--weekend", "mon"},
          "ja_JP.UTF-8", 2, "",
-         "nalo: 1900-01-01 を preceding で寄せ、そこから 1 営業日後 は、祝日定義ファイルが扱う最初の日 1900-01-01 "
-         "より前です。nalo --help を参照してください\n"},
+         "nalo: 1900-01-01 を preceding で寄せ、そこから 1 営業日後は、祝日定義ファイルが扱う最初の日 1900-01-01 "
+         "より前です\n"},
         {"a roll past the last day, then a step back",
          {"--file", kShipped.string(), "workday", "2099-12-31", "-1", "--roll", "following", "--weekend", "thu"},
          "ja_JP.UTF-8", 2, "",
-         "nalo: 2099-12-31 を following で寄せ、そこから 1 営業日前 は、祝日定義ファイルが扱う最後の日 2099-12-31 "
-         "より後です。nalo --help を参照してください\n"},
+         "nalo: 2099-12-31 を following で寄せ、そこから 1 営業日前は、祝日定義ファイルが扱う最後の日 2099-12-31 "
+         "より後です\n"},
         {"English under C.UTF-8", {"--file", absent, "2026"}, "C.UTF-8", 2, "", kMissing},
         {"a path's control characters, escaped", {"--file", absent + "\x1b[2J", "2026"}, "ja_JP.UTF-8", 2, "",
          "nalo: 祝日定義ファイルが存在しません。(" + absent + "\\x1b[2J)\n"},
@@ -515,10 +536,10 @@ TEST(Nalo, ControlCharactersOfNamesAreShownEscaped)
                                                           "date\x1b[2J"},
          2, "", folder + "in\\x1b[2J.csv:1: the header has no column 'date\\x1b[2J'\n"},
         {"annotate: an input that cannot be opened", {"--file", kShipped.string(), "annotate", input + "\r"}, 2, "",
-         "nalo: cannot open " + folder + "in\\x1b[2J.csv\\r\n"},
+         "nalo: cannot open " + folder + "in\\x1b[2J.csv\\r: there is no such file\n"},
         {"annotate: an output that cannot be written", {"--file", kShipped.string(), "annotate", input, "--output",
                                                         folder + "no\x07" "folder/out.csv"},
-         2, "", "nalo: cannot write " + folder + "no\\x07folder/out.csv\n"},
+         2, "", "nalo: cannot write " + folder + "no\\x07folder/out.csv: there is no such folder\n"},
         {"a usage error: a byte of no UTF-8, which an 8-bit terminal may take for CSI", {"--lang", "\x9b" "2J"}, 2,
          "", usage_error("unknown language '\\x9b2J' (ja or en)")},
     });
@@ -1078,20 +1099,32 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
     const Outcome range = run(copy, {"--from", "2003", "--to", "2003"});
     EXPECT_EQ(range.out, kSample2003);
     EXPECT_EQ(range.err, "");
-    // Beyond the shipped rules' years a listing is what the rules give, said so.
-    const std::string beyond = "nalo: the shipped rules cover 1900 to 2099 (no substitute day, for one, after "
-                               "them): a listing outside those years may lack holidays\n";
+    const std::string beside_path = (dir.path() / "Nalo_ja.csv").string();
+    // A file without a covers line says nothing of its years.
+    EXPECT_EQ(run(copy, {"--from", "2099", "--to", "2100"}).err, "");
+    // With one, as the shipped file has, a listing beyond its years is what
+    // the rules give, said so, before and after alike.
+    std::ofstream(beside_path, std::ios::binary | std::ios::app) << "# covers: 1900-2099\n";
+    const auto beyond_of = [](const std::string& shown) {
+        return "nalo: the rules of " + shown + " cover 1900 to 2099 (no substitute day, for one, after them): a "
+               "listing after 2099 may lack holidays\n";
+    };
+    const auto before_of = [](const std::string& shown) {
+        return "nalo: the rules of " + shown + " cover 1900 to 2099 (the holidays before them are not in it): a "
+               "listing before 1900 may lack holidays\n";
+    };
+    const std::string beyond = beyond_of(beside_path), before = before_of(beside_path);
     const Outcome after = run(copy, {"--from", "2099", "--to", "2100"});
     EXPECT_EQ(after.status, 0);
     EXPECT_EQ(after.err, beyond);
-    EXPECT_EQ(run(copy, {"1899"}).err, beyond);
-    EXPECT_EQ(run(kNalo, {"--file", (dir.path() / "Nalo_ja.csv").string(), "2100"}).err, "");
-    // So is every other answer for a day outside them, once a run.
-    const std::string beside_path = (dir.path() / "Nalo_ja.csv").string();
+    EXPECT_EQ(run(copy, {"1899"}).err, before);
+    EXPECT_EQ(run(copy, {"--from", "1899", "--to", "2100"}).err, before + beyond);
+    // So is every other answer for a day outside them, once a run, from
+    // whichever file says so.
     const Case beyond_cases[] = {
         {"--date", {"--date", "2100-03-21"}, 0, "春分の日\n", beyond},
         {"--date, once for several", {"--date", "2003-07-21", "--date", "1899-03-21", "--date", "2100-03-21"}, 1,
-         "2003-07-21\t海の日\n1899-03-21\n2100-03-21\t春分の日\n", beyond},
+         "2003-07-21\t海の日\n1899-03-21\n2100-03-21\t春分の日\n", before + beyond},
         {"why", {"why", "2100-03-21"}, 0,
          "2100-03-21 春分の日\n  Nalo_ja.csv:4: 春分の日,3,eqx,1949,\n  the vernal equinox day by the equinox formula, "
          "every year from 1949\n",
@@ -1099,14 +1132,19 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
         {"why, in json", {"why", "--format", "json", "1899-12-31"}, 1,
          "[\n  {\"date\": \"1899-12-31\", \"name\": null, \"next\": {\"date\": \"1948-01-01\", \"name\": "
          "\"元日\"}}\n]\n",
-         beyond},
+         before},
         {"a day inside: no word", {"why", "2003-07-21", "--format", "json"}, 0,
          "[\n  {\"date\": \"2003-07-21\", \"name\": \"海の日\", \"file\": \"Nalo_ja.csv\", \"line\": 5, "
          "\"text\": \"海の日,7,w3d2,2003,\", \"rule\": {\"words\": \"the third Monday of July, every year from "
          "2003\", \"form\": \"nth weekday\", \"month\": 7, \"nth\": 3, \"weekday\": 2, \"first_year\": 2003, "
          "\"last_year\": null}, \"reason\": null}\n]\n",
          ""},
-        {"--file names the same file: no word", {"--file", beside_path, "--date", "2100-03-21"}, 0, "春分の日\n", ""},
+        {"--file names the same file", {"--file", beside_path, "--date", "2100-03-21"}, 0, "春分の日\n",
+         beyond},
+        {"--also names a file that says so", {"--file", fixture("sample.csv"), "--also", beside_path, "2100"}, 0,
+         "2100/01/01(Fri)\t元日\n2100/01/11(Mon)\t成人の日\n2100/03/21(Sun)\t春分の日\n2100/07/19(Mon)\t海の日\n"
+         "2100/01/01(Fri)\t元日\n2100/01/11(Mon)\t成人の日\n2100/03/21(Sun)\t春分の日\n2100/07/19(Mon)\t海の日\n",
+         beyond},
         // The working days refuse such a day: their error says so already.
         {"workday", {"workday", "2100-01-04"}, 2, "",
          usage_error("2100-01-04 is after 2099-12-31, the last day the holiday file covers")},
@@ -1118,6 +1156,15 @@ TEST(Nalo, ReadsTheRuleFileBesideItselfForThisYearByDefault)
         EXPECT_EQ(o.out, c.out);
         EXPECT_EQ(o.err, c.err);
     }
+#ifndef _WIN32
+    // In Japanese, the years before worded as before.
+    EXPECT_EQ(run(copy, {"1899"}, "ja_JP.UTF-8").err,
+              "nalo: " + beside_path + " の規則は 1900 年から 2099 年のものです (それより前の祝日は含みません)。1900 "
+              "年より前の一覧には祝日が欠けることがあります\n");
+    EXPECT_EQ(run(copy, {"2100"}, "ja_JP.UTF-8").err,
+              "nalo: " + beside_path + " の規則は 1900 年から 2099 年のものです (その後の振替休日などはありません)。2099 "
+              "年より後の一覧には祝日が欠けることがあります\n");
+#endif
     const Outcome query = run(copy, {"--date", "2003-07-21"});
     EXPECT_EQ(query.out, "海の日\n");
     const std::string beside = (dir.path() / "Nalo_ja.csv").string();
@@ -1153,6 +1200,14 @@ TEST(Nalo, WorkingDaysOfTheShippedFile)
     const auto beyond = [](const std::string& what) {
         return usage_error(what + " is after 2099-12-31, the last day the holiday file covers");
     };
+    // A step or roll from a day that is right to one outside is no fault of
+    // the arguments' form: no pointer at --help.
+    const auto step_beyond = [](const std::string& what) {
+        return "nalo: " + what + " is after 2099-12-31, the last day the holiday file covers\n";
+    };
+    const auto step_before = [](const std::string& what) {
+        return "nalo: " + what + " is before 1900-01-01, the first day the holiday file covers\n";
+    };
     expect_outcomes({
         {"a year's working days", {"--file", shipped, "workdays", "--from", "2025-01-01", "--to", "2025-12-31"}, 0,
          "246\n", ""},
@@ -1176,10 +1231,9 @@ TEST(Nalo, WorkingDaysOfTheShippedFile)
          0, "2024-12-25\n", ""},
         {"+0 on a weekend", {"--file", shipped, "workday", "2025-05-03", "+0"}, 0, "2025-05-07\n", ""},
         {"a step past the last day", {"--file", shipped, "workday", "2099-12-29", "+3"}, 2, "",
-         beyond("3 working days after 2099-12-29")},
+         step_beyond("3 working days after 2099-12-29")},
         {"a step before the first day", {"--file", shipped, "workday", "1900-01-02", "-2"}, 2, "",
-         usage_error("2 working days before 1900-01-02 is before 1900-01-01, the first day the holiday file "
-                     "covers")},
+         step_before("2 working days before 1900-01-02")},
         {"a day past the last", {"--file", shipped, "workday", "2100-01-01"}, 2, "", beyond("2100-01-01")},
         {"json: the count", {"--file", shipped, "workdays", "--from", "2025-01-01", "--to", "2025-01-31",
                              "--format", "json", "--weekend", "sun,sat"},
@@ -1201,22 +1255,20 @@ TEST(Nalo, WorkingDaysOfTheShippedFile)
          {"--file", shipped, "workday", "2026-05-03", "+2", "--roll", "backward"}, 0, "2026-05-08\n", ""},
         {"a roll beyond the last day",
          {"--file", shipped, "--also", year_end, "workday", "2099-12-31", "--roll", "following"}, 2, "",
-         beyond("2099-12-31 rolled following")},
+         step_beyond("2099-12-31 rolled following")},
         {"a roll, then a step beyond the last day",
          {"--file", shipped, "workday", "2099-12-30", "+2", "--roll", "preceding"}, 2, "",
-         beyond("2099-12-30 rolled preceding, then 2 working days on")},
+         step_beyond("2099-12-30 rolled preceding, then 2 working days on")},
         // The end named is the one the walk left by: the roll's, whichever way the step goes.
         {"a roll before the first day, then a step on",
          {"--file", shipped, "workday", "1900-01-01", "+1", "--roll", "preceding", "--weekend", "mon"}, 2, "",
-         usage_error("1900-01-01 rolled preceding, then 1 working day on is before 1900-01-01, the first day the "
-                     "holiday file covers")},
+         step_before("1900-01-01 rolled preceding, then 1 working day on")},
         {"a roll past the last day, then a step back",
          {"--file", shipped, "workday", "2099-12-31", "-1", "--roll", "following", "--weekend", "thu"}, 2, "",
-         beyond("2099-12-31 rolled following, then 1 working day back")},
+         step_beyond("2099-12-31 rolled following, then 1 working day back")},
         {"a roll that stays, then a step back past the first day",
          {"--file", shipped, "workday", "1900-01-01", "-1", "--roll", "following", "--weekend", "mon"}, 2, "",
-         usage_error("1900-01-01 rolled following, then 1 working day back is before 1900-01-01, the first day the "
-                     "holiday file covers")},
+         step_before("1900-01-01 rolled following, then 1 working day back")},
         {"json: the roll", {"--file", shipped, "workday", "2026-05-31", "--roll", "modified-following", "--format",
                             "json"},
          0,
@@ -1548,7 +1600,11 @@ TEST(Nalo, AnnotateSaysWhatItCannotAnswer)
     };
     const Case cases[] = {
         {"a first row whose date cannot be read is a row, not a header", "2026/13/1,x\n2026-05-07,y\n",
-         {"--lang", "en"}, 1, "2026/13/1,x,,\n2026-05-07,y,,1\n", "{in}:1: no date from 1900 to 2099: '2026/13/1'\n"},
+         {"--lang", "en"}, 1, "2026/13/1,x,,\n2026-05-07,y,,1\n", "{in}:1: no such day: '2026/13/1'\n"},
+        {"a day that does not exist, a day outside the years, no date", "20260230\n1899-12-31\n2026-5-7\n",
+         {"--no-header", "--add", "workday"}, 1, "20260230,\n1899-12-31,\n2026-5-7,\n",
+         "{in}:1: no such day: '20260230'\n{in}:2: no date from 1900 to 2099: '1899-12-31'\n{in}:3: no date from "
+         "1900 to 2099: '2026-5-7'\n"},
         {"a field quoted in a message is cut between characters", "2026年5月6日（水）,x\n", {"--no-header"}, 1,
          "2026年5月6日（水）,x,,\n", "{in}:1: no date from 1900 to 2099: '2026年5月6日...'\n"},
         {"a name where the date would stand makes a header, and nalo says so", "date,n\n2026-05-07,1\n",
@@ -1611,6 +1667,72 @@ TEST(Nalo, AnnotateSaysWhatItCannotAnswer)
     }
 }
 
+// An input in no one encoding is refused before a byte is written, named
+// by the line that shows it and what it seems to be: as a file or through
+// a pipe alike, --output left as it was.
+TEST(Nalo, AnnotateRefusesAnInputInNoOneEncoding)
+{
+    const std::string utf16_bom = "\xFF\xFE" + std::string("d\0a\0t\0e\0\n\0" "2\0" "0\0" "2\0" "6\0", 18);
+    const std::string utf16_le = std::string("d\0a\0t\0e\0\n\0" "2\0" "0\0" "2\0" "6\0-\0" "0\0" "5\0", 22);
+    struct Case {
+        const char* what;
+        std::string input;
+        int status;
+        std::string err;  // {in} stands for the input's name
+    };
+    const Case cases[] = {
+        {"UTF-8 with a stray Latin-1 byte", "date,name\n2026-05-06,ノート\n2026-05-07,caf\xe9\n", 2,
+         "{in}:3: the file seems to be UTF-8, but this line is not, nor is the file code page 932 (Shift_JIS): save "
+         "it in one encoding\n"},
+        {"a UTF-8 line added to a Shift JIS file, CR LF",
+         "date,name\r\n2026-05-06,\x83\x6D\x81\x5B\x83\x67\r\n2026-05-07,ノー\r\n", 2,
+         "{in}:3: the file seems to be code page 932 (Shift_JIS), but this line is not, nor is the file UTF-8: save it "
+         "in one encoding\n"},
+        {"UTF-16 with its byte-order mark", utf16_bom, 2,
+         "{in}:1: the file seems to be UTF-16, which annotate does not read: save it as UTF-8 or as Shift_JIS (code "
+         "page 932)\n"},
+        {"UTF-16 without one, all ASCII: valid UTF-8 but for its NULs", utf16_le, 2,
+         "{in}:1: the file seems to be UTF-16, which annotate does not read: save it as UTF-8 or as Shift_JIS (code "
+         "page 932)\n"},
+        {"neither from the same line, as Latin-1 is", "date,name\r\n2026-05-07,caf\xe9\r\n", 2,
+         "{in}:2: from this line on the file is neither UTF-8 nor code page 932 (Shift_JIS): save it in one of "
+         "them\n"},
+        {"lines ended by CR alone are counted as the rows are", "2026-05-06,a\r2026-05-07,b\r\r2026-05-08,caf\xe9\r",
+         2,
+         "{in}:4: from this line on the file is neither UTF-8 nor code page 932 (Shift_JIS): save it in one of "
+         "them\n"},
+        {"a stray NUL in a UTF-8 file is no UTF-16: copied as it is", std::string("2026-05-07,a\0b\n", 15), 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempDir dir;
+        const fs::path input = dir.write("in.csv", c.input);
+        const fs::path output = dir.write("out.csv", "old\n");
+        for (const bool piped : {false, true}) {
+            SCOPED_TRACE(piped ? "through a pipe" : "as a file");
+            const std::string name = piped ? "-" : Utf8Path(input);
+            const Outcome o = twnalo::testing_support::RunProcess(
+                kNalo, {"--file", kShipped.string(), "annotate", name, "--no-header", "--add", "workday"},
+                {{"LC_ALL", "C"}, {"XDG_CONFIG_HOME", kNoConfigHome}, {"APPDATA", kNoConfigHome}}, false,
+                piped ? &c.input : nullptr);
+            EXPECT_EQ(o.status, c.status);
+            std::string err = c.err;
+            for (std::size_t at; (at = err.find("{in}")) != std::string::npos;) {
+                err.replace(at, 4, name);
+            }
+            EXPECT_EQ(o.err, err);
+            if (c.status == 2) {
+                EXPECT_EQ(o.out, "") << "a byte was written";
+            }
+            const Outcome to_file = run(kNalo, {"--file", kShipped.string(), "annotate", Utf8Path(input), "--output",
+                                                Utf8Path(output), "--no-header"});
+            if (c.status == 2) {
+                EXPECT_EQ(ReadFileBytes(output), "old\n");
+            }
+        }
+    }
+}
+
 // Standard input of any size and encoding, through a pipe or named as a
 // path, is annotated as the same bytes given as a file; its copy lies in
 // the user's folder for temporary files.
@@ -1660,6 +1782,58 @@ TEST(Nalo, AnnotateReadsStandardInputAsAFile)
     EXPECT_EQ(no_tmp.status, 2);
     EXPECT_EQ(no_tmp.out, "");
     EXPECT_EQ(no_tmp.err, "nalo: cannot make a temporary copy of standard input in /nonexistent/tmp\n");
+#endif
+}
+
+// A file that does not open says why, for the input and the output alike.
+TEST(Nalo, AnnotateSaysWhyAFileDoesNotOpen)
+{
+    const TempDir dir;
+    const std::string input = Utf8Path(dir.write("in.csv", "2026-05-07\n"));
+    const std::string folder = Utf8Path(dir.path());
+    const std::string read_only = Utf8Path(dir.write("read_only.csv", "old\n"));
+    fs::permissions(read_only, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const std::string missing = Utf8Path(dir.path() / "absent.csv");
+    const std::string in_missing_folder = Utf8Path(dir.path() / "absent" / "out.csv");
+    const Case cases[] = {
+        {"no such input", {"annotate", missing}, 2, "", "nalo: cannot open " + missing + ": there is no such file\n"},
+        {"a folder for the input", {"annotate", folder}, 2, "",
+         "nalo: cannot open " + folder + ": it is a folder, not a file\n"},
+        {"a folder for the output", {"annotate", input, "--output", folder}, 2, "",
+         "nalo: cannot write " + folder + ": it is a folder, not a file\n"},
+        {"an output in no folder", {"annotate", input, "--output", in_missing_folder}, 2, "",
+         "nalo: cannot write " + in_missing_folder + ": there is no such folder\n"},
+        {"a read-only output", {"annotate", input, "--output", read_only}, 2, "",
+         "nalo: cannot write " + read_only + ": the file may not be written (read-only, or not yours)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = {"--file", kShipped.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome o = run(kNalo, args);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, c.err);
+    }
+    EXPECT_EQ(ReadFileBytes(read_only), "old\n");
+#ifndef _WIN32
+    // Past the file-size limit the write fails: an error, not a killed run
+    // with its temporary left.
+    std::string rows;
+    for (int i = 0; i < 4000; ++i) {
+        rows += "2026-05-07\n";
+    }
+    const std::string big = Utf8Path(dir.write("big.csv", rows));
+    const std::string output = Utf8Path(dir.write("out.csv", "old\n"));
+    const Outcome limited = run("/bin/sh", {"-c", "ulimit -f 8 && exec \"$0\" --file \"$1\" annotate \"$2\" --output \"$3\"",
+                                            kNalo.string(), kShipped.string(), big, output});
+    EXPECT_EQ(limited.signal, 0);
+    EXPECT_EQ(limited.status, 2);
+    EXPECT_EQ(limited.err, "nalo: cannot write " + output + ": the file is too large\n");
+    EXPECT_EQ(ReadFileBytes(output), "old\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4)
+        << "a temporary is left beside out.csv";
 #endif
 }
 
@@ -2084,7 +2258,7 @@ TEST(Nalo, CalendarOutputIsWholeOrUntouched)
     const Outcome cannot = run(kNalo, {"--file", shipped, "calendar", "2026", "--format", "svg", "--output",
                                        Utf8Path(nowhere)});
     EXPECT_EQ(cannot.status, 2);
-    EXPECT_EQ(cannot.err, "nalo: cannot write " + Utf8Path(nowhere) + "\n");
+    EXPECT_EQ(cannot.err, "nalo: cannot write " + Utf8Path(nowhere) + ": there is no such folder\n");
     EXPECT_FALSE(fs::exists(nowhere));
 
     const Outcome dash = run(kNalo, {"--file", shipped, "calendar", "2026", "--output", "-"});

@@ -56,6 +56,10 @@ GOOD_ROWS = scratch("good_rows.csv", "d,x\n2026-05-06,1\n2026-05-07,2\n")
 BAD_ROW = scratch("bad_row.csv", "2026-05-07\nnot a date\n")
 UNCLOSED_QUOTE = scratch("unclosed_quote.csv", "2026-05-07,\"x\n")
 COLUMN_TWICE = scratch("column_twice.csv", "d,d\n2026-05-07,x\n")
+# UTF-8 with a stray Latin-1 byte: no one encoding.
+MIXED = scratch("mixed.csv")
+with open(MIXED, "wb") as mixed:
+    mixed.write("d,名\n".encode("utf-8") + b"2026-05-07,caf\xe9\n")
 # sample.csv's holidays of 2003 under their own names: every name agrees.
 SAME_NAMES = scratch("same_names.csv", "日付,名称\n2003/1/1,元日\n2003/1/13,成人の日\n2003/3/21,春分の日\n2003/7/21,海の日\n")
 LARGE_LIST = scratch("large.csv", "")
@@ -247,6 +251,7 @@ SITUATIONS = [
      ["--file", SHIPPED, "annotate", UNCLOSED_QUOTE]),
     (2, "a header that names the column twice: exit status 2",
      ["--file", SHIPPED, "annotate", COLUMN_TWICE, "--column", "d"]),
+    (2, "is refused before anything is written, exit status 2", ["--file", SHIPPED, "annotate", MIXED]),
     (2, "and no page is written (exit 2)", ["--file", FEB29, "calendar", "2026"]),
     (2, "and no page is written (exit 2)", ["--file", BAD_LINES, "calendar", "2003"]),
     (2, "a year outside 1900 to 2099 is a usage error (exit 2)", ["calendar", "2100"]),

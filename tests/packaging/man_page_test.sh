@@ -37,8 +37,8 @@ done
 [[ ${#missing[@]} -eq 0 ]] || fail "nalo.1 lacks ${missing[*]}"
 echo "nalo.1 describes every option of nalo --help and every command:" $options $commands
 
-for page in nalo.1 TWNalo.1; do
+for page in nalo.1 TWNalo.1 twnalo.3; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$pages/$page" 2>&1 >/dev/null)
   [[ -z "$warnings" ]] || fail "man warns on $page: $warnings"
 done
-echo "man renders nalo.1 and TWNalo.1 without a warning"
+echo "man renders nalo.1, TWNalo.1 and twnalo.3 without a warning"

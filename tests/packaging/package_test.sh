@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks it as a user would get it: its name,
-# its computed dependencies and lintian's verdict; unpacked into a scratch
-# root (dpkg-deb -x), its file list, its nalo on a year, its window on the
-# offscreen platform, and its window under Xvfb and openbox, opened, moved,
-# closed and opened again at its place with the settings in the user's own
-# folder, as a system-wide install keeps them.
+# Builds the Debian packages and checks them as a user would get them:
+# twnalo (the programs), libtwnalo1 (the C library and its rules) and
+# libtwnalo-dev (its header, link, twnalo.pc and manual page). Each one's
+# name, computed dependencies (every one a package of Debian's archive, or
+# one of these at the same version: each installs on a fresh machine) and
+# lintian's verdict; unpacked into a scratch root (dpkg-deb -x), each one's
+# file list, its nalo on a year, the manual's example built against the
+# unpacked library with pkg-config and run, its window on the offscreen
+# platform, and its window under Xvfb and openbox, opened, moved, closed and
+# opened again at its place with the settings in the user's own folder, as a
+# system-wide install keeps them.
 #
 #   package_test.sh BUILD_DIR SOURCE_DIR APP_ID "ICON_SIZES"
 set -euo pipefail
@@ -20,55 +25,112 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 export HOME=$work/home XDG_CONFIG_HOME=$work/config
 mkdir -p "$HOME"
 
-# --- the package ----------------------------------------------------------
+# --- the packages ---------------------------------------------------------
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
 debs=("$work"/out/*.deb)
-[[ ${#debs[@]} -eq 1 ]] || fail "not one package: ${debs[*]}"
-deb=${debs[0]}
-[[ $(basename "$deb") =~ ^twnalo_[0-9][0-9.]*_[a-z0-9]+\.deb$ ]] || fail "package name $(basename "$deb")"
-depends=$(dpkg-deb -f "$deb" Depends)
+[[ ${#debs[@]} -eq 3 ]] || fail "not three packages: ${debs[*]}"
+arch=$(dpkg --print-architecture)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+declare -A deb_of
+for deb in "${debs[@]}"; do
+  name=$(dpkg-deb -f "$deb" Package)
+  version=$(dpkg-deb -f "$deb" Version)
+  [[ $(basename "$deb") == "${name}_${version}_${arch}.deb" ]] || fail "package file name $(basename "$deb")"
+  deb_of[$name]=$deb
+done
+for name in twnalo libtwnalo1 libtwnalo-dev; do
+  [[ -n "${deb_of[$name]:-}" ]] || fail "no package $name among ${!deb_of[*]}"
+done
+depends_on() { dpkg-deb -f "${deb_of[$1]}" Depends; }
 for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
-  [[ "$depends" == *"$library "* ]] || fail "Depends lacks $library: $depends"
+  [[ "$(depends_on twnalo)" == *"$library "* ]] || fail "twnalo's Depends lacks $library: $(depends_on twnalo)"
+done
+for library in libc6 libstdc++6; do
+  [[ "$(depends_on libtwnalo1)" == *"$library "* ]] || fail "libtwnalo1's Depends lacks $library"
+done
+[[ "$(depends_on libtwnalo-dev)" == "libtwnalo1 (= $version)" ]] ||
+  fail "libtwnalo-dev's Depends: $(depends_on libtwnalo-dev)"
+[[ $(dpkg-deb -f "${deb_of[libtwnalo1]}" Section) == libs && $(dpkg-deb -f "${deb_of[libtwnalo-dev]}" Section) == libdevel ]] ||
+  fail "the library's packages' sections"
+# What they depend on, each alternative of each: ours, or in Debian's archive.
+for name in "${!deb_of[@]}"; do
+  for dependency in $(depends_on "$name" | tr ',|' '\n\n' | awk '{print $1}'); do
+    [[ -n "${deb_of[$dependency]:-}" ]] || apt-cache show "$dependency" >/dev/null 2>&1 ||
+      fail "$name depends on $dependency, which no archive has"
+  done
+done
+# The library's shlibs and its ldconfig trigger, in place of maintainer scripts.
+dpkg-deb --ctrl-tarfile "${deb_of[libtwnalo1]}" | tar -xO ./shlibs | grep -qx "libtwnalo 1 libtwnalo1 (>= $version)" ||
+  fail "libtwnalo1's shlibs"
+dpkg-deb --ctrl-tarfile "${deb_of[libtwnalo1]}" | tar -xO ./triggers | grep -qx "activate-noawait ldconfig" ||
+  fail "libtwnalo1's ldconfig trigger"
+for name in "${!deb_of[@]}"; do
+  lintian --fail-on error,warning "${deb_of[$name]}" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log"; fail "lintian reports an error or a warning on $name"; }
+  echo "package: $(basename "${deb_of[$name]}"), Depends: $(depends_on "$name")"
 done
 # Qt's dialogs (the save dialog) in the user's language.
-[[ ", $depends," == *", qt6-translations-l10n,"* ]] || fail "Depends lacks qt6-translations-l10n: $depends"
-lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 ||
-  { cat "$work/lintian.log"; fail "lintian reports an error"; }
-echo "package: $(basename "$deb"), Depends: $depends"
+[[ ", $(depends_on twnalo)," == *", qt6-translations-l10n,"* ]] ||
+  fail "twnalo's Depends lacks qt6-translations-l10n: $(depends_on twnalo)"
 
-# --- its files --------------------------------------------------------------
+# --- their files ------------------------------------------------------------
 root=$work/root
-dpkg-deb -x "$deb" "$root"
-expected=(
-  usr/bin/TWNalo usr/bin/nalo
+for deb in "${debs[@]}"; do
+  dpkg-deb -x "$deb" "$root"
+done
+declare -A expected
+expected[twnalo]="usr/bin/TWNalo usr/bin/nalo
   usr/lib/twnalo/TWNalo usr/lib/twnalo/nalo usr/lib/twnalo/Nalo_ja.csv
-  "usr/share/applications/$id.desktop"
-  "usr/share/metainfo/$id.metainfo.xml"
-  "usr/share/icons/hicolor/scalable/apps/$id.svg"
+  usr/share/applications/$id.desktop
+  usr/share/metainfo/$id.metainfo.xml
+  usr/share/icons/hicolor/scalable/apps/$id.svg
   usr/share/man/man1/nalo.1.gz usr/share/man/man1/TWNalo.1.gz
-  usr/share/bash-completion/completions/nalo
-  usr/share/doc/twnalo/copyright usr/share/doc/twnalo/changelog.gz
-)
+  usr/share/bash-completion/completions/nalo"
 for size in "${sizes[@]}"; do
-  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+  expected[twnalo]+=" usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
-for file in "${expected[@]}"; do
-  [[ -f "$root/$file" ]] || fail "the package lacks /$file"
+expected[libtwnalo1]="usr/lib/$multiarch/libtwnalo.so.1 usr/lib/$multiarch/libtwnalo.so.1.0.0
+  usr/share/twnalo/Nalo_ja.csv"
+expected[libtwnalo-dev]="usr/include/twnalo.h usr/lib/$multiarch/libtwnalo.so
+  usr/lib/$multiarch/pkgconfig/twnalo.pc usr/share/man/man3/twnalo.3.gz"
+files=0
+for name in "${!deb_of[@]}"; do
+  expected[$name]+=" usr/share/doc/$name/copyright usr/share/doc/$name/changelog.gz"
+  for file in ${expected[$name]}; do
+    [[ -f "$root/$file" ]] || fail "$name lacks /$file"
+    files=$((files + 1))
+  done
+  # Nothing else: every file of the package is one of its own.
+  unexpected=$(dpkg-deb -c "${deb_of[$name]}" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort |
+    comm -23 - <(printf '%s\n' ${expected[$name]} | sort))
+  [[ -z "$unexpected" ]] || fail "files nobody asked for in $name: $unexpected"
 done
-# Nothing else: every file of the package is one of the above.
-unexpected=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort |
-  comm -23 - <(printf '%s\n' "${expected[@]}" | sort))
-[[ -z "$unexpected" ]] || fail "files nobody asked for: $unexpected"
 for program in TWNalo nalo; do
   [[ $(readlink "$root/usr/bin/$program") == "../lib/twnalo/$program" ]] || fail "/usr/bin/$program is no link"
 done
-cmp -s "$root/usr/lib/twnalo/Nalo_ja.csv" "$source/data/Nalo_ja.csv" || fail "Nalo_ja.csv differs from data/"
+for copy in usr/lib/twnalo/Nalo_ja.csv usr/share/twnalo/Nalo_ja.csv; do
+  cmp -s "$root/$copy" "$source/data/Nalo_ja.csv" || fail "/$copy differs from data/"
+done
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 grep -qx 'Exec="/usr/lib/twnalo/TWNalo"' "$root/usr/share/applications/$id.desktop" || fail "desktop entry's Exec"
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "desktop entry's Icon"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" ||
   { cat "$work/appstream.log"; fail "appstreamcli validate"; }
-echo "files: all ${#expected[@]} in place, no other"
+echo "files: all $files in place, no other"
+
+# --- the library from the scratch root ----------------------------------------
+# The manual's example built as on a machine with libtwnalo-dev, pkg-config
+# looking into the scratch root; run, it finds the rules the package ships
+# from the library's own place.
+page=$source/docs/man/twnalo.3
+bash "$source/tests/library/man_example.sh" source "$page" > "$work/example.c"
+bash "$source/tests/library/man_example.sh" output "$page" > "$work/expected.txt"
+flags=$(PKG_CONFIG_SYSROOT_DIR=$root PKG_CONFIG_LIBDIR=$root/usr/lib/$multiarch/pkgconfig pkg-config --cflags --libs twnalo)
+# shellcheck disable=SC2086  # the flags are words
+cc "$work/example.c" $flags -o "$work/example" || fail "the manual's example does not build against the package"
+LD_LIBRARY_PATH=$root/usr/lib/$multiarch "$work/example" > "$work/printed.txt" || fail "the manual's example fails"
+diff -u "$work/expected.txt" "$work/printed.txt" || fail "the manual's example prints otherwise than the page says"
+echo "libtwnalo-dev: the manual's example builds with pkg-config and prints what the page says"
 
 # --- nalo from the scratch root ---------------------------------------------
 first=$(LC_ALL=C "$root/usr/bin/nalo" 2026 | head -1)

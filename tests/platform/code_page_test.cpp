@@ -85,6 +85,49 @@ TEST(Utf8Check, AnswersForTheWholeWhereverThePiecesAreCut)
     EXPECT_FALSE(check.Valid());
 }
 
+// Where a text stops being one encoding, the same however a pipe cuts it:
+// each check at every piece size, ASCII long enough to be read in blocks
+// of eight and 32 bytes around the byte that fails.
+TEST(EncodingChecks, NameTheFirstByteThatFailsWhereverThePiecesAreCut)
+{
+    const std::string a40(40, 'a');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::optional<std::uint64_t> utf8, cp932;  // FailsAt
+    };
+    const Case cases[] = {
+        {"ASCII", a40 + "," + a40, std::nullopt, std::nullopt},
+        {"Shift JIS: 振替, half-width katakana", a40 + "\x90\x55\x91\xd6\xb1" + a40, 40, std::nullopt},
+        {"UTF-8: ノー, whose second half is no pair of code page 932", a40 + "ノー" + a40, std::nullopt, 44},
+        // E6 8C, AF, E6 9B, BF: two kanji and two half-width katakana of
+        // code page 932, so that a text valid as both is taken as UTF-8.
+        {"UTF-8: 振替, bytes that code page 932 reads too", a40 + "振替" + a40, std::nullopt, std::nullopt},
+        {"a stray Latin-1 byte after UTF-8", "振" + a40 + "caf\xe9\n", 46, 46},
+        {"a Latin-1 byte: a lead with no trail", a40 + "\xe9\n", 40, 40},
+        {"bytes that begin nothing in code page 932", a40 + "\x80\xa0\xfd", 40, 40},
+        {"a pair code page 932 leaves unassigned", a40 + "\x85\x40", 40, 40},
+        {"a UTF-8 line in Shift JIS: ノー", "\x83\x6D" + a40 + "\xE3\x83\x8E\xE3\x83\xBC", 0, 46},
+        {"cut off at the end", a40 + "\xE7\xA5", 40, std::nullopt},
+        {"a lead byte cut off at the end", a40 + "\x83", 40, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t size = 1; size <= c.bytes.size() + 1; ++size) {
+            Utf8Check utf8;
+            Cp932Check cp932;
+            for (std::size_t at = 0; at < c.bytes.size(); at += size) {
+                utf8.Add(std::string_view(c.bytes).substr(at, size));
+                cp932.Add(std::string_view(c.bytes).substr(at, size));
+            }
+            EXPECT_EQ(utf8.FailsAt(), c.utf8) << "pieces of " << size;
+            EXPECT_EQ(utf8.Valid(), !c.utf8) << "pieces of " << size;
+            EXPECT_EQ(cp932.FailsAt(), c.cp932) << "pieces of " << size;
+            EXPECT_EQ(cp932.Valid(), !c.cp932) << "pieces of " << size;
+        }
+    }
+}
+
 TEST(Utf8SequenceLength, TheFirstCharacterOnly)
 {
     struct Case {

@@ -20,6 +20,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,7 +32,11 @@ namespace twnalo {
 
 void PrintTo(WriteFailure failure, std::ostream* os)
 {
-    *os << (failure == WriteFailure::kNone ? "kNone" : failure == WriteFailure::kDiskFull ? "kDiskFull" : "kOther");
+    *os << (failure == WriteFailure::kNone       ? "kNone"
+            : failure == WriteFailure::kDiskFull ? "kDiskFull"
+            : failure == WriteFailure::kTooLarge ? "kTooLarge"
+            : failure == WriteFailure::kNoDevice ? "kNoDevice"
+                                                 : "kOther");
 }
 
 namespace {
@@ -148,6 +153,7 @@ const ErrorCase kErrorCases[] = {
     {"ERROR_DISK_QUOTA_EXCEEDED", 1295, WriteFailure::kDiskFull},
     {"ERROR_ACCESS_DENIED", ERROR_ACCESS_DENIED, WriteFailure::kOther},
     {"ERROR_WRITE_FAULT", ERROR_WRITE_FAULT, WriteFailure::kOther},
+    {"ERROR_FILE_TOO_LARGE", ERROR_FILE_TOO_LARGE, WriteFailure::kTooLarge},
     {"no error", 0, WriteFailure::kOther},
 };
 
@@ -187,23 +193,42 @@ const Device kDevices[] = {
      WriteFailure::kDiskFull},
 };
 
-// The stop signals at their default actions, as in a run in a shell's
-// foreground: a test run in the background may have SIGINT ignored.
+// The signals that end a process, each stopping a run in kStops.
+const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP,    SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1,
+                              SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGABRT};
+
+// The signals at their default actions, as in a run in a shell's
+// foreground: a test run in the background may have SIGINT ignored. No
+// core file is left by those that would write one.
 void take_stops_as_a_run_does()
 {
-    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signal_number : kEndingSignals) {
         std::signal(signal_number, SIG_DFL);
     }
+    std::signal(SIGRTMIN, SIG_DFL);
+    const struct rlimit no_core {0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core);
 }
 template <int kSignal>
 void raise_signal()
 {
     std::raise(kSignal);
 }
+void raise_first_real_time_signal() { std::raise(SIGRTMIN); }
 const Stop kStops[] = {
     {"SIGINT", raise_signal<SIGINT>, SIGINT},
     {"SIGTERM", raise_signal<SIGTERM>, SIGTERM},
     {"SIGHUP", raise_signal<SIGHUP>, SIGHUP},
+    {"SIGQUIT", raise_signal<SIGQUIT>, SIGQUIT},
+    {"SIGPIPE, a reader gone", raise_signal<SIGPIPE>, SIGPIPE},
+    {"SIGALRM", raise_signal<SIGALRM>, SIGALRM},
+    {"SIGUSR1", raise_signal<SIGUSR1>, SIGUSR1},
+    {"SIGUSR2", raise_signal<SIGUSR2>, SIGUSR2},
+    {"SIGXCPU, past ulimit -t", raise_signal<SIGXCPU>, SIGXCPU},
+    {"SIGVTALRM", raise_signal<SIGVTALRM>, SIGVTALRM},
+    {"SIGPROF", raise_signal<SIGPROF>, SIGPROF},
+    {"SIGABRT", raise_signal<SIGABRT>, SIGABRT},
+    {"SIGRTMIN", raise_first_real_time_signal, 0},  // its number is the C library's: ended checked as nonzero
 };
 int how_it_ended(const ProcessOutcome& run) { return run.signal; }
 
@@ -212,7 +237,7 @@ const ErrorCase kErrorCases[] = {
     {"EDQUOT", EDQUOT, WriteFailure::kDiskFull},
     {"EACCES", EACCES, WriteFailure::kOther},
     {"EIO", EIO, WriteFailure::kOther},
-    {"EFBIG", EFBIG, WriteFailure::kOther},
+    {"EFBIG, past ulimit -f", EFBIG, WriteFailure::kTooLarge},
     {"no error", 0, WriteFailure::kOther},
 };
 
@@ -382,6 +407,26 @@ TEST(ReplacingFile, WritesIntoAPipeInPlace)
     EXPECT_EQ(snapshot(dir.path()), before) << "the pipe was replaced, or a file made";
 }
 
+#ifdef _WIN32
+// A pipe that another writer holds does not open: its failure says so, as
+// the message of a console that is not there (CON under wine) does.
+TEST(ReplacingFile, APipeInUseIsADeviceThatDoesNotOpen)
+{
+    const TempDir dir;
+    NamedPipeReader pipe(dir.path());
+    ReplacingFile first(pipe.path());
+    ASSERT_TRUE(first.Ok());
+    {
+        ReplacingFile second(pipe.path());
+        EXPECT_FALSE(second.Ok());
+        EXPECT_EQ(second.Failure(), WriteFailure::kNoDevice);
+        EXPECT_EQ(WhyNotWritten(pipe.path(), second.Failure()), WriteRefusal::kDevice);
+    }
+    EXPECT_TRUE(first.Write("first\n") && first.Commit());
+    EXPECT_EQ(pipe.Read(), "first\n");
+}
+#endif
+
 // The run that AStoppedRunLeavesTheOldFileAndNoTemporary stops, as a process
 // of its own: this test program again, told by the environment to make that
 // run instead of its tests (main, below), with the output's path and the
@@ -426,11 +471,51 @@ TEST(ReplacingFile, AStoppedRunLeavesTheOldFileAndNoTemporary)
             RunProcess(PathFromUtf8(ExecutablePath()), {},
                        {{kStoppedOutput, Utf8Path(path)}, {kStopRow, std::to_string(row)}}, true);
         ASSERT_TRUE(run.started);
-        EXPECT_EQ(how_it_ended(run), stop.ended) << run.out;
+#ifndef _WIN32
+        const int ended = stop.ended == 0 ? SIGRTMIN : stop.ended;
+#else
+        const int ended = stop.ended;
+#endif
+        EXPECT_EQ(how_it_ended(run), ended) << run.out;
         EXPECT_EQ(ReadFileBytes(path), "old\n");
         EXPECT_EQ(entries(dir.path()), 1u) << "a temporary was left";
     }
 }
+
+#ifndef _WIN32
+// A write past the file-size limit (ulimit -f) is a failure of the write,
+// not the end of the process: run as a process of its own with the limit.
+constexpr char kLimitedOutput[] = "TWNALO_TEST_LIMITED_OUTPUT";
+
+TEST(ReplacingFileLimitedRun, DISABLED_WritesPastTheLimit)
+{
+    const char* output = std::getenv(kLimitedOutput);
+    ASSERT_TRUE(output != nullptr) << "run only by AWritePastTheFileSizeLimitFailsAsTooLarge";
+    std::signal(SIGXFSZ, SIG_DFL);
+    const struct rlimit limit {4, 4};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    ReplacingFile file(output);
+    ASSERT_TRUE(file.Ok());
+    EXPECT_FALSE(file.Write("more than four bytes\n"));
+    EXPECT_EQ(file.Failure(), WriteFailure::kTooLarge);
+    EXPECT_FALSE(file.Commit());
+}
+
+TEST(ReplacingFile, AWritePastTheFileSizeLimitFailsAsTooLarge)
+{
+    const TempDir dir;
+    const fs::path path = dir.write("out.csv", "old\n");
+    const ProcessOutcome run = RunProcess(PathFromUtf8(ExecutablePath()),
+                                          {"--gtest_filter=ReplacingFileLimitedRun.DISABLED_WritesPastTheLimit",
+                                           "--gtest_also_run_disabled_tests"},
+                                          {{kLimitedOutput, Utf8Path(path)}}, true);
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.signal, 0) << run.out;
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(ReadFileBytes(path), "old\n");
+    EXPECT_EQ(entries(dir.path()), 1u) << "a temporary was left";
+}
+#endif
 
 TEST(WriteFailureFromError, TellsAFullDiskFromAnyOtherFailure)
 {

@@ -26,7 +26,7 @@ zip=$build/twnalo-1.0-win64.zip
 setup=$build/twnalo-1.0-setup.exe
 [[ -f $zip && -f $setup ]] || fail "no packages in $build: make windows-package first"
 listing=$(unzip -Z1 "$zip" | sort | tr '\n' ' ')
-expected="twnalo-1.0-win64/ twnalo-1.0-win64/LICENSE.txt twnalo-1.0-win64/Nalo_ja.csv twnalo-1.0-win64/README.txt twnalo-1.0-win64/TWNalo.exe twnalo-1.0-win64/nalo.exe "
+expected="twnalo-1.0-win64/ twnalo-1.0-win64/LICENSE.txt twnalo-1.0-win64/Nalo_ja.csv twnalo-1.0-win64/README.txt twnalo-1.0-win64/TWNalo.exe twnalo-1.0-win64/nalo.exe twnalo-1.0-win64/sdk/ twnalo-1.0-win64/sdk/Nalo_ja.csv twnalo-1.0-win64/sdk/twnalo.def twnalo-1.0-win64/sdk/twnalo.dll twnalo-1.0-win64/sdk/twnalo.h twnalo-1.0-win64/sdk/twnalo.lib "
 [[ $listing == "$expected" ]] || fail "the zip holds: $listing"
 
 open_prefix "$prefix"
@@ -84,7 +84,8 @@ install_and_check() {
   local mode=$1 program menu_entry key value
   program=$(mode_folder "$mode") menu_entry=$(mode_menu_entry "$mode") key=$(mode_key "$mode")
   run_wine "$setup" /S "/$mode"
-  for file in TWNalo.exe nalo.exe Nalo_ja.csv README.txt LICENSE.txt Uninstall.exe; do
+  for file in TWNalo.exe nalo.exe Nalo_ja.csv README.txt LICENSE.txt Uninstall.exe sdk/twnalo.dll sdk/twnalo.lib \
+    sdk/twnalo.def sdk/twnalo.h sdk/Nalo_ja.csv; do
     [[ -f $program/$file ]] || fail "$mode: not installed: $file"
   done
   [[ -f $menu_entry ]] || fail "$mode: no Start menu entry"

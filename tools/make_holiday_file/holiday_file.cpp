@@ -9,6 +9,7 @@
 
 #include "calendar/holiday_def.h"
 #include "calendar/holiday_reason.h"
+#include "calendar/rule_file.h"
 #include "platform/code_page.h"
 
 namespace twnalo::holiday_file {
@@ -69,24 +70,27 @@ const EnglishName kEnglishNames[] = {
     {"大饗第一日", "Enthronement Banquet (First Day)"},
 };
 
-// The comment block ahead of the lines: what the file is and how a user adds
-// a holiday of their own. Only characters that code page 932 holds.
-const char* const kHeader =
+// The comment block ahead of the lines: what the file is, the years it
+// covers (the covers line, which make_holiday_file puts after the title, in
+// the place of an empty comment line, so that every rule keeps its line
+// number) and how a user adds a holiday of their own. Only characters that
+// code page 932 holds.
+const char* const kTitle =
     "# Nalo_ja.csv: 日本の祝日と休日 (1900年から2099年まで)\n"
-    "# Nalo_ja.csv: the national holidays and days off of Japan, 1900 to 2099\n"
-    "#\n"
+    "# Nalo_ja.csv: the national holidays and days off of Japan, 1900 to 2099\n";
+const char* const kHeader =
     "# 1行が1つの規則です: 名前,月,日の規則,最初の年,最後の年,英語の名前\n"
     "#   日の規則: d<日> (決まった日)、w<n>d<k> (その月のn番目のk曜日。k: 1=日 2=月 3=火 4=水 5=木 6=金 7=土)、\n"
     "#             eqx (春分の日は3月、秋分の日は9月)\n"
     "#   最後の年が空のときは、最初の年から毎年です。\n"
     "#   英語の名前 (6番目の項目) はASCIIの文字で、コンマを含みません。加える行では省いてかまいません。\n"
-    "#   \"#\"で始まる行と空の行は読み飛ばします。祝日の一覧は、このファイルの行の順に並びます。\n"
+    "#   \"#\"で始まる行と空の行は読み飛ばします (\"# covers:\" の行は規則が扱う年です)。祝日の一覧は、このファイルの行の順に並びます。\n"
     "# One rule a line: name,month,day rule,first year,last year,English name\n"
     "#   day rule: d<day> (a fixed day), w<n>d<k> (the n-th weekday k of the month, 1=Sunday 2=Monday ... 7=Saturday),\n"
     "#             eqx (the equinox day: vernal in month 3, autumnal in month 9)\n"
     "#   An empty last year means every year from the first year on.\n"
     "#   The English name (the sixth field) is ASCII without commas; a line you add may leave it out.\n"
-    "#   Lines that begin with \"#\" and empty lines are skipped. The list shows the days in the order of the lines.\n"
+    "#   Lines that begin with \"#\" and empty lines are skipped (\"# covers:\" gives the years the rules cover). The list shows the days in the order of the lines.\n"
     "#\n"
     "# 1948年7月19日までは、次の3つの布告・勅令が順に休日と定めた祝祭日と、大正と昭和の即位の礼の休日です。\n"
     "#   明治6年太政官布告第344号 (明治11年と12年の改正を含む): 1912年9月3日まで\n"
@@ -500,7 +504,9 @@ std::vector<HolidayLine> file_lines()
 
 std::string make_holiday_file()
 {
-    std::string text = kHeader;
+    std::string text = kTitle;
+    text += CoversLine({kFirstCoveredYear, kLastCoveredYear}) + "\n";
+    text += kHeader;
     int month = 0;
     for (const HolidayLine& line : file_lines()) {
         if (line.month != month) {
