@@ -20,9 +20,10 @@ namespace twnalo {
 
 class TIniFile;
 
-// What the logic asks of the toolkit's window: all of it, boxes and the save
-// dialog too, so that a window that shows nothing sees everything the logic
-// does. Its list and message box are HolidayListView's.
+// Everything the logic asks of the toolkit's window, the boxes and the save
+// dialog among it, so that a window that shows nothing sees all the logic
+// does; the settings are the TIniFile the logic is given. The list and the
+// message box are HolidayListView's, which the listing writes to.
 class MainWindowShell : public HolidayListView {
 public:
     // udYear's position: a plain number that the year listed is made of.
