@@ -31,6 +31,7 @@
 #include "platform/exception.h"
 #include "settings/ini_file.h"
 #include "settings/ini_text.h"
+#include "words/words.h"
 
 namespace twnalo {
 namespace {
@@ -232,7 +233,7 @@ void check_through_file(const std::string& start, const std::vector<Write>& writ
             FUZZ_CHECK(usable);
         } catch (const Exception& e) {
             FUZZ_CHECK(!usable);
-            FUZZ_CHECK(e.Message() == path.string() + " に書き込めません");
+            FUZZ_CHECK(e.Message() == path.string() + " に書き込めません。" + kSaveWriteFailedReason);
         }
     }
     FUZZ_CHECK(read_bytes(path) == end);

@@ -29,7 +29,6 @@
 #include "app/app_icon.h"
 #include "window/error_report.h"
 #include "app/up_down.h"
-#include "calendar/covered_years.h"
 #include "platform/message_box.h"
 #include "window/settings_file.h"
 #include "window/window_layout.h"
@@ -42,19 +41,15 @@ TfrmTWHoliday* frmTWHoliday = nullptr;
 
 namespace {
 
-// The window's font: "ＭＳ Ｐゴシック" where it exists, otherwise a Japanese
-// font that Debian installs, so that Japanese names never show as boxes.
+// The window's font: every family of kWindowFontFamilies that Qt knows, in
+// that order, so that a glyph the first lacks comes from the next.
 QFont window_font()
 {
-    static const QStringList candidates = {
-        QStringLiteral("ＭＳ Ｐゴシック"),
-        QStringLiteral("IPAPGothic"),
-        QStringLiteral("Noto Sans CJK JP"),
-    };
     QStringList families;
-    for (const QString& family : candidates) {
-        if (QFontDatabase::hasFamily(family)) {
-            families << family;
+    for (const std::string_view family : kWindowFontFamilies) {
+        const QString name = QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
+        if (QFontDatabase::hasFamily(name)) {
+            families << name;
         }
     }
     QFont font;
@@ -287,7 +282,8 @@ void TfrmTWHoliday::createYearRow()
     udYear = new TUpDown(Panel1);
     udYear->setObjectName(QStringLiteral("udYear"));
     udYear->setAssociate(edtYear);
-    udYear->setRange(kFirstCoveredYear, kLastCoveredYear);
+    const YearRange years = logic_.OfferedYears();
+    udYear->setRange(years.first, years.last);
     udYear->setIncrement(1);
     udYear->setPosition(kLayoutYear);
     udYear->setFixedSize(kUpDownWidth, kTopRowHeight);

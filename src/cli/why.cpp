@@ -4,33 +4,18 @@
 #include <set>
 
 #include "calendar/covered_years.h"
-#include "calendar/holiday_reason_ja.h"
 #include "formats/json_format.h"
 #include "cli/messages.h"
 #include "cli/format_choice.h"
 #include "cli/run.h"
 #include "cli/output.h"
 #include "cli/rule_files.h"
-#include "path/path_string.h"
+#include "platform/path_parts.h"
+#include "words/reasons/reason_words.h"
 #include "words/words.h"
 
 namespace twnalo::cli {
 namespace {
-
-std::string day_words(const HolidayRule& rule)
-{
-    switch (rule.form) {
-    case DayRuleForm::kFixedDay:
-        return en::FixedDayRule(rule.month, rule.day);
-    case DayRuleForm::kNthWeekday:
-        return en::NthWeekdayRule(rule.month, rule.nth, std::chrono::weekday{static_cast<unsigned>(rule.weekday - 1)});
-    case DayRuleForm::kEquinox:
-        return en::EquinoxRule(rule.month);
-    case DayRuleForm::kOther:
-        break;
-    }
-    return en::OtherDayRule(rule.month, rule.rule_field);
-}
 
 const char* form_name(DayRuleForm form)
 {
@@ -45,7 +30,7 @@ const char* form_name(DayRuleForm form)
 
 Json json_rule(const HolidayRule& rule)
 {
-    Json j = {{"words", RuleInWords(rule)}, {"form", form_name(rule.form)}, {"month", rule.month}};
+    Json j = {{"words", RuleWords(rule, UiLanguage::kEnglish)}, {"form", form_name(rule.form)}, {"month", rule.month}};
     switch (rule.form) {
     case DayRuleForm::kFixedDay:
         j["day"] = rule.day;
@@ -65,14 +50,17 @@ Json json_rule(const HolidayRule& rule)
     return j;
 }
 
-Json json_reason(const HolidayReason& reason)
+// The reason of a holiday of year; its words are English, as every word of
+// the JSON is.
+Json json_reason(const HolidayReason& reason, std::int32_t year)
 {
+    const std::string words = ReasonWords(reason, year, UiLanguage::kEnglish);
     switch (reason.kind) {
     case HolidayReason::Kind::kSubstitute:
-        return {{"kind", "substitute"}, {"words", ReasonInWords(reason)}, {"for", JsonDay(reason.first)}};
+        return {{"kind", "substitute"}, {"words", words}, {"for", JsonDay(reason.first)}};
     case HolidayReason::Kind::kCitizensDay:
         return {{"kind", "citizens"},
-                {"words", ReasonInWords(reason)},
+                {"words", words},
                 {"before", JsonDay(reason.first)},
                 {"after", JsonDay(reason.second)}};
     case HolidayReason::Kind::kRuleOnly:
@@ -85,43 +73,19 @@ Json json_reason(const HolidayReason& reason)
 
 std::string FileNameOf(const std::string& path)
 {
-    // A path holds no zero byte, so the text as far as the first is the path.
-    const path_string p(path.c_str());
-    return p.substr(p.file_name_pos());
-}
-
-std::string RuleInWords(const HolidayRule& rule)
-{
-    return day_words(rule) +
-           (rule.one_year() ? en::RuleYearsOnly(rule.first_year) : en::RuleYears(rule.first_year, rule.last_year));
-}
-
-std::string ReasonInWords(const HolidayReason& reason)
-{
-    switch (reason.kind) {
-    case HolidayReason::Kind::kSubstitute:
-        return en::SubstituteReason(reason.first.name, IsoDate(reason.first.date));
-    case HolidayReason::Kind::kCitizensDay:
-        return en::CitizensDayReason(reason.first.name, IsoDate(reason.first.date), reason.second.name,
-                                     IsoDate(reason.second.date));
-    case HolidayReason::Kind::kRuleOnly:
-        break;
-    }
-    return "";
+    return SplitPath(path).name;
 }
 
 std::string WhyText(const WhyAnswer& a, UiLanguage language)
 {
-    const bool ja = language == UiLanguage::kJapanese;
     std::string s;
     for (const auto& [e, file_name] : a.holidays) {
         s += IsoDate(e.holiday.date) + " " + ShownText(e.holiday.name) + "\n";
         s += "  " + ShownText(file_name) + ":" + std::to_string(e.holiday.line_number) + ": " + ShownText(e.line) +
              "\n";
-        s += "  " + ShownText(ja ? HolidayRuleTextJa(e.rule) : RuleInWords(e.rule)) + "\n";
+        s += "  " + ShownText(RuleWords(e.rule, language)) + "\n";
         if (e.reason.kind != HolidayReason::Kind::kRuleOnly) {
-            const int year = static_cast<int>(e.holiday.date.year());
-            s += "  " + ShownText(ja ? HolidayReasonLineJa(e.reason, year) : ReasonInWords(e.reason)) + "\n";
+            s += "  " + ShownText(ReasonWords(e.reason, static_cast<int>(e.holiday.date.year()), language)) + "\n";
         }
     }
     if (a.holidays.empty()) {
@@ -143,7 +107,7 @@ std::string WhyJsonItems(const WhyAnswer& a, JsonFormat& json)
         item["line"] = e.holiday.line_number;
         item["text"] = e.line;
         item["rule"] = json_rule(e.rule);
-        item["reason"] = json_reason(e.reason);
+        item["reason"] = json_reason(e.reason, static_cast<int>(e.holiday.date.year()));
         s += json.Item(item);
     }
     if (a.holidays.empty()) {

@@ -8,9 +8,10 @@
 //   2026-05-07: no holiday
 //     next: 2026-07-20 海の日
 //
-// The explanation itself is the calendar's (ExplainHoliday, AnswerWhy); this
-// file only words it, in the answers' language (AnswerLanguage), or as JSON,
-// whose words stay English.
+// The explanation itself is the calendar's (ExplainHoliday, AnswerWhy), and
+// its words those of words/reasons; this file only lays the answer out, in
+// the answers' language (AnswerLanguage), or as JSON, whose words stay
+// English.
 
 #include <chrono>
 #include <cstdint>
@@ -31,20 +32,9 @@ namespace twnalo::cli {
 // rule file.
 std::string FileNameOf(const std::string& path);
 
-// The rule in words: "5 May, every year from 1949", "the second Monday of
-// January, every year from 1966 to 1999", "the vernal equinox day by the
-// equinox formula, every year from 1949", "22 September, in 2026 only".
-std::string RuleInWords(const HolidayRule& rule);
-
-// The reason in words, or "" for a rule alone: "in place of 憲法記念日
-// (2026-05-03, a Sunday)", "a day between two holidays: 敬老の日 (2026-09-21)
-// and 秋分の日 (2026-09-23)".
-std::string ReasonInWords(const HolidayReason& reason);
-
-// One answer as text (above), in language: in Japanese the rule and the
-// reason are the window's own words (HolidayRuleTextJa,
-// HolidayReasonLineJa), "9月22日、2026年のみ", "敬老の日 (9月21日) と秋分の日
-// (9月23日) にはさまれた日".
+// One answer as text (above), in language: the rule and the reason as
+// RuleWords and ReasonWords say them, in Japanese the window's own words,
+// "9月22日、2026年のみ", "敬老の日 (9月21日) と秋分の日 (9月23日) にはさまれた日".
 std::string WhyText(const WhyAnswer& answer, UiLanguage language);
 
 // One answer as items of the JSON array that json writes: an object a

@@ -12,6 +12,14 @@
 // Positions and lengths count bytes; "not found" is std::string::npos.
 //
 // A path holds no zero byte; the character search ends at the first one.
+//
+// The program cuts its own paths with platform/path_parts.h, one rule on
+// both systems; nothing in the program uses this type, which keeps the names and the
+// rules of code page 932 paths that the window's design gives. The Windows
+// rules (the backslash, and the colon of a drive) cannot serve a POSIX
+// path, in which both are bytes of a name ("a\b:c" is one file's name):
+// they are for Windows paths alone, and path_string on POSIX takes
+// PosixPathRules.
 
 #include <string>
 

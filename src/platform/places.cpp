@@ -4,6 +4,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/path_parts.h"
+
 namespace twnalo {
 namespace {
 
@@ -14,16 +16,19 @@ std::filesystem::path path_of(const std::string& utf8)
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-std::string utf8_of(const std::filesystem::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 bool is_regular_file(const std::string& path)
 {
     std::error_code ec;
     return std::filesystem::is_regular_file(path_of(path), ec);
+}
+
+// The settings file's name: the executable's, its extension ("TWNalo.exe")
+// or none ("TWNalo") made "ini". An extension begins at the name's last
+// full stop after its first byte, as std::filesystem takes it.
+std::string settings_file_name(const std::string& executable_name)
+{
+    const std::size_t dot = executable_name.rfind('.');
+    return (dot == std::string::npos || dot == 0 ? executable_name : executable_name.substr(0, dot)) + ".ini";
 }
 
 std::optional<std::string>& override_path()
@@ -47,13 +52,13 @@ void SetAppExecutablePath(std::optional<std::string> path)
 
 std::string HolidayFilePathBeside(const std::string& executable_path)
 {
-    return utf8_of(path_of(executable_path).replace_filename(kHolidayFileName));
+    return ReplaceFileName(executable_path, kHolidayFileName);
 }
 
 std::string HolidayFilePath(const std::string& executable_path, const std::string& user_folder)
 {
     if (!user_folder.empty()) {
-        const std::string own = utf8_of(path_of(user_folder) / kHolidayFileName);
+        const std::string own = JoinPath(user_folder, kHolidayFileName);
         if (is_regular_file(own)) {
             return own;
         }
@@ -68,12 +73,14 @@ std::string HolidayFilePath()
 
 SettingsFilePlace SettingsFilePlaces()
 {
-    const std::filesystem::path beside = path_of(AppExecutablePath()).replace_extension("ini");
+    const std::string executable = AppExecutablePath();
+    const std::string name = settings_file_name(SplitPath(executable).name);
+    const std::string beside = ReplaceFileName(executable, name);
     const std::string folder = UserConfigFolder();
-    if (FileCanBeWritten(utf8_of(beside)) || folder.empty()) {
-        return {utf8_of(beside), {}};
+    if (FileCanBeWritten(beside) || folder.empty()) {
+        return {beside, {}};
     }
-    return {utf8_of(path_of(folder) / beside.filename()), utf8_of(beside)};
+    return {JoinPath(folder, name), beside};
 }
 
 }  // namespace twnalo

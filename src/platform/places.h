@@ -79,7 +79,9 @@ void SetAppExecutablePath(std::optional<std::string> path);
 
 // ---- The choices, the same on every system ----
 
-// The path of kHolidayFileName beside the executable at executable_path.
+// The path of kHolidayFileName beside the executable at executable_path:
+// its file name replaced (ReplaceFileName, path_parts.h), as the settings
+// file's is.
 std::string HolidayFilePathBeside(const std::string& executable_path);
 
 // The rule file that the window and nalo read: the user's own copy,

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "calendar/covered_years.h"
 #include "platform/exception.h"
 #include "platform/message_box.h"
 #include "platform/wide_text.h"
@@ -129,19 +128,20 @@ bool font_family_exists(const wchar_t* family)
     return found;
 }
 
-// The user interface font of Japanese Windows at dpi: Meiryo UI (Vista to
-// 8.1), Yu Gothic UI (10 and later), else the default GUI font.
+// The window's font at dpi: the first family of kWindowFontFamilies that
+// the system has, else the default GUI font.
 HFONT create_window_font(unsigned dpi)
 {
     LOGFONTW font{};
     ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font);
-    for (const wchar_t* family : {L"Meiryo UI", L"Yu Gothic UI"}) {
-        if (font_family_exists(family)) {
+    for (const std::string_view family : kWindowFontFamilies) {
+        const std::wstring name = WideFromUtf8(family);
+        if (font_family_exists(name.c_str())) {
             font = LOGFONTW{};
             font.lfCharSet = DEFAULT_CHARSET;
             font.lfWeight = FW_NORMAL;
             font.lfQuality = CLEARTYPE_QUALITY;
-            ::wcsncpy(font.lfFaceName, family, LF_FACESIZE - 1);
+            ::wcsncpy(font.lfFaceName, name.c_str(), LF_FACESIZE - 1);
             break;
         }
     }
@@ -279,7 +279,8 @@ TfrmTWHoliday::TfrmTWHoliday(SaveDialog save_dialog)
     : shell_(std::make_unique<Shell>(*this, std::move(save_dialog))), logic_(*shell_, GetIniFile())
 {
     register_window_class();
-    position_.SetRange(kFirstCoveredYear, kLastCoveredYear);
+    const YearRange years = logic_.OfferedYears();
+    position_.SetRange(years.first, years.last);
     position_.SetIncrement(1);
     position_.SetPosition(kLayoutYear);
 
@@ -349,7 +350,8 @@ void TfrmTWHoliday::createControls()
     // readers; the position itself is position_'s, which also reads
     // full-width digits, so the control neither reads nor writes the field.
     ::SendMessageW(udYear, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edtYear), 0);
-    ::SendMessageW(udYear, UDM_SETRANGE32, kFirstCoveredYear, kLastCoveredYear);
+    const YearRange years = logic_.OfferedYears();
+    ::SendMessageW(udYear, UDM_SETRANGE32, years.first, years.last);
     ::SendMessageW(udYear, UDM_SETPOS32, 0, position_.Position());
 
     // Installed after the buddy's own: these see the keys and the wheel first.

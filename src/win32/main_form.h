@@ -73,8 +73,8 @@ public:
     // The dots per inch the window is laid out for: 96 is scale 1.
     unsigned Dpi() const { return dpi_; }
 
-    // The window's font: Meiryo UI, else Yu Gothic UI, else the system's
-    // default GUI font, at 9 points.
+    // The window's font: the first of kWindowFontFamilies (window_layout.h)
+    // that the system has, else its default GUI font, at 9 points.
     HFONT__* Font() const { return font_; }
 
     // The keys of the window for a message taken from the queue: its

@@ -112,6 +112,11 @@ std::int16_t MainWindowLogic::Year() const
     return YearOfPosition(shell_.YearPosition());
 }
 
+YearRange MainWindowLogic::OfferedYears() const
+{
+    return {kFirstCoveredYear, kLastCoveredYear};
+}
+
 void MainWindowLogic::BeginUpdate()
 {
     if (update_depth_++ == 0) {

@@ -20,6 +20,12 @@ namespace twnalo {
 
 class TIniFile;
 
+// The years udYear offers, first to last.
+struct YearRange {
+    int first;
+    int last;
+};
+
 // Everything the logic asks of the toolkit's window, the boxes and the save
 // dialog among it, so that a window that shows nothing sees all the logic
 // does; the settings are the TIniFile the logic is given. The list and the
@@ -139,6 +145,9 @@ public:
 
     // The year listed: udYear's position, a 16-bit value.
     std::int16_t Year() const;
+
+    // The range each window gives udYear: the covered years.
+    YearRange OfferedYears() const;
 
     // The list's update bracket: drawing is suspended at the first Begin and
     // resumed at the End that closes the outermost one. EndUpdate asserts

@@ -4,6 +4,9 @@
 // and lvHoliday below it filling the rest of the client area. A window
 // drawn at another scale multiplies every number by dpi / 96.
 
+#include <array>
+#include <string_view>
+
 #include "window/window_bounds.h"
 
 namespace twnalo {
@@ -21,6 +24,16 @@ inline constexpr int kLabelLeft = 97;
 inline constexpr ScreenSize kMinimumClientSize{200, 70};
 // The window's font: 12 pixels high, 9 points.
 inline constexpr int kFontPixels = 12;
+// The families of the window's font, UTF-8, in the order both windows look
+// for them: Meiryo UI, which Japanese Windows has from Vista on, and Yu
+// Gothic UI, which every Windows has from 8.1 on, draw Japanese at any scale;
+// then ＭＳ Ｐゴシック, the window's font of old, and the Japanese fonts that
+// Debian installs, so that Japanese names never show as boxes. The Win32
+// window takes the first that the system has, the Qt window every one it
+// has, the first before the rest; with none, the toolkit's default font.
+inline constexpr std::array<std::string_view, 5> kWindowFontFamilies = {
+    "Meiryo UI", "Yu Gothic UI", "ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP",
+};
 // Where a tooltip's long line wraps.
 inline constexpr int kTipWidth = 480;
 

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "calendar/holiday_reason.h"
-#include "calendar/holiday_reason_ja.h"
+#include "words/reasons/reason_words.h"
 #include "calendar/rule_file.h"
 #include "platform/app_assert.h"
 #include "calendar/date.h"

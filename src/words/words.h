@@ -239,8 +239,9 @@ std::string_view EnglishMonthName(unsigned month);
 // name a weekday in full.
 std::string_view EnglishWeekdayName(std::chrono::weekday day);
 
-// nalo's words that have English alone: why's rules and reasons (in Japanese
-// they are the window's, ja:: below), compare's rows.
+// nalo's words that have English alone: the pieces of why's rules and
+// reasons (in Japanese they are the window's, ja:: below; words/reasons puts
+// either together), compare's rows.
 namespace en {
 
 // The day of a rule: "22 September", "the second Monday of January", "the
@@ -369,8 +370,8 @@ std::string BadHolidayLineMessage(std::int64_t line_number);
 std::string_view JapaneseWeekdayName(std::chrono::weekday day);
 
 // The pieces of a holiday's explanation in Japanese, as the window shows it
-// when the pointer rests on the holiday's row (HolidayReasonTextJa), and as
-// nalo why says it in Japanese.
+// when the pointer rests on the holiday's row, and as nalo why says it in
+// Japanese; words/reasons puts them together (HolidayReasonTextJa).
 namespace ja {
 
 // "<file_name> <line_number> 行: <line>"

@@ -4,51 +4,14 @@
 
 #include <string>
 
-#include "calendar/holiday_reason_ja.h"
+#include "calendar/holiday_reason_fixture.h"
 
 namespace twnalo {
 namespace {
 
 using namespace std::chrono;
-
-// A few years of the national holidays, and days of a user's own.
-const std::string kRules =
-    "元日,1,d1,1949,\n"                        // 1
-    "振替休日,1,d2,2023,2023\n"                 // 2: 1 January 2023 is a Sunday
-    "振替休日,1,d2,2029,2029\n"                 // 3: after a Sunday in the year before
-    "国民の休日,1,d1,2031,2031\n"               // 4: between years
-    "正月二日,1,d2,2031,2031\n"                 // 5
-    "昭和の日,4,d29,2007,\n"                    // 6
-    "国民の休日,4,d30,2019,2019\n"              // 7
-    "即位の日,5,d1,2019,2019\n"                 // 8
-    "国民の休日,5,d2,2019,2019\n"               // 9
-    "憲法記念日,5,d3,1949,\n"                   // 10
-    "みどりの日,5,d4,2007,\n"                   // 11
-    "こどもの日,5,d5,1949,\n"                   // 12
-    "振替休日,5,d6,2008,2008\n"                 // 13: みどりの日 on Sunday 4 May
-    "振替休日,5,d6,2019,2019\n"                 // 14: こどもの日 on Sunday 5 May
-    "振替休日,5,d6,2026,2026\n"                 // 15: 憲法記念日 on Sunday 3 May
-    "振替休日,6,d1,2026,2026\n"                 // 16: a user's line: 31 May is no holiday
-    "海の日,7,w3d2,2003,\n"                     // 17
-    "振替休日,7,d21,2026,2026\n"                // 18: a Monday holiday, then a Sunday that is none
-    "敬老の日,9,w3d2,2003,\n"                   // 19
-    "国民の休日,9,d22,2026,2026\n"              // 20
-    "国民の休日,9,d24,2026,2026\n"              // 21: a user's line: 25 September is no holiday
-    "秋分の日,9,eqx,1948,\n"                    // 22
-    "敬老の日,9,d15,1966,2002\n"                // 23
-    "大晦日,12,d31,2028,2028\n"                 // 24: a Sunday
-    "大晦日,12,d31,2030,2030\n";                // 25
-
-ListedHoliday holiday_at(HolidayListings& listings, std::int64_t line, year_month_day date)
-{
-    for (const ListedHoliday& h : listings.Of(static_cast<int>(date.year())).holidays()) {
-        if (h.line_number == line && h.date == date) {
-            return h;
-        }
-    }
-    ADD_FAILURE() << "line " << line << " lists no such day";
-    return {};
-}
+using holiday_reason_test::holiday_at;
+using holiday_reason_test::kRules;
 
 TEST(ExplainHoliday, FindsWhatMakesASubstituteOrACitizensHoliday)
 {
@@ -148,36 +111,6 @@ TEST(HolidayListings, NextAfterLooksIntoLaterYearsUpToTheLast)
     EXPECT_EQ(next(2026y / 7 / 20, 2099), "元日 2027");  // the first of a day's two, in file order
     EXPECT_EQ(next(2026y / 7 / 20, 2026), "none");
     EXPECT_EQ(next(2029y / 12 / 31, 2029), "none");
-}
-
-TEST(HolidayReasonTextJa, SaysTheLineTheRuleAndTheReason)
-{
-    const RuleFile file(kRules);
-    struct Case {
-        std::int64_t line;
-        year_month_day date;
-        std::string text;
-    };
-    const Case cases[] = {
-        {20, 2026y / 9 / 22,
-         "Nalo_ja.csv 20 行: 国民の休日,9,d22,2026,2026\n9月22日、2026年のみ\n"
-         "敬老の日 (9月21日) と秋分の日 (9月23日) にはさまれた日"},
-        {15, 2026y / 5 / 6,
-         "Nalo_ja.csv 15 行: 振替休日,5,d6,2026,2026\n5月6日、2026年のみ\n憲法記念日 (5月3日 日曜日) の振替休日"},
-        {3, 2029y / 1 / 2,
-         "Nalo_ja.csv 3 行: 振替休日,1,d2,2029,2029\n1月2日、2029年のみ\n大晦日 (2028年12月31日 日曜日) の振替休日"},
-        {10, 2026y / 5 / 3, "Nalo_ja.csv 10 行: 憲法記念日,5,d3,1949,\n5月3日、1949年から毎年"},
-        {19, 2026y / 9 / 21, "Nalo_ja.csv 19 行: 敬老の日,9,w3d2,2003,\n9月の第3月曜日、2003年から毎年"},
-        {23, 1990y / 9 / 15, "Nalo_ja.csv 23 行: 敬老の日,9,d15,1966,2002\n9月15日、1966年から2002年まで毎年"},
-        {22, 2026y / 9 / 23, "Nalo_ja.csv 22 行: 秋分の日,9,eqx,1948,\n秋分日 (計算式による)、1948年から毎年"},
-        {16, 2026y / 6 / 1, "Nalo_ja.csv 16 行: 振替休日,6,d1,2026,2026\n6月1日、2026年のみ"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        HolidayListings listings(file);
-        EXPECT_EQ(HolidayReasonTextJa(ExplainHoliday(listings, holiday_at(listings, c.line, c.date)), "Nalo_ja.csv"),
-                  c.text);
-    }
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ std::vector<SplitCase> split_cases()
     cases.push_back({"a file at a drive's root", "C:\\TWNalo.ini", "C:\\", "TWNalo.ini"});
     cases.push_back({"a file at a server's share", "\\\\server\\share\\TWNalo.ini", "\\\\server\\share", "TWNalo.ini"});
     cases.push_back({"a name in Japanese whose code page 932 bytes end in 0x5C", "C:\\祝日 表\\表", "C:\\祝日 表", "表"});
+    cases.push_back({"a name in a drive's current folder", "C:TWNalo.ini", "C:", "TWNalo.ini"});
+    cases.push_back({"a drive alone", "C:", "C:", ""});
 #else
     cases.push_back({"a backslash is part of a name", "/tmp/a\\b", "/tmp", "a\\b"});
 #endif
@@ -62,7 +64,39 @@ TEST(JoinPath, PutsOneSeparatorBetweenFolderAndName)
     }
 #ifdef _WIN32
     EXPECT_EQ(JoinPath("C:\\", "x"), "C:\\x");
+    EXPECT_EQ(JoinPath("C:\\Users", "x"), "C:\\Users\\x") << "the separator the folder writes";
+    EXPECT_EQ(JoinPath("C:", "x"), "C:x") << "a name in the drive's current folder";
+    EXPECT_EQ(JoinPath("twnalo", "x"), "twnalo\\x") << "the system's own where the folder writes none";
 #endif
+}
+
+// The files beside the executable: its folder as it is written, whatever
+// the name put in its place.
+TEST(ReplaceFileName, KeepsTheFolderAsWritten)
+{
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string replaced;
+    };
+    std::vector<Case> cases = {
+        {"a nested file", "/opt/twnalo/TWNalo", "/opt/twnalo/Nalo_ja.csv"},
+        {"a bare name gains no folder", "TWNalo", "Nalo_ja.csv"},
+        {"no path at all", "", "Nalo_ja.csv"},
+        {"a folder's path", "/opt/twnalo/", "/opt/twnalo/Nalo_ja.csv"},
+        {"at the root", "/TWNalo", "/Nalo_ja.csv"},
+    };
+#ifdef _WIN32
+    cases.push_back({"a backslash separates", "C:\\Program Files\\TWNalo\\TWNalo.exe",
+                     "C:\\Program Files\\TWNalo\\Nalo_ja.csv"});
+    cases.push_back({"a drive's current folder", "C:TWNalo.exe", "C:Nalo_ja.csv"});
+#else
+    cases.push_back({"a backslash is part of a name", "/opt/a\\TWNalo", "/opt/Nalo_ja.csv"});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ReplaceFileName(c.path, "Nalo_ja.csv"), c.replaced);
+    }
 }
 
 }  // namespace
