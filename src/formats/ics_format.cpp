@@ -1,5 +1,7 @@
 #include "formats/ics_format.h"
 
+#include "formats/ics_lines.h"
+
 #include <cstdint>
 
 #include "calendar/iso_date.h"
@@ -7,13 +9,6 @@
 
 namespace twnalo {
 namespace {
-
-constexpr std::size_t kMaxLineOctets = 75;
-
-bool is_continuation_byte(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 std::uint64_t fnv1a64(std::string_view bytes)
 {
@@ -25,42 +20,6 @@ std::uint64_t fnv1a64(std::string_view bytes)
     return hash;
 }
 
-void append_ics_text(std::string& s, std::string_view text)
-{
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\' || c == ';' || c == ',') {
-            s += '\\';
-            s += c;
-        } else if (c == '\n') {
-            s += "\\n";
-        } else if ((byte < 0x20 && c != '\t') || byte == 0x7F) {
-            s += kReplacementCharacter;
-        } else {
-            s += c;
-        }
-    }
-}
-
-void append_folded(std::string& folded, std::string_view line)
-{
-    std::size_t room = kMaxLineOctets;  // a continuation line's space takes one
-    while (line.size() > room) {
-        std::size_t cut = room;
-        while (cut > 0 && is_continuation_byte(line[cut])) {
-            --cut;  // end the line before the character that would be split
-        }
-        if (cut == 0) {
-            cut = room;  // no character begins within reach: not UTF-8, cut anyway
-        }
-        folded.append(line.substr(0, cut));
-        folded += "\r\n ";
-        line.remove_prefix(cut);
-        room = kMaxLineOctets - 1;
-    }
-    folded.append(line);
-    folded += "\r\n";
-}
 
 std::string uid_of(const std::chrono::year_month_day& date, std::uint64_t name_hash, int occurrence)
 {
@@ -85,7 +44,7 @@ void append_event(std::string& event, std::string_view uid, const std::chrono::y
     event += "BEGIN:VEVENT\r\n";
     std::string line = "UID:";
     line += uid;
-    append_folded(event, line);
+    AppendFoldedIcsLine(event, line);
     event += "DTSTAMP:19700101T000000Z\r\nDTSTART;VALUE=DATE:";
     event += IsoBasicDate(first);
     // The day after 9999-12-31 has no DATE form; an event then says by its
@@ -102,32 +61,18 @@ void append_event(std::string& event, std::string_view uid, const std::chrono::y
     }
     event += "\r\n";
     line = "SUMMARY:";
-    append_ics_text(line, summary);
-    append_folded(event, line);
+    AppendIcsText(line, summary);
+    AppendFoldedIcsLine(event, line);
     if (!description.empty()) {
         line = "DESCRIPTION:";
-        append_ics_text(line, description);
-        append_folded(event, line);
+        AppendIcsText(line, description);
+        AppendFoldedIcsLine(event, line);
     }
     event += "TRANSP:TRANSPARENT\r\n"
              "END:VEVENT\r\n";
 }
 
 }  // namespace
-
-std::string IcsText(std::string_view text)
-{
-    std::string s;
-    append_ics_text(s, text);
-    return s;
-}
-
-std::string FoldIcsLine(std::string_view line)
-{
-    std::string folded;
-    append_folded(folded, line);
-    return folded;
-}
 
 std::string IcsUid(const std::chrono::year_month_day& date, std::string_view name, int occurrence)
 {

@@ -17,16 +17,6 @@
 
 namespace twnalo {
 
-// text (UTF-8) as an iCalendar TEXT value: backslash, semicolon and comma
-// escaped with a backslash, LF as "\n"; a CR or another control character
-// (which TEXT may not hold; TAB may) becomes U+FFFD.
-std::string IcsText(std::string_view text);
-
-// One content line (UTF-8, without its line end) folded as RFC 5545 wants:
-// no line longer than 75 octets, each continuation line begun with a space,
-// never a UTF-8 character split; CR LF after every line.
-std::string FoldIcsLine(std::string_view line);
-
 // The UID of the occurrence-th (from 1) row with this date and name:
 // "YYYYMMDD-<16 hex digits of the name's FNV-1a hash>[-occurrence]@twnalo.invalid".
 std::string IcsUid(const std::chrono::year_month_day& date, std::string_view name, int occurrence);

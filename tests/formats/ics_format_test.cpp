@@ -1,4 +1,5 @@
 #include "formats/ics_format.h"
+#include "formats/ics_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,20 @@ namespace twnalo {
 namespace {
 
 using namespace std::chrono;
+
+std::string IcsText(std::string_view text)
+{
+    std::string s;
+    AppendIcsText(s, text);
+    return s;
+}
+
+std::string FoldIcsLine(std::string_view line)
+{
+    std::string folded;
+    AppendFoldedIcsLine(folded, line);
+    return folded;
+}
 
 TEST(IcsText, EscapesTextValues)
 {

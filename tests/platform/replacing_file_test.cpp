@@ -487,28 +487,42 @@ TEST(ReplacingFile, AStoppedRunLeavesTheOldFileAndNoTemporary)
 // not the end of the process: run as a process of its own with the limit.
 constexpr char kLimitedOutput[] = "TWNALO_TEST_LIMITED_OUTPUT";
 
-TEST(ReplacingFileLimitedRun, DISABLED_WritesPastTheLimit)
+// The run itself, in the child: 0 when the write failed as too large and
+// nothing was committed.
+int limited_run(const char* output)
 {
-    const char* output = std::getenv(kLimitedOutput);
-    ASSERT_TRUE(output != nullptr) << "run only by AWritePastTheFileSizeLimitFailsAsTooLarge";
     std::signal(SIGXFSZ, SIG_DFL);
     const struct rlimit limit {4, 4};
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        std::cerr << "the limit cannot be set\n";
+        return 2;
+    }
     ReplacingFile file(output);
-    ASSERT_TRUE(file.Ok());
-    EXPECT_FALSE(file.Write("more than four bytes\n"));
-    EXPECT_EQ(file.Failure(), WriteFailure::kTooLarge);
-    EXPECT_FALSE(file.Commit());
+    if (!file.Ok()) {
+        std::cerr << "the output cannot be opened\n";
+        return 2;
+    }
+    if (file.Write("more than four bytes\n")) {
+        std::cerr << "the write past the limit succeeded\n";
+        return 1;
+    }
+    if (file.Failure() != WriteFailure::kTooLarge) {
+        std::cerr << "the write failed, but not as too large\n";
+        return 1;
+    }
+    if (file.Commit()) {
+        std::cerr << "the failed output was committed\n";
+        return 1;
+    }
+    return 0;
 }
 
 TEST(ReplacingFile, AWritePastTheFileSizeLimitFailsAsTooLarge)
 {
     const TempDir dir;
     const fs::path path = dir.write("out.csv", "old\n");
-    const ProcessOutcome run = RunProcess(PathFromUtf8(ExecutablePath()),
-                                          {"--gtest_filter=ReplacingFileLimitedRun.DISABLED_WritesPastTheLimit",
-                                           "--gtest_also_run_disabled_tests"},
-                                          {{kLimitedOutput, Utf8Path(path)}}, true);
+    const ProcessOutcome run =
+        RunProcess(PathFromUtf8(ExecutablePath()), {}, {{kLimitedOutput, Utf8Path(path)}}, true);
     ASSERT_TRUE(run.started);
     EXPECT_EQ(run.signal, 0) << run.out;
     EXPECT_EQ(run.status, 0) << run.out;
@@ -586,6 +600,11 @@ int main(int argc, char** argv)
     if (output != nullptr && row != nullptr) {
         return twnalo::stopped_run(output, row);
     }
+#ifndef _WIN32
+    if (const char* limited = std::getenv(twnalo::kLimitedOutput)) {
+        return twnalo::limited_run(limited);
+    }
+#endif
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
