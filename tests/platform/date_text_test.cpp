@@ -97,11 +97,11 @@ TEST(DateTextFormat, UnknownLocaleFallsBackToC)
     EXPECT_EQ(DateTextFormat("xx_NOWHERE.UTF-8").Format(date_of(2003, 7, 21)), "2003/07/21(Mon)");
 }
 
+#ifndef _WIN32
+// Not on Windows, which takes the user's locale from the user's settings,
+// not from the environment.
 TEST(DateTextFormat, UsersLocaleIsReadWithoutChangingTheProcessLocale)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows takes the user's locale from the user's settings, not from the environment";
-#endif
     ASSERT_TRUE(have_locale("ja_JP.UTF-8")) << "run scripts/setup.sh as root to generate ja_JP.UTF-8";
     const std::string before = ::setlocale(LC_ALL, nullptr);
     {
@@ -114,6 +114,7 @@ TEST(DateTextFormat, UsersLocaleIsReadWithoutChangingTheProcessLocale)
     }
     EXPECT_EQ(::setlocale(LC_ALL, nullptr), before);
 }
+#endif
 
 TEST(DateTextFormat, LocaleInAnotherCharacterSetComesOutAsUtf8)
 {
