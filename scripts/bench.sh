@@ -71,6 +71,8 @@ script scripts/bench_cli.sh "$build/src/cli/nalo"
 echo
 script scripts/bench_annotate.sh "$build/src/cli/nalo"
 echo
+script scripts/bench_python.sh "$build"
+echo
 script scripts/bench_instructions.sh "$build/src/cli/nalo"
 
 # The worst rule files under the size bound through every command; a smoke

@@ -14,7 +14,7 @@ packages=(
   librsvg2-bin dpkg-dev lintian desktop-file-utils appstream man-db
   clang-14 libclang-rt-14-dev
   valgrind hyperfine miller time
-  python3 python3-icalendar python3-numpy
+  python3 python3-icalendar python3-numpy python3-pandas python3-dask python3-distributed python3-pytest
   chromium poppler-utils libxml2-utils python3-html5lib python3-pil
   g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis icoutils unzip
 )

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debian packages and checks them as a user would get them:
-# twnalo (the programs), libtwnalo1 (the C library and its rules) and
-# libtwnalo-dev (its header, link, twnalo.pc and manual page). Each one's
+# twnalo (the programs), libtwnalo1 (the C library and its rules),
+# libtwnalo-dev (its header, link, twnalo.pc and manual page) and
+# python3-twnalo (the Python module over the library). Each one's
 # name, computed dependencies (every one a package of Debian's archive, or
 # one of these at the same version: each installs on a fresh machine) and
 # lintian's verdict; unpacked into a scratch root (dpkg-deb -x), each one's
 # file list, its nalo on a year, the manual's example built against the
-# unpacked library with pkg-config and run, its window on the offscreen
+# unpacked library with pkg-config and run, the Python module imported by
+# Debian's python3 over the unpacked library, its window on the offscreen
 # platform, and its window under Xvfb and openbox, opened, moved, closed and
 # opened again at its place with the settings in the user's own folder, as a
 # system-wide install keeps them.
@@ -28,17 +30,19 @@ mkdir -p "$HOME"
 # --- the packages ---------------------------------------------------------
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
 debs=("$work"/out/*.deb)
-[[ ${#debs[@]} -eq 3 ]] || fail "not three packages: ${debs[*]}"
+[[ ${#debs[@]} -eq 4 ]] || fail "not four packages: ${debs[*]}"
 arch=$(dpkg --print-architecture)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 declare -A deb_of
 for deb in "${debs[@]}"; do
   name=$(dpkg-deb -f "$deb" Package)
   version=$(dpkg-deb -f "$deb" Version)
-  [[ $(basename "$deb") == "${name}_${version}_${arch}.deb" ]] || fail "package file name $(basename "$deb")"
+  # The Python module is the same for every architecture.
+  [[ $name == python3-twnalo ]] && expected_arch=all || expected_arch=$arch
+  [[ $(basename "$deb") == "${name}_${version}_${expected_arch}.deb" ]] || fail "package file name $(basename "$deb")"
   deb_of[$name]=$deb
 done
-for name in twnalo libtwnalo1 libtwnalo-dev; do
+for name in twnalo libtwnalo1 libtwnalo-dev python3-twnalo; do
   [[ -n "${deb_of[$name]:-}" ]] || fail "no package $name among ${!deb_of[*]}"
 done
 depends_on() { dpkg-deb -f "${deb_of[$1]}" Depends; }
@@ -50,11 +54,16 @@ for library in libc6 libstdc++6; do
 done
 [[ "$(depends_on libtwnalo-dev)" == "libtwnalo1 (= $version)" ]] ||
   fail "libtwnalo-dev's Depends: $(depends_on libtwnalo-dev)"
+[[ "$(depends_on python3-twnalo)" == "libtwnalo1 (>= $version), python3-numpy, python3:any" ]] ||
+  fail "python3-twnalo's Depends: $(depends_on python3-twnalo)"
+[[ "$(dpkg-deb -f "${deb_of[python3-twnalo]}" Recommends)" == "python3-pandas, python3-dask, python3-distributed" &&
+   $(dpkg-deb -f "${deb_of[python3-twnalo]}" Section) == python ]] || fail "python3-twnalo's Recommends or Section"
 [[ $(dpkg-deb -f "${deb_of[libtwnalo1]}" Section) == libs && $(dpkg-deb -f "${deb_of[libtwnalo-dev]}" Section) == libdevel ]] ||
   fail "the library's packages' sections"
 # What they depend on, each alternative of each: ours, or in Debian's archive.
 for name in "${!deb_of[@]}"; do
   for dependency in $(depends_on "$name" | tr ',|' '\n\n' | awk '{print $1}'); do
+    dependency=${dependency%:any}  # python3:any, any architecture's python3
     [[ -n "${deb_of[$dependency]:-}" ]] || apt-cache show "$dependency" >/dev/null 2>&1 ||
       fail "$name depends on $dependency, which no archive has"
   done
@@ -93,6 +102,10 @@ expected[libtwnalo1]="usr/lib/$multiarch/libtwnalo.so.1 usr/lib/$multiarch/libtw
   usr/share/twnalo/Nalo_ja.csv"
 expected[libtwnalo-dev]="usr/include/twnalo.h usr/lib/$multiarch/libtwnalo.so
   usr/lib/$multiarch/pkgconfig/twnalo.pc usr/share/man/man3/twnalo.3.gz"
+expected[python3-twnalo]=""
+for module in __init__ _annotate _dates _library calendar dask; do
+  expected[python3-twnalo]+=" usr/lib/python3/dist-packages/twnalo/$module.py"
+done
 files=0
 for name in "${!deb_of[@]}"; do
   expected[$name]+=" usr/share/doc/$name/copyright usr/share/doc/$name/changelog.gz"
@@ -131,6 +144,31 @@ cc "$work/example.c" $flags -o "$work/example" || fail "the manual's example doe
 LD_LIBRARY_PATH=$root/usr/lib/$multiarch "$work/example" > "$work/printed.txt" || fail "the manual's example fails"
 diff -u "$work/expected.txt" "$work/printed.txt" || fail "the manual's example prints otherwise than the page says"
 echo "libtwnalo-dev: the manual's example builds with pkg-config and prints what the page says"
+
+# --- the Python module from the scratch root ----------------------------------
+# Debian's python3 looks into /usr/lib/python3/dist-packages, and the
+# system's loader into the multiarch folder (libtwnalo1's ldconfig): an
+# installed module needs no path set. Unpacked, the two are pointed at the
+# scratch root's, the build's own library and module kept out of reach.
+/usr/bin/python3 -c 'import sys; sys.exit("/usr/lib/python3/dist-packages" not in sys.path)' ||
+  fail "python3 does not look into /usr/lib/python3/dist-packages"
+for script in postinst prerm; do
+  dpkg-deb --ctrl-tarfile "${deb_of[python3-twnalo]}" | tar -xO "./$script" | sh -n || fail "python3-twnalo's $script"
+done
+(cd "$work" && env -u TWNALO_LIBRARY PYTHONPATH="$root/usr/lib/python3/dist-packages" PYTHONDONTWRITEBYTECODE=1 \
+  LD_LIBRARY_PATH="$root/usr/lib/$multiarch" /usr/bin/python3 - "$root" <<'PY'
+import sys
+import twnalo
+root = sys.argv[1]
+assert twnalo.__file__.startswith(root + "/usr/lib/python3/dist-packages/twnalo/"), twnalo.__file__
+cal = twnalo.Calendar()
+first = cal.holidays(2026)[0]
+assert first.file == root + "/usr/share/twnalo/Nalo_ja.csv", first
+assert (first.name, cal.get("2026-05-06"), cal.workday("2026-05-02", 1).isoformat()) == \
+    ("元日", "振替休日", "2026-05-08")
+PY
+) || fail "the Python module from the package"
+echo "python3-twnalo: import twnalo over the package's library and rules"
 
 # --- nalo from the scratch root ---------------------------------------------
 first=$(LC_ALL=C "$root/usr/bin/nalo" 2026 | head -1)
