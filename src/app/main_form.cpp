@@ -23,12 +23,14 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_icon.h"
 #include "window/error_report.h"
 #include "app/up_down.h"
 #include "platform/message_box.h"
+#include "window/settings_file.h"
 #include "window/window_layout.h"
 #include "words/application_title.h"
 #include "words/window_texts.h"
@@ -95,7 +97,7 @@ std::vector<ScreenRect> screen_rects()
 // The window as its logic asks it.
 class TfrmTWHoliday::Shell : public MainWindowShell {
 public:
-    explicit Shell(TfrmTWHoliday& form) : form_(form) {}
+    Shell(TfrmTWHoliday& form, SaveDialog saveDialog) : form_(form), saveDialog_(std::move(saveDialog)) {}
 
     int YearPosition() const override { return form_.udYear->position(); }
     void SetYearPosition(int position) override { form_.udYear->setPosition(position); }
@@ -127,6 +129,15 @@ public:
                         form_.logic_, row);
     }
 
+    // The program's boxes, which the error report shows its errors in too
+    // (the entry point makes them Qt's).
+    void ShowMessage(const std::string& text, std::uint32_t flags) override { ShowAppMessage(text.c_str(), flags); }
+    bool AskChoice(const std::string& text, std::uint32_t flags, const std::string& accept,
+                   const std::string& refuse) override
+    {
+        return AskAppChoice(text, flags, accept, refuse);
+    }
+
     std::string_view ClipboardLineEnd() const override { return "\n"; }
     // The selection too, where the system has one (X11), so that a middle
     // click pastes what was copied last.
@@ -141,6 +152,9 @@ public:
 
     std::optional<SaveAnswer> AskSaveFile(const SaveQuestion& question) override
     {
+        if (saveDialog_) {
+            return saveDialog_(question);
+        }
         QStringList filters;
         for (const SaveFileType& type : SaveFileTypes()) {
             filters << QString::fromUtf8(type.name) + QStringLiteral(" (*.") + QString::fromUtf8(type.extension) +
@@ -162,15 +176,18 @@ public:
 
 private:
     TfrmTWHoliday& form_;
+    SaveDialog saveDialog_;  // empty: the system's
 };
 
-TfrmTWHoliday::TfrmTWHoliday(QWidget* Owner)
+TfrmTWHoliday::TfrmTWHoliday(QWidget* Owner) : TfrmTWHoliday(SaveDialog(), Owner) {}
+
+TfrmTWHoliday::TfrmTWHoliday(SaveDialog saveDialog, QWidget* Owner)
     : QWidget(Owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       requestedPosition_(kLayoutPosition.x, kLayoutPosition.y),
       requestedOuterSize_(kLayoutOuterSize.width, kLayoutOuterSize.height),
-      shell_(std::make_unique<Shell>(*this)),
-      logic_(*shell_)
+      shell_(std::make_unique<Shell>(*this, std::move(saveDialog))),
+      logic_(*shell_, GetIniFile())
 {
     setObjectName(QStringLiteral("frmTWHoliday"));
     setWindowTitle(QString::fromUtf8(kApplicationTitle));

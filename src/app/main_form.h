@@ -12,6 +12,7 @@
 
 #include "window/main_window.h"
 #include "window/window_bounds.h"
+#include "window/window_save.h"
 
 class QCloseEvent;
 class QKeyEvent;
@@ -30,8 +31,11 @@ class TfrmTWHoliday : public QWidget {
 
 public:
     // Builds the controls, then runs FormCreate: the stored bounds, the
-    // clock's year and its listing. Errors go to the error report.
+    // clock's year and its listing. Errors go to the error report. The
+    // saves ask saveDialog, where one is given, in place of the system's
+    // dialog (the tests answer it with a path).
     explicit TfrmTWHoliday(QWidget* Owner = nullptr);
+    explicit TfrmTWHoliday(SaveDialog saveDialog, QWidget* Owner = nullptr);
     ~TfrmTWHoliday() override;
 
     // The controls, in the order in which the window creates them.

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/exception.h"
@@ -9,6 +10,7 @@
 #include "platform/wide_text.h"
 #include "win32/save_dialog.h"
 #include "window/error_report.h"
+#include "window/settings_file.h"
 #include "window/window_layout.h"
 #include "words/application_title.h"
 #include "words/window_texts.h"
@@ -203,7 +205,7 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINI
 // The window as its logic asks it.
 class TfrmTWHoliday::Shell : public MainWindowShell {
 public:
-    explicit Shell(TfrmTWHoliday& form) : form_(form) {}
+    Shell(TfrmTWHoliday& form, SaveDialog save_dialog) : form_(form), save_dialog_(std::move(save_dialog)) {}
 
     int YearPosition() const override { return form_.position_.Position(); }
     // Only stored until the window is shown, as the control's position is.
@@ -253,18 +255,29 @@ public:
         ListView_SetItemText(form_.lvHoliday, row, 1, holiday.data());
     }
 
+    // The program's boxes, which the error report shows its errors in too
+    // (the entry point makes them the system's).
+    void ShowMessage(const std::string& text, std::uint32_t flags) override { ShowAppMessage(text.c_str(), flags); }
+    bool AskChoice(const std::string& text, std::uint32_t flags, const std::string& accept,
+                   const std::string& refuse) override
+    {
+        return AskAppChoice(text, flags, accept, refuse);
+    }
+
     std::string_view ClipboardLineEnd() const override { return "\r\n"; }
     void SetClipboardText(const std::string& text) override { set_clipboard_text(form_.handle_, WideFromUtf8(text)); }
     std::optional<SaveAnswer> AskSaveFile(const SaveQuestion& question) override
     {
-        return AskSaveFileWithDialog(form_.handle_, question);
+        return save_dialog_ ? save_dialog_(question) : AskSaveFileWithDialog(form_.handle_, question);
     }
 
 private:
     TfrmTWHoliday& form_;
+    SaveDialog save_dialog_;  // empty: the system's
 };
 
-TfrmTWHoliday::TfrmTWHoliday() : shell_(std::make_unique<Shell>(*this)), logic_(*shell_)
+TfrmTWHoliday::TfrmTWHoliday(SaveDialog save_dialog)
+    : shell_(std::make_unique<Shell>(*this, std::move(save_dialog))), logic_(*shell_, GetIniFile())
 {
     register_window_class();
     const YearRange years = logic_.OfferedYears();

@@ -14,6 +14,7 @@
 #include "window/main_window.h"
 #include "window/up_down_position.h"
 #include "window/window_bounds.h"
+#include "window/window_save.h"
 
 struct HWND__;
 struct HFONT__;
@@ -27,8 +28,10 @@ class TfrmTWHoliday {
 public:
     // Creates the window, hidden, with its controls, then runs FormCreate:
     // the stored bounds, the clock's year and its listing. Errors go to the
-    // error report. Throws Exception when the system makes no window.
-    TfrmTWHoliday();
+    // error report. Throws Exception when the system makes no window. The
+    // saves ask save_dialog, where one is given, in place of the system's
+    // dialog (the tests answer it with a path).
+    explicit TfrmTWHoliday(SaveDialog save_dialog = {});
     ~TfrmTWHoliday();
     TfrmTWHoliday(const TfrmTWHoliday&) = delete;
     TfrmTWHoliday& operator=(const TfrmTWHoliday&) = delete;

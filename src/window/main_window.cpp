@@ -19,34 +19,17 @@
 
 namespace twnalo {
 
-// lvHoliday as the listing drives it, inside the logic's update bracket.
-class MainWindowLogic::List : public HolidayListView {
-public:
-    explicit List(MainWindowLogic& logic) : logic_(logic) {}
-
-    void BeginUpdate() override { logic_.BeginUpdate(); }
-    void EndUpdate() override { logic_.EndUpdate(); }
-    void ClearRows() override { logic_.shell_.ClearRows(); }
-    void AddRow(const std::string& date_text, const std::string& name) override
-    {
-        logic_.shell_.AddRow(date_text, name);
-    }
-
-private:
-    MainWindowLogic& logic_;
-};
-
 namespace {
 
 // Whether a save may write target, the file of the name typed (typed_path)
-// as ChooseSaveTarget made it; a box says why not.
-bool may_be_written(const SaveTarget& target, const std::string& typed_path)
+// as ChooseSaveTarget made it; a box of shell's says why not.
+bool may_be_written(MainWindowShell& shell, const SaveTarget& target, const std::string& typed_path)
 {
     // The dialog's own overwrite prompt knows nothing of the rule file; by
     // identity, so that a link or another spelling of its path is refused too.
     if (const std::string rule_file = HolidayFilePath(); SameFile(target.path, rule_file)) {
-        ShowAppMessage(
-            CannotSaveFileMessage(PathAsShown(target.path), SaveOverRuleFileReason(PathAsShown(rule_file))).c_str(),
+        shell.ShowMessage(
+            CannotSaveFileMessage(PathAsShown(target.path), SaveOverRuleFileReason(PathAsShown(rule_file))),
             MB_ICONERROR);
         return false;
     }
@@ -54,8 +37,8 @@ bool may_be_written(const SaveTarget& target, const std::string& typed_path)
     // extension made is asked about here, before it is replaced.
     std::string unread;
     return target.path == typed_path || ReadRegularFile(target.path, 0, unread) == FileRead::kMissing ||
-           AskAppChoice(ReplaceExistingFileQuestion(PathAsShown(target.path)), MB_ICONWARNING, kReplaceButtonText,
-                        kCancelButtonText);
+           shell.AskChoice(ReplaceExistingFileQuestion(PathAsShown(target.path)), MB_ICONWARNING, kReplaceButtonText,
+                           kCancelButtonText);
 }
 
 }  // namespace
@@ -74,7 +57,10 @@ MenuCommand ShortcutCommand(const KeyChord& key, bool on_list)
     return MenuCommand::kNone;
 }
 
-MainWindowLogic::MainWindowLogic(MainWindowShell& shell) : shell_(shell) {}
+MainWindowLogic::MainWindowLogic(MainWindowShell& shell, const TIniFile& settings)
+    : shell_(shell), settings_(settings)
+{
+}
 
 void MainWindowLogic::Create()
 {
@@ -87,8 +73,7 @@ void MainWindowLogic::Create()
 
 void MainWindowLogic::ListYear()
 {
-    List list(*this);
-    listing_.ListYear(Year(), HolidayFilePath(), list);
+    listing_.ListYear(Year(), HolidayFilePath(), shell_, *this);
 }
 
 bool MainWindowLogic::Close()
@@ -97,8 +82,8 @@ bool MainWindowLogic::Close()
         SaveBounds();
         return true;
     } catch (const Exception& error) {
-        return AskAppChoice(CloseWithoutSavingQuestion(error.Message()), MB_ICONERROR, kCloseWithoutSavingButtonText,
-                            kCancelButtonText);
+        return shell_.AskChoice(CloseWithoutSavingQuestion(error.Message()), MB_ICONERROR,
+                                kCloseWithoutSavingButtonText, kCancelButtonText);
     }
 }
 
@@ -106,21 +91,21 @@ void MainWindowLogic::LoadBounds()
 {
     // Unread, the file would give the defaults without a word, and every
     // close would fail to rewrite it.
-    if (const std::optional<std::string> path = GetIniFile().TooLargeFile()) {
-        ShowAppMessage(SettingsNotReadMessage(PathAsShown(*path), kMaxSettingsFileBytes).c_str(), MB_ICONWARNING);
+    if (const std::optional<std::string> path = settings_.TooLargeFile()) {
+        shell_.ShowMessage(SettingsNotReadMessage(PathAsShown(*path), kMaxSettingsFileBytes), MB_ICONWARNING);
     }
     const ScreenRect current = shell_.OuterBounds();
     // The layout's position stands for none, as in the settings file: where
     // the file gives none, the desktop places the window.
     const ScreenRect stored =
-        ReadWindowBounds(GetIniFile(), {kLayoutPosition.x, kLayoutPosition.y, current.width, current.height});
+        ReadWindowBounds(settings_, {kLayoutPosition.x, kLayoutPosition.y, current.width, current.height});
     shell_.ApplyStartBounds(ChooseStartBounds(stored, shell_.MinimumOuterSize(), shell_.Screens(),
                                               ScaledToDpi(kLayoutOuterSize, shell_.Dpi())));
 }
 
 void MainWindowLogic::SaveBounds()
 {
-    WriteWindowBounds(GetIniFile(), BoundsOnAScreen(shell_.OuterBounds(), shell_.Screens()));
+    WriteWindowBounds(settings_, BoundsOnAScreen(shell_.OuterBounds(), shell_.Screens()));
 }
 
 std::int16_t MainWindowLogic::Year() const
@@ -233,29 +218,26 @@ void MainWindowLogic::Save(MenuCommand command)
     if (rows.empty()) {
         return;
     }
-    const TIniFile& settings = GetIniFile();
-    const SaveQuestion question{ReadSaveFolder(settings), SaveFileName(first, last),
-                                SaveFileTypeOfKey(ReadSaveType(settings))};
-    const SaveDialogHandler& handler = CurrentSaveDialogHandler();
-    const std::optional<SaveAnswer> answer = handler ? handler(question) : shell_.AskSaveFile(question);
+    const std::optional<SaveAnswer> answer = shell_.AskSaveFile(
+        {ReadSaveFolder(settings_), SaveFileName(first, last), SaveFileTypeOfKey(ReadSaveType(settings_))});
     if (!answer || answer->path.empty() || answer->type >= SaveFileTypes().size()) {
         return;
     }
     const SaveTarget target = ChooseSaveTarget(answer->path, answer->type);
-    if (!may_be_written(target, answer->path)) {
+    if (!may_be_written(shell_, target, answer->path)) {
         return;
     }
     const SaveFileType& type = SaveFileTypes()[target.type];
     if (const std::optional<std::string> failed = SaveRows(target.path, type.format, rows)) {
-        ShowAppMessage(failed->c_str(), MB_ICONERROR);
+        shell_.ShowMessage(*failed, MB_ICONERROR);
         return;
     }
     try {
-        WriteSaveFolder(settings, SplitPath(target.path).folder);
-        WriteSaveType(settings, type.key);
+        WriteSaveFolder(settings_, SplitPath(target.path).folder);
+        WriteSaveType(settings_, type.key);
     } catch (const Exception& error) {
         // The file is saved; only the next dialog's folder and type are lost.
-        ShowAppMessage(error.Message().c_str(), MB_ICONERROR);
+        shell_.ShowMessage(error.Message(), MB_ICONERROR);
     }
 }
 
@@ -267,9 +249,9 @@ void MainWindowLogic::PrintCalendar()
     }
     const OpenedYearPage page = OpenYearPage(*year, listing_.Holidays());
     if (!page.path) {
-        ShowAppMessage(CannotWriteCalendarPageMessage(PathAsShown(TemporaryFolder())).c_str(), MB_ICONERROR);
+        shell_.ShowMessage(CannotWriteCalendarPageMessage(PathAsShown(TemporaryFolder())), MB_ICONERROR);
     } else if (!page.opened) {
-        ShowAppMessage(CannotOpenCalendarPageMessage(PathAsShown(*page.path)).c_str(), MB_ICONERROR);
+        shell_.ShowMessage(CannotOpenCalendarPageMessage(PathAsShown(*page.path)), MB_ICONERROR);
     }
 }
 

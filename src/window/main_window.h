@@ -18,14 +18,19 @@
 
 namespace twnalo {
 
+class TIniFile;
+
 // The years udYear offers, first to last.
 struct YearRange {
     int first;
     int last;
 };
 
-// What the logic asks of the toolkit's window.
-class MainWindowShell {
+// Everything the logic asks of the toolkit's window, the boxes and the save
+// dialog among it, so that a window that shows nothing sees all the logic
+// does; the settings are the TIniFile the logic is given. The list and the
+// message box are HolidayListView's, which the listing writes to.
+class MainWindowShell : public HolidayListView {
 public:
     // udYear's position: a plain number that the year listed is made of.
     virtual int YearPosition() const = 0;
@@ -49,9 +54,13 @@ public:
     // again once; neither throws.
     virtual void SuspendListDrawing() = 0;
     virtual void ResumeListDrawing() = 0;
-    virtual void ClearRows() = 0;
-    // A row at the end: the date text and the holiday's name, UTF-8.
-    virtual void AddRow(const std::string& date_text, const std::string& name) = 0;
+
+    // A box that asks before something is given up: text and flags as
+    // ShowMessage's, and two buttons, accept's text and refuse's. True when
+    // the user chose accept; refuse is the default, taken by Enter, Esc and
+    // a box closed from its frame. Never throws.
+    virtual bool AskChoice(const std::string& text, std::uint32_t flags, const std::string& accept,
+                           const std::string& refuse) = 0;
 
     // The system's clipboard: the line end of its plain text, and text put
     // on it (UTF-8) as the system's plain text. Neither throws.
@@ -60,8 +69,7 @@ public:
 
     // The system's save dialog, opened in question.folder (empty: where the
     // system likes) with question.file_name proposed and SaveFileTypes() to
-    // choose from, the first chosen; nullopt when the user cancels. Unless a
-    // SaveDialogHandler (window_save.h) answers in its place.
+    // choose from, the first chosen; nullopt when the user cancels.
     virtual std::optional<SaveAnswer> AskSaveFile(const SaveQuestion& question) = 0;
 
 protected:
@@ -103,9 +111,11 @@ struct RowMenuItem {
     friend bool operator==(const RowMenuItem&, const RowMenuItem&) = default;
 };
 
-class MainWindowLogic {
+// The logic of one window: it asks shell, and reads and writes its bounds
+// and its saves' folder and type in settings (both outlive it).
+class MainWindowLogic : private ListUpdateBracket {
 public:
-    explicit MainWindowLogic(MainWindowShell& shell);
+    MainWindowLogic(MainWindowShell& shell, const TIniFile& settings);
     MainWindowLogic(const MainWindowLogic&) = delete;
     MainWindowLogic& operator=(const MainWindowLogic&) = delete;
 
@@ -142,8 +152,8 @@ public:
     // The list's update bracket: drawing is suspended at the first Begin and
     // resumed at the End that closes the outermost one. EndUpdate asserts
     // that a bracket is open.
-    void BeginUpdate();
-    void EndUpdate();
+    void BeginUpdate() override;
+    void EndUpdate() override;
     int UpdateDepth() const { return update_depth_; }  // open brackets, [0, ...)
 
     // The rows listed last, and why each is a holiday (WindowListing).
@@ -189,9 +199,8 @@ public:
     void Choose(MenuCommand command, int row);
 
 private:
-    class List;
-
     MainWindowShell& shell_;
+    const TIniFile& settings_;
     WindowListing listing_;
     int update_depth_ = 0;
 };

@@ -32,13 +32,13 @@ namespace {
 // Keeps one update bracket of the list open for its own lifetime.
 class UpdateGuard {
 public:
-    explicit UpdateGuard(HolidayListView& list) : list_(list) { list_.BeginUpdate(); }
-    ~UpdateGuard() { list_.EndUpdate(); }
+    explicit UpdateGuard(ListUpdateBracket& update) : update_(update) { update_.BeginUpdate(); }
+    ~UpdateGuard() { update_.EndUpdate(); }
     UpdateGuard(const UpdateGuard&) = delete;
     UpdateGuard& operator=(const UpdateGuard&) = delete;
 
 private:
-    HolidayListView& list_;
+    ListUpdateBracket& update_;
 };
 
 // The window says one thing for every reason a file does not open.
@@ -58,18 +58,19 @@ std::int16_t YearOfPosition(int position)
 WindowListing::WindowListing() = default;
 WindowListing::~WindowListing() = default;
 
-void WindowListing::ListYear(std::int32_t year, const std::string& rule_file_path, HolidayListView& list)
+void WindowListing::ListYear(std::int32_t year, const std::string& rule_file_path, HolidayListView& list,
+                             ListUpdateBracket& update)
 {
     RuleFileRead read = ReadRuleFile(rule_file_path);
     if (!read.file) {
-        ShowAppMessage(read_failure_message(read).c_str(), MB_ICONERROR);
+        list.ShowMessage(read_failure_message(read), MB_ICONERROR);
         return;
     }
     auto from = std::make_unique<ListedFrom>(std::move(*read.file));
     const HolidayListing& listing = from->listings.Keep(ListHolidays(from->file, year));
     {
         const DateTextFormat dateText;  // the user's locale, read once a listing
-        const UpdateGuard update(list);
+        const UpdateGuard bracket(update);
         list.ClearRows();
         rows_.clear();
         from_ = std::move(from);
@@ -83,7 +84,7 @@ void WindowListing::ListYear(std::int32_t year, const std::string& rule_file_pat
                 rows_.push_back({*holiday, std::move(date_text), std::nullopt});
             } else {
                 const auto& bad = std::get<BadHolidayLine>(entry);
-                ShowAppMessage(BadHolidayLineMessage(bad.line_number).c_str(), MB_ICONERROR);
+                list.ShowMessage(BadHolidayLineMessage(bad.line_number), MB_ICONERROR);
             }
         }
     }

@@ -15,20 +15,35 @@
 
 namespace twnalo {
 
-// The window's list, as the listing drives it.
+// The window's list and its message box, as the listing fills and speaks
+// through them: MainWindowShell is one, so that each row goes to the
+// toolkit's list in one call.
 class HolidayListView {
 public:
-    // The update bracket: the list is not redrawn between the two, and is
-    // redrawn once at the end. Neither throws.
-    virtual void BeginUpdate() = 0;
-    virtual void EndUpdate() = 0;
     virtual void ClearRows() = 0;
     // A row at the end of the list: the date text "yyyy/mm/dd(ddd)" and the
     // holiday's name, both UTF-8.
     virtual void AddRow(const std::string& date_text, const std::string& name) = 0;
+    // A message box: text (UTF-8) captioned with the application title, the
+    // icon of flags (MB_ICONERROR, MB_ICONWARNING; platform/message_box.h)
+    // and one OK button. Returns once the user has dismissed it; never throws.
+    virtual void ShowMessage(const std::string& text, std::uint32_t flags) = 0;
 
 protected:
     ~HolidayListView() = default;
+};
+
+// The list's update bracket: the list is not redrawn between the two, and
+// is redrawn once at the end. Neither throws. Apart from the list, as the
+// window's logic counts the brackets open and only the outermost suspends
+// the drawing.
+class ListUpdateBracket {
+public:
+    virtual void BeginUpdate() = 0;
+    virtual void EndUpdate() = 0;
+
+protected:
+    ~ListUpdateBracket() = default;
 };
 
 // The year the window lists for the up-down control's position: its lower
@@ -43,13 +58,14 @@ public:
     WindowListing& operator=(const WindowListing&) = delete;
 
     // Lists year from the rule file at rule_file_path into list. A file that
-    // cannot be read is reported (ShowAppMessage) and the list keeps its
+    // cannot be read is reported (list.ShowMessage) and the list keeps its
     // rows. Otherwise, inside one update bracket, the list is cleared and
     // gets a row for each holiday while each bad line is reported, in the
     // order of their lines; after the bracket, so that the rows before it are
     // drawn, a line that names a day that does not exist throws
     // EConvertError with the date encoder's message.
-    void ListYear(std::int32_t year, const std::string& rule_file_path, HolidayListView& list);
+    void ListYear(std::int32_t year, const std::string& rule_file_path, HolidayListView& list,
+                  ListUpdateBracket& update);
 
     // The rows listed last, in the list's order.
     std::size_t RowCount() const { return rows_.size(); }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <utility>
 
 #include "formats/csv_format.h"
 #include "formats/ics_format.h"
@@ -35,12 +34,6 @@ bool same_ascii_letters(std::string_view a, std::string_view b)
            });
 }
 
-SaveDialogHandler& save_dialog_handler()
-{
-    static SaveDialogHandler handler;
-    return handler;
-}
-
 std::unique_ptr<RowFormat> row_format(SaveFormat format)
 {
     switch (format) {
@@ -68,16 +61,6 @@ OutputEncoding encoding_of(SaveFormat format)
 std::span<const SaveFileType> SaveFileTypes()
 {
     return kTypes;
-}
-
-SaveDialogHandler SetSaveDialogHandler(SaveDialogHandler handler)
-{
-    return std::exchange(save_dialog_handler(), std::move(handler));
-}
-
-const SaveDialogHandler& CurrentSaveDialogHandler()
-{
-    return save_dialog_handler();
 }
 
 std::string SaveFileName(std::int32_t first, std::int32_t last)

@@ -57,11 +57,10 @@ struct SaveAnswer {
     std::size_t type = 0;
 };
 
-// Stands for the dialog while set: the tests answer it with a path. Returns
-// the handler it replaces; an empty one brings back the window's dialog.
-using SaveDialogHandler = std::function<std::optional<SaveAnswer>(const SaveQuestion&)>;
-SaveDialogHandler SetSaveDialogHandler(SaveDialogHandler handler);
-const SaveDialogHandler& CurrentSaveDialogHandler();
+// A save dialog as a function: what the user answers to the question, or
+// nullopt for a cancel. A window made with one asks it in place of the
+// system's dialog, as the window's tests do, answering with a path.
+using SaveDialog = std::function<std::optional<SaveAnswer>(const SaveQuestion&)>;
 
 // The name a save of first to last proposes: "holidays-2026", "holidays-1900-2099".
 std::string SaveFileName(std::int32_t first, std::int32_t last);

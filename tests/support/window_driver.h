@@ -18,6 +18,7 @@
 #include "platform/message_box.h"
 #include "support/window_cases.h"
 #include "window/window_bounds.h"
+#include "window/window_save.h"
 
 namespace twnalo::testing_support {
 
@@ -94,6 +95,9 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     // Ctrl+S with the focus on focus: the save of the year shown.
     virtual void PressSave(Control focus = Control::kList) = 0;
+    // From now on the window's saves ask dialog in place of the system's
+    // dialog; until it is set, every save is cancelled there.
+    virtual void AnswerSaveDialog(SaveDialog dialog) = 0;
 
     // The keyboard: the window made active, the focus, and keys to it.
     virtual void Activate() = 0;
@@ -118,14 +122,20 @@ public:
     void Create() override
     {
         form_.reset();
-        form_ = std::make_unique<Form>();
+        form_ = std::make_unique<Form>([this](const SaveQuestion& question) -> std::optional<SaveAnswer> {
+            return save_dialog_ ? save_dialog_(question) : std::nullopt;
+        });
     }
+    void AnswerSaveDialog(SaveDialog dialog) override { save_dialog_ = std::move(dialog); }
     void Destroy() override { form_.reset(); }
     bool Exists() const override { return form_ != nullptr; }
     Form& form() const { return *form_; }
 
 protected:
     std::unique_ptr<Form> form_;
+
+private:
+    SaveDialog save_dialog_;
 };
 
 // Every test starts with the program's folder empty and records the message

@@ -136,13 +136,15 @@ TEST_P(MainFormTest, ListsRowsInFileOrderWithDateTextAndConvertedNames)
 // lists: the window adds nothing and loses nothing on the way.
 TEST_P(MainFormTest, ListsWhatTheListingGivesForEveryKindOfYear)
 {
-    class Recorder : public HolidayListView {
+    class Recorder : public HolidayListView, public ListUpdateBracket {
     public:
         void BeginUpdate() override {}
         void EndUpdate() override {}
         void ClearRows() override { rows.clear(); }
         void AddRow(const std::string& date_text, const std::string& name) override { rows.emplace_back(date_text, name); }
+        void ShowMessage(const std::string& text, std::uint32_t) override { messages.push_back(text); }
         std::vector<Row> rows;
+        std::vector<std::string> messages;
     };
     const char* source = std::getenv("TWNALO_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
@@ -154,8 +156,9 @@ TEST_P(MainFormTest, ListsWhatTheListingGivesForEveryKindOfYear)
         window().Act(kType, std::to_string(year).c_str());
         Recorder expected;
         WindowListing listing;
-        listing.ListYear(year, Utf8Path(HolidayFile()), expected);
+        listing.ListYear(year, Utf8Path(HolidayFile()), expected, expected);
         ASSERT_FALSE(expected.rows.empty());
+        EXPECT_TRUE(expected.messages.empty());
         EXPECT_EQ(window().Rows(), expected.rows);
     }
     EXPECT_TRUE(messages_.empty());
@@ -319,12 +322,11 @@ TEST_P(MainFormTest, ShortcutsWorkWhereverTheFocusIs)
 
     const fs::path out = driver_->Folder() / "from-the-field.csv";
     std::vector<SaveQuestion> questions;
-    SaveDialogHandler previous = SetSaveDialogHandler([&](const SaveQuestion& question) {
+    window().AnswerSaveDialog([&](const SaveQuestion& question) {
         questions.push_back(question);
         return std::optional<SaveAnswer>(SaveAnswer{Utf8Path(out), 0});
     });
     window().PressSave(Control::kYear);
-    SetSaveDialogHandler(std::move(previous));
     ASSERT_EQ(questions.size(), 1u) << "Ctrl+S from the year field";
     EXPECT_EQ(ReadFileBytes(out), "\xEF\xBB\xBF" "date,name\r\n2026-05-03,憲法記念日\r\n2026-05-05,こどもの日\r\n");
     EXPECT_EQ(window().FieldText(), "2026") << "the keys type nothing into the field";
@@ -344,7 +346,7 @@ TEST_P(MainFormTest, SavesTheYearInTheTypeChosen)
     fs::create_directory(out);
     std::optional<SaveAnswer> answer;
     std::vector<SaveQuestion> questions;
-    SaveDialogHandler previous = SetSaveDialogHandler([&](const SaveQuestion& question) {
+    window().AnswerSaveDialog([&](const SaveQuestion& question) {
         questions.push_back(question);
         return answer;
     });
@@ -431,7 +433,6 @@ TEST_P(MainFormTest, SavesTheYearInTheTypeChosen)
     EXPECT_EQ(messages_[0].flags, MB_ICONERROR);
     EXPECT_EQ(ReadFileBytes(locked / "old.csv"), "old\r\n");
     EXPECT_EQ(FileNames(locked), std::vector<std::string>{"old.csv"});
-    SetSaveDialogHandler(std::move(previous));
 }
 
 // The rule file the window lists from is never a save's target, whatever
@@ -446,7 +447,7 @@ TEST_P(MainFormTest, SaveNeverReplacesTheRuleFile)
     fs::create_directory(driver_->Folder() / "sub");
     fs::create_hard_link(HolidayFile(), driver_->Folder() / "sub" / "link.csv");
     std::optional<SaveAnswer> answer;
-    SaveDialogHandler previous = SetSaveDialogHandler([&](const SaveQuestion&) { return answer; });
+    window().AnswerSaveDialog([&](const SaveQuestion&) { return answer; });
     struct Case {
         const char* what;
         fs::path path;
@@ -467,7 +468,6 @@ TEST_P(MainFormTest, SaveNeverReplacesTheRuleFile)
         EXPECT_EQ(messages_[0].flags, MB_ICONERROR);
         EXPECT_EQ(ReadFileBytes(HolidayFile()), rules);
     }
-    SetSaveDialogHandler(std::move(previous));
     EXPECT_EQ(FileNames(driver_->Folder() / "sub"), std::vector<std::string>{"link.csv"});
     EXPECT_FALSE(fs::exists(SettingsFile())) << "nothing saved, nothing remembered";
     window().Act(kType, "2027");
@@ -485,7 +485,7 @@ TEST_P(MainFormTest, AFileOfTheNameTheExtensionMadeIsReplacedOnlyWhenTheUserSays
     const fs::path typed = driver_->Folder() / "holidays";
     const fs::path made = driver_->Folder() / "holidays.json";
     WriteFileBytes(made, "mine\n");
-    SaveDialogHandler previous = SetSaveDialogHandler(
+    window().AnswerSaveDialog(
         [&](const SaveQuestion&) { return std::optional<SaveAnswer>(SaveAnswer{Utf8Path(typed), 3}); });
     window().PressSave();
     ASSERT_EQ(messages_.size(), 1u);
@@ -498,7 +498,6 @@ TEST_P(MainFormTest, AFileOfTheNameTheExtensionMadeIsReplacedOnlyWhenTheUserSays
     EXPECT_EQ(messages_.size(), 2u);
     EXPECT_EQ(ReadFileBytes(made), "[\n  {\"date\": \"2026-05-03\", \"name\": \"憲法記念日\"}\n]\n");
     EXPECT_FALSE(fs::exists(typed));
-    SetSaveDialogHandler(std::move(previous));
 }
 
 // --- the listing's messages and the error report ----------------------------

@@ -12,7 +12,6 @@
 
 #include "platform/local_clock.h"
 #include "platform/exception.h"
-#include "platform/message_box.h"
 #include "platform/places.h"
 #include "support/temp_dir.h"
 #include "window/settings_file.h"
@@ -68,6 +67,13 @@ public:
         log.push_back("row " + date_text.substr(0, 10) + " " + name);
     }
 
+    void ShowMessage(const std::string& text, std::uint32_t) override { log.push_back("box " + text); }
+    bool AskChoice(const std::string& text, std::uint32_t, const std::string&, const std::string&) override
+    {
+        log.push_back("choice " + text);
+        return false;
+    }
+
     std::string_view ClipboardLineEnd() const override { return "\r\n"; }
     void SetClipboardText(const std::string& text) override { log.push_back("clipboard " + text); }
     std::optional<SaveAnswer> AskSaveFile(const SaveQuestion& question) override
@@ -103,17 +109,12 @@ protected:
             fs::remove_all(entry.path());
         }
         ASSERT_EQ(GetIniFile().FileName(), Utf8Path(Folder() / "TWNalo.ini"));
-        previous_ = SetMessageBoxHandler([this](const std::string& text, const std::string&, std::uint32_t) {
-            shell_.log.push_back("box " + text);
-        });
     }
-    void TearDown() override { SetMessageBoxHandler(std::move(previous_)); }
 
+    // Made first: the settings file's place is fixed at its first use.
+    const fs::path& folder_ = Folder();
     RecordingShell shell_;
-    MainWindowLogic logic_{shell_};
-
-private:
-    MessageBoxHandler previous_;
+    MainWindowLogic logic_{shell_, GetIniFile()};
 };
 
 TEST_F(MainWindowTest, CreateAppliesTheBoundsThenListsTheClockYear)

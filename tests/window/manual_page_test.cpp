@@ -85,7 +85,8 @@ TEST(ManualPageTest, EveryRowMenuItemIsATagWithItsKeys)
     SetAppExecutablePath(Utf8Path(dir.path() / "TWNalo"));
     WriteFileBytes(dir.path() / "Nalo_ja.csv", "元日,1,d1,1949,\n");
     QuietShell shell;
-    MainWindowLogic logic{shell};
+    const TIniFile settings(Utf8Path(dir.path() / "TWNalo.ini"));  // the menu reads none
+    MainWindowLogic logic{shell, settings};
     logic.ListYear();
     ASSERT_EQ(logic.RowCount(), 1u);
     const std::vector<RowMenuItem> menu = logic.RowMenu(0);

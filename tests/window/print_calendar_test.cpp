@@ -11,7 +11,7 @@
 
 #include "calendar_page/page_html.h"
 #include "calendar_page/year_page.h"
-#include "platform/message_box.h"
+#include "settings/ini_file.h"
 #include "platform/places.h"
 #include "support/scoped_env.h"
 #include "support/stand_in_opener.h"
@@ -31,25 +31,16 @@ protected:
     {
         SetAppExecutablePath(Utf8Path(dir_ / "TWNalo"));
         WriteFileBytes(dir_ / "Nalo_ja.csv", "元日,1,d1,1949,\n憲法記念日,5,d3,1949,\n");
-        previous_ = SetMessageBoxHandler(
-            [this](const std::string& text, const std::string&, std::uint32_t) { boxes_.push_back(text); });
         logic_.ListYear();
     }
-    void TearDown() override
-    {
-        SetMessageBoxHandler(std::move(previous_));
-        SetAppExecutablePath(std::nullopt);
-    }
+    void TearDown() override { SetAppExecutablePath(std::nullopt); }
 
     StandInOpener opener_;
     const fs::path& dir_ = opener_.Folder();
     const fs::path& temporary_ = opener_.Temporary();
+    const TIniFile settings_{Utf8Path(dir_ / "TWNalo.ini")};  // the page reads and writes none
     QuietShell shell_;
-    MainWindowLogic logic_{shell_};
-    std::vector<std::string> boxes_;
-
-private:
-    MessageBoxHandler previous_;
+    MainWindowLogic logic_{shell_, settings_};
 };
 
 TEST_F(PrintCalendarTest, OpensThePageOfTheYearListed)
@@ -62,7 +53,7 @@ TEST_F(PrintCalendarTest, OpensThePageOfTheYearListed)
     const std::vector<ListedHoliday> holidays = {{std::chrono::year{2026} / 1 / 1, "元日", 1},
                                                  {std::chrono::year{2026} / 5 / 3, "憲法記念日", 2}};
     EXPECT_EQ(ReadFileBytes(page), YearPageHtml(MakeYearPage(2026, holidays)));
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(shell_.boxes.empty());
 }
 
 TEST_F(PrintCalendarTest, EachFailureIsShown)
@@ -72,10 +63,10 @@ TEST_F(PrintCalendarTest, EachFailureIsShown)
         logic_.PrintCalendar();
         const std::vector<std::string> files = FileNames(temporary_);
         ASSERT_EQ(files.size(), 1u);
-        EXPECT_EQ(boxes_, std::vector<std::string>{"カレンダーのページ " + PathAsShown(Utf8Path(temporary_ / files[0])) +
+        EXPECT_EQ(shell_.boxes, std::vector<std::string>{"カレンダーのページ " + PathAsShown(Utf8Path(temporary_ / files[0])) +
                                                    " を開けません。ブラウザーで開くと印刷できます。"});
     }
-    boxes_.clear();
+    shell_.boxes.clear();
     {
         // An opener that says it cannot open the page, as xdg-open without a browser.
         const StandInOpener refusing(3);
@@ -85,15 +76,15 @@ TEST_F(PrintCalendarTest, EachFailureIsShown)
         std::vector<std::string> files = FileNames(temporary_);
         ASSERT_EQ(files.size(), before.size() + 1);
         const std::string page = Utf8Path(temporary_ / refusing.Recorded().substr(temporary_.string().size() + 1));
-        EXPECT_EQ(boxes_, std::vector<std::string>{"カレンダーのページ " + PathAsShown(page.substr(0, page.size() - 1)) +
+        EXPECT_EQ(shell_.boxes, std::vector<std::string>{"カレンダーのページ " + PathAsShown(page.substr(0, page.size() - 1)) +
                                                    " を開けません。ブラウザーで開くと印刷できます。"});
     }
-    boxes_.clear();
+    shell_.boxes.clear();
     {
         const fs::path missing = dir_ / "missing";
         ScopedEnv tmpdir("TMPDIR", missing.c_str());
         logic_.PrintCalendar();
-        EXPECT_EQ(boxes_, std::vector<std::string>{PathAsShown(TemporaryFolder()) +
+        EXPECT_EQ(shell_.boxes, std::vector<std::string>{PathAsShown(TemporaryFolder()) +
                                                    " にカレンダーのページを書き込めません。"});
         EXPECT_FALSE(opener_.Ran());
     }

@@ -1,7 +1,9 @@
 #pragma once
-// A window for the logic's tests that shows nothing and whose save dialog
-// gives the answer the test sets, noting each question.
+// A window for the logic's tests that shows nothing: it notes each box's
+// text, refuses each choice, and its save dialog gives the answer the test
+// sets, noting each question.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,12 @@ public:
     void ResumeListDrawing() override {}
     void ClearRows() override {}
     void AddRow(const std::string&, const std::string&) override {}
+    void ShowMessage(const std::string& text, std::uint32_t) override { boxes.push_back(text); }
+    bool AskChoice(const std::string& text, std::uint32_t, const std::string&, const std::string&) override
+    {
+        boxes.push_back(text);
+        return false;
+    }
     std::string_view ClipboardLineEnd() const override { return "\n"; }
     void SetClipboardText(const std::string&) override {}
     std::optional<SaveAnswer> AskSaveFile(const SaveQuestion& question) override
@@ -33,6 +41,7 @@ public:
     }
 
     int position = 2026;
+    std::vector<std::string> boxes;  // the messages' and the choices' texts, in their order
     std::optional<SaveAnswer> answer;
     std::vector<SaveQuestion> questions;
 };

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "calendar/rule_file.h"
 #include "platform/exception.h"
-#include "platform/message_box.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -20,21 +20,10 @@ using testing_support::ScopedEnv;
 using testing_support::TempDir;
 using Log = std::vector<std::string>;
 
-// A list that writes down what is done to it, and the message boxes shown
-// meanwhile, in one log: the order between the two is what matters.
-class RecordingList : public HolidayListView {
+// A list that writes down what is done to it, its bracket and the message
+// boxes shown meanwhile, in one log: the order between them is what matters.
+class RecordingList : public HolidayListView, public ListUpdateBracket {
 public:
-    RecordingList()
-        : previous_(SetMessageBoxHandler([this](const std::string& text, const std::string&, std::uint32_t flags) {
-              log.push_back("box " + std::to_string(flags) + ": " + text);
-              if (on_box) {
-                  on_box();
-              }
-          }))
-    {
-    }
-    ~RecordingList() { SetMessageBoxHandler(std::move(previous_)); }
-
     void BeginUpdate() override { log.push_back("begin"); }
     void EndUpdate() override { log.push_back("end"); }
     void ClearRows() override { log.push_back("clear"); }
@@ -42,12 +31,16 @@ public:
     {
         log.push_back("row " + date_text + " " + name);
     }
+    void ShowMessage(const std::string& text, std::uint32_t flags) override
+    {
+        log.push_back("box " + std::to_string(flags) + ": " + text);
+        if (on_box) {
+            on_box();
+        }
+    }
 
     Log log;
     std::function<void()> on_box;  // what the user does while a box shows
-
-private:
-    MessageBoxHandler previous_;
 };
 
 class WindowListingTest : public testing::Test {
@@ -85,13 +78,13 @@ TEST_F(WindowListingTest, RowsAndMessagesComeInTheOrderOfTheirLines)
         WindowListing listing;
         if (c.error != nullptr) {
             try {
-                listing.ListYear(2003, file_, list);
+                listing.ListYear(2003, file_, list, list);
                 ADD_FAILURE() << "no EConvertError";
             } catch (const EConvertError& error) {
                 EXPECT_EQ(error.Message(), c.error);
             }
         } else {
-            listing.ListYear(2003, file_, list);
+            listing.ListYear(2003, file_, list, list);
         }
         EXPECT_EQ(list.log, c.log);
     }
@@ -102,7 +95,7 @@ TEST_F(WindowListingTest, FileThatCannotBeReadIsReportedAndTheRowsStay)
     dir_.write("Nalo_ja.csv", "元日,1,d1,1949,\n");
     RecordingList list;
     WindowListing listing;
-    listing.ListYear(2003, file_, list);
+    listing.ListYear(2003, file_, list, list);
     list.log.clear();
 
     // Past the bound by one byte, and sparse: nothing of it is ever written.
@@ -123,7 +116,7 @@ TEST_F(WindowListingTest, FileThatCannotBeReadIsReportedAndTheRowsStay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         list.log.clear();
-        listing.ListYear(2004, c.path.string(), list);
+        listing.ListYear(2004, c.path.string(), list, list);
         EXPECT_EQ(list.log, Log{c.box});
         ASSERT_EQ(listing.RowCount(), 1u);
         EXPECT_EQ(listing.Reason(0), "Nalo_ja.csv 1 行: 元日,1,d1,1949,\n1月1日、1949年から毎年");
@@ -136,7 +129,7 @@ TEST_F(WindowListingTest, EachRowHasItsReason)
                               "振替休日,5,d6,2026,2026,Substitute Holiday\r\n");
     RecordingList list;
     WindowListing listing;
-    listing.ListYear(2026, file_, list);
+    listing.ListYear(2026, file_, list, list);
     ASSERT_EQ(listing.RowCount(), 4u);
     EXPECT_EQ(listing.Reason(0), "Nalo_ja.csv 2 行: 憲法記念日,5,d3,1949,\n5月3日、1949年から毎年");
     const std::string substitute =
@@ -153,7 +146,7 @@ TEST_F(WindowListingTest, MenuItemsKeepAmpersandsAndTabsAsText)
     dir_.write("Nalo_ja.csv", "A&B\tday,1,d1,1949,\n");
     RecordingList list;
     WindowListing listing;
-    listing.ListYear(2003, file_, list);
+    listing.ListYear(2003, file_, list, list);
     ASSERT_EQ(listing.RowCount(), 1u);
     EXPECT_EQ(listing.ReasonMenuItems(0),
               (std::vector<std::string>{"Nalo_ja.csv 1 行: A&&B day,1,d1,1949,", "1月1日、1949年から毎年"}));
@@ -169,7 +162,7 @@ TEST_F(WindowListingTest, RowsListedBeforeABoxHaveTheirReasonWhileItShows)
         ASSERT_EQ(listing.RowCount(), 1u);
         seen.push_back(listing.Reason(0));
     };
-    listing.ListYear(2003, file_, list);
+    listing.ListYear(2003, file_, list, list);
     EXPECT_EQ(seen, Log{"Nalo_ja.csv 1 行: 元日,1,d1,1949,\n1月1日、1949年から毎年"});
 }
 

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/code_page.h"
-#include "platform/message_box.h"
 #include "platform/places.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
@@ -69,11 +68,8 @@ protected:
         }
         fs::copy_file(NALO_SOURCE_DIR "/data/Nalo_ja.csv", Folder() / "Nalo_ja.csv");
         fs::create_directory(Folder() / "out");
-        previous_ = SetMessageBoxHandler(
-            [this](const std::string& text, const std::string&, std::uint32_t) { boxes_.push_back(text); });
         logic_.ListYear();
     }
-    void TearDown() override { SetMessageBoxHandler(std::move(previous_)); }
 
     // Saves with the dialog answering path and the type of format.
     void SaveAs(const fs::path& path, SaveFormat format, MenuCommand command = MenuCommand::kSaveYear)
@@ -82,12 +78,10 @@ protected:
         logic_.Choose(command, 0);
     }
 
+    // Made first: the settings file's place is fixed at its first use.
+    const fs::path& folder_ = Folder();
     QuietShell shell_;
-    MainWindowLogic logic_{shell_};
-    std::vector<std::string> boxes_;
-
-private:
-    MessageBoxHandler previous_;
+    MainWindowLogic logic_{shell_, GetIniFile()};
 };
 
 TEST_F(WindowSaveTest, DialogOffersExcelsCsvFirstThenTheOtherTypes)
@@ -160,7 +154,7 @@ TEST_F(WindowSaveTest, EachTypeIsNalosOutputByteForByte)
         const fs::path path = Folder() / "out" / "saved";
         fs::remove(path);
         SaveAs(path, c.format, c.command);
-        EXPECT_EQ(boxes_, std::vector<std::string>{});
+        EXPECT_EQ(shell_.boxes, std::vector<std::string>{});
         EXPECT_FALSE(fs::exists(path)) << "the type's extension is added to a name without one";
         const char* extension = SaveFileTypes()[TypeIndex(c.format)].extension;
         const fs::path saved = Folder() / "out" / (std::string("saved.") + extension);
@@ -176,7 +170,7 @@ TEST_F(WindowSaveTest, TheFilesReadBackAsTheYearsHolidays)
     SaveAs(out / "sjis.csv", SaveFormat::kCsvCp932);
     SaveAs(out / "year.json", SaveFormat::kJson);
     SaveAs(out / "year.ics", SaveFormat::kIcs);
-    ASSERT_EQ(boxes_, std::vector<std::string>{});
+    ASSERT_EQ(shell_.boxes, std::vector<std::string>{});
 
     // 2026 as the list shows it: 18 holidays, 元日 first, a 国民の休日 on 22 September.
     const std::string bom = ReadFileBytes(out / "bom.csv");
@@ -256,18 +250,16 @@ TEST_F(WindowSaveTest, DialogChoosesTheTypeOfTheLastSave)
     }
     EXPECT_TRUE(fs::exists(Folder() / "out" / "c.ics"));
     EXPECT_EQ(SaveFileTypeOfKey("no such type"), 0u);
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(shell_.boxes.empty());
 }
 
-TEST_F(WindowSaveTest, ADialogHandlerAnswersInTheWindowsPlace)
+// The shell's dialog is the one a save asks, once, and its answer is the file written.
+TEST_F(WindowSaveTest, TheShellsDialogAnswersTheSave)
 {
-    const fs::path path = Folder() / "out" / "by-handler.ics";
-    SaveDialogHandler previous = SetSaveDialogHandler([&](const SaveQuestion&) {
-        return std::optional<SaveAnswer>(SaveAnswer{Utf8Path(path), TypeIndex(SaveFormat::kIcs)});
-    });
+    const fs::path path = Folder() / "out" / "by-the-shell.ics";
+    shell_.answer = SaveAnswer{Utf8Path(path), TypeIndex(SaveFormat::kIcs)};
     logic_.Save(MenuCommand::kSaveYear);
-    SetSaveDialogHandler(std::move(previous));
-    EXPECT_TRUE(shell_.questions.empty());
+    EXPECT_EQ(shell_.questions.size(), 1u);
     EXPECT_TRUE(fs::exists(path));
 }
 
@@ -306,9 +298,9 @@ TEST_F(WindowSaveTest, AFailedSaveShowsWhyAndLosesNothing)
             logic_.ListYear();
         }
         const bool had_file = fs::exists(c.path);
-        boxes_.clear();
+        shell_.boxes.clear();
         SaveAs(c.path, c.format);
-        EXPECT_EQ(boxes_, std::vector<std::string>{PathAsShown(Utf8Path(c.path)) + " に保存できません。" + c.reason});
+        EXPECT_EQ(shell_.boxes, std::vector<std::string>{PathAsShown(Utf8Path(c.path)) + " に保存できません。" + c.reason});
         if (had_file) {
             EXPECT_EQ(ReadFileBytes(c.path), "old content\r\n");
         } else {
