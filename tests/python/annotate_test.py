@@ -8,7 +8,7 @@ import numpy
 import pandas
 import pytest
 
-from conftest import SHIPPED, YEAR_END, csv_rows, nalo
+from conftest import SHIPPED, YEAR_END, cells, csv_rows, nalo
 
 ORDERS = os.path.join(os.path.dirname(__file__), "fixtures", "orders.csv")
 ALL = "holiday,workday,next-workday,previous-workday,rolled"
@@ -17,17 +17,6 @@ ALL = "holiday,workday,next-workday,previous-workday,rolled"
 def read(path=ORDERS):
     """The CSV as pandas reads it with every cell kept as written."""
     return pandas.read_csv(path, dtype=str, keep_default_na=False)
-
-
-def cells(frame):
-    """Each row of frame as nalo's CSV writes it: missing values empty."""
-    def text(value):
-        if value is None or value is pandas.NA or value is pandas.NaT:
-            return ""
-        if isinstance(value, pandas.Timestamp):
-            return value.strftime("%Y-%m-%d")
-        return str(value)
-    return [[text(v) for v in row] for row in frame.astype(object).itertuples(index=False)]
 
 
 @pytest.mark.parametrize("also, lang, add, roll", [

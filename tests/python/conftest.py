@@ -33,6 +33,19 @@ def csv_rows(text):
     return list(csv.reader(io.StringIO(text, newline="")))
 
 
+def cells(frame):
+    """Each row of frame as nalo's CSV writes it: missing values empty."""
+    import pandas
+
+    def text(value):
+        if value is None or value is pandas.NA or value is pandas.NaT:
+            return ""
+        if isinstance(value, pandas.Timestamp):
+            return value.strftime("%Y-%m-%d")
+        return str(value)
+    return [[text(v) for v in row] for row in frame.astype(object).itertuples(index=False)]
+
+
 @functools.cache
 def nalo_listing(files, lang="ja"):
     """nalo's listing of 1900-2099 for files (main, *also), as (date, name) rows."""

@@ -13,7 +13,7 @@ import time
 
 import pytest
 
-from conftest import SHIPPED, YEAR_END, csv_rows, nalo
+from conftest import SHIPPED, YEAR_END, cells, csv_rows, nalo
 
 dd = pytest.importorskip("dask.dataframe")
 distributed = pytest.importorskip("distributed")
@@ -38,18 +38,6 @@ def orders(tmp_path_factory):
                 date = ("n/a", "", "2026-02-30", "2100-01-01")[i // 997 % 4]
             f.write("%d,%s,%d\n" % (i, date, rows.randint(1, 99999)))
     return str(path)
-
-
-def cells(frame):
-    import pandas
-
-    def text(value):
-        if value is None or value is pandas.NA or value is pandas.NaT:
-            return ""
-        if isinstance(value, pandas.Timestamp):
-            return value.strftime("%Y-%m-%d")
-        return str(value)
-    return [[text(v) for v in row] for row in frame.astype(object).itertuples(index=False)]
 
 
 def annotated_equal_to_nalo(twnalo, client, orders, cal, args, add):
