@@ -160,12 +160,26 @@ CsvReader::Ended CsvReader::Read(const ReadSome& read_some, Sink& sink)
     const std::unique_ptr<char[]> chunk = std::make_unique_for_overwrite<char[]>(csv_detail::kChunk);
     bool first_chunk = true;
     for (;;) {
-        const std::ptrdiff_t n = read_some(chunk.get(), csv_detail::kChunk);
+        std::ptrdiff_t n = read_some(chunk.get(), csv_detail::kChunk);
         if (n < 0) {
             return Ended::kReadError;
         }
         if (n == 0) {
             break;
+        }
+        // A first piece too short to tell a byte-order mark (a pipe may hand
+        // on a byte at a time) is filled first, so that a mark cut between
+        // two reads is still the mark and not the first record's bytes.
+        while (first_chunk && static_cast<std::size_t>(n) < kUtf8ByteOrderMark.size() &&
+               kUtf8ByteOrderMark.starts_with(std::string_view(chunk.get(), static_cast<std::size_t>(n)))) {
+            const std::ptrdiff_t more = read_some(chunk.get() + n, csv_detail::kChunk - static_cast<std::size_t>(n));
+            if (more < 0) {
+                return Ended::kReadError;
+            }
+            if (more == 0) {
+                break;
+            }
+            n += more;
         }
         std::string_view bytes(chunk.get(), static_cast<std::size_t>(n));
         std::size_t start = 0;

@@ -64,7 +64,6 @@ TEST(CsvReader, HandsOnEveryByteAndTheColumnsFieldInPiecesOfAnySize)
         std::string csv;
         std::size_t column;
         std::string recorded;
-        std::size_t first_piece = 1;
     };
     const Case cases[] = {
         {"LF, CR LF and a CR alone", "a,1\nb,2\r\nc,3\rd,4", 1,
@@ -77,11 +76,11 @@ TEST(CsvReader, HandsOnEveryByteAndTheColumnsFieldInPiecesOfAnySize)
         {"a long field cut one byte past max_field", "h\n12345678901234567890\n", 0,
          "h|1:h#0*<LF>\n12345678901234567890|2:12345678901234567#0<LF>\n"},
         {"a byte order mark is no part of the first field", "\xEF\xBB\xBF" "d\n1\n", 0,
-         "\xEF\xBB\xBF" "d|1:d#0*<LF>\n1|2:1#0<LF>\n", 3},
+         "\xEF\xBB\xBF" "d|1:d#0*<LF>\n1|2:1#0<LF>\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (std::size_t piece = c.first_piece; piece <= c.csv.size(); ++piece) {
+        for (std::size_t piece = 1; piece <= c.csv.size(); ++piece) {
             SCOPED_TRACE(piece);
             CsvReader reader(16);
             reader.SetColumn(c.column);
