@@ -19,6 +19,7 @@
 #include "window/settings_file.h"
 #include "platform/message_box.h"
 #include "platform/places.h"
+#include "support/box_texts.h"
 #include "support/temp_dir.h"
 #include "words/application_title.h"
 
@@ -63,27 +64,17 @@ protected:
         }
         fs::remove_all(user.parent_path());
         SetApplicationTitle(kApplicationTitle);
-        previous_handler_ = SetMessageBoxHandler(
-            [this](const std::string& text, const std::string&, std::uint32_t) { messages_.push_back(text); });
-        // A close that cannot save asks; these answer キャンセル, the window kept.
-        previous_choice_ = SetChoiceBoxHandler([this](const std::string& text, const std::string&, std::uint32_t,
-                                                      const std::string&, const std::string&) {
-            messages_.push_back(text);
-            return false;
-        });
     }
     void TearDown() override
     {
-        SetMessageBoxHandler(std::move(previous_handler_));
-        SetChoiceBoxHandler(std::move(previous_choice_));
         ::chmod(TheInstall().UserFolder().c_str(), 0700);
     }
 
-    std::vector<std::string> messages_;
+    // A close that cannot save asks; the boxes answer キャンセル, the window kept.
+    testing_support::BoxTexts boxes_;
+    const std::vector<std::string>& messages_ = boxes_.Texts();
 
 private:
-    MessageBoxHandler previous_handler_;
-    ChoiceBoxHandler previous_choice_;
 };
 
 TEST_F(UserSettingsTest, ClosedWindowReopensAtItsPlaceFromTheUsersFolder)

@@ -112,7 +112,7 @@ def test_a_scheduler_and_two_workers_started_as_commands(twnalo, orders, tmp_pat
         opened = client.run(lambda: sorted(__import__("twnalo.calendar").calendar._calendars))
         assert len(opened) == 2
         for files in opened.values():
-            assert [spec[:2] for spec in files] in ([(SHIPPED, (YEAR_END,))], [])
+            assert [opened[:2] for opened in files] in ([(SHIPPED, (YEAR_END,))], [])
         assert sum(len(files) for files in opened.values()) >= 1
 
 

@@ -16,6 +16,7 @@
 
 #include "platform/message_box.h"
 #include "platform/places.h"
+#include "support/box_texts.h"
 #include "platform/wide_text.h"
 #include "support/temp_dir.h"
 #include "window/settings_file.h"
@@ -95,27 +96,13 @@ protected:
         fs::permissions(TheInstall().UserFolder(), fs::perms::owner_all, fs::perm_options::add, ignored_);
         fs::remove_all(TheInstall().UserFolder());
         SetApplicationTitle(kApplicationTitle);
-        previous_handler_ = SetMessageBoxHandler(
-            [this](const std::string& text, const std::string&, std::uint32_t) { messages_.push_back(text); });
-        // A close that cannot save asks; these answer キャンセル, the window kept.
-        previous_choice_ = SetChoiceBoxHandler([this](const std::string& text, const std::string&, std::uint32_t,
-                                                      const std::string&, const std::string&) {
-            messages_.push_back(text);
-            return false;
-        });
     }
-    void TearDown() override
-    {
-        SetMessageBoxHandler(std::move(previous_handler_));
-        SetChoiceBoxHandler(std::move(previous_choice_));
-    }
-
-    std::vector<std::string> messages_;
+    // A close that cannot save asks; the boxes answer キャンセル, the window kept.
+    testing_support::BoxTexts boxes_;
+    const std::vector<std::string>& messages_ = boxes_.Texts();
 
 private:
     std::error_code ignored_;
-    MessageBoxHandler previous_handler_;
-    ChoiceBoxHandler previous_choice_;
 };
 
 TEST_F(UserSettingsTest, ClosedWindowReopensAtItsPlaceFromTheUsersFolder)

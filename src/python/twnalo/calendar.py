@@ -189,16 +189,16 @@ class Calendar:
             lib.twnalo_close(rules)
 
     def __reduce__(self):
-        return (_opened, (self._spec(),))
+        return (_opened, (self._arguments(),))
 
     def __dask_tokenize__(self):
-        return ("twnalo.Calendar",) + self._spec()
+        return ("twnalo.Calendar",) + self._arguments()
 
-    def _spec(self):
+    def _arguments(self):
         return (self._path, self._also, self._weekend, self._lang, self._lenient)
 
     def __repr__(self):
-        return "twnalo.Calendar(path=%r, also=%r, weekend=%r, lang=%r, lenient=%r)" % self._spec()
+        return "twnalo.Calendar(path=%r, also=%r, weekend=%r, lang=%r, lenient=%r)" % self._arguments()
 
     @property
     def weekend(self):
@@ -569,12 +569,12 @@ _calendars = {}
 _calendars_lock = threading.Lock()
 
 
-def _opened(spec):
-    """The Calendar of spec, opened once in this process: the threads of a
+def _opened(arguments):
+    """The Calendar of these arguments, opened once in this process: the threads of a
     Dask worker that unpickle it at once wait for the one that opens it."""
     with _calendars_lock:
-        calendar = _calendars.get(spec)
+        calendar = _calendars.get(arguments)
         if calendar is None:
-            path, also, weekend, lang, lenient = spec
-            calendar = _calendars[spec] = Calendar(path, also, weekend, lang, lenient)
+            path, also, weekend, lang, lenient = arguments
+            calendar = _calendars[arguments] = Calendar(path, also, weekend, lang, lenient)
         return calendar
